@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace lexo {
+
+// Pure string rules. Everything works on UTF-16 code units: no locale, no
+// Unicode normalisation, lengths in code units.
+
+// Word split: separators are U+0001..U+0020, U+0022 quotes a word (doubled
+// marks inside stand for one mark), the text ends at its first U+0000.
+// Convenience form; the pass uses WordList, which keeps words as positions.
+QStringList splitWords(QStringView text);
+
+// Words joined with exactly one U+0020 between neighbours.
+QString joinPhrase(const QStringList &words);
+
+// Simple upper-casing of each code unit on its own (surrogates unchanged), so
+// the result has the same length as the input.
+QString upperCaseUnits(QStringView text);
+
+// Removal: every non-overlapping occurrence of pattern, found left to right
+// ignoring case (per-unit upper-casing), cut out of text; text keeps its case.
+QString removeIgnoringCase(QStringView text, QStringView pattern);
+// Same, with the pattern already upper-cased and the text's upper-cased form
+// given, for callers that apply one pattern to many texts.
+QString removeIgnoringCase(QStringView text, QStringView upperText, QStringView upperPattern);
+
+// U+0000..U+0020 removed from both ends.
+QStringView controlTrim(QStringView text);
+
+// Only 'A'..'Z' become 'a'..'z'.
+QString asciiLower(QStringView text);
+
+// Same length and the same code unit at every position.
+bool exactlyEqual(QStringView a, QStringView b);
+
+// Number of UTF-16 code units.
+qsizetype textLength(QStringView text);
+
+// ASCII digits, leading '-' for negatives, no grouping, whatever the locale.
+QString decimalText(qint64 value);
+
+// Integer reading with a default: spaces, optional sign, decimal digits or a
+// hexadecimal prefix ($, x, X, 0x, 0X) with up to eight significant digits as
+// a 32-bit pattern; anything else, or a value out of range, gives fallback.
+qint32 readInteger(QStringView text, qint32 fallback);
+
+} // namespace lexo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace lexo {
+
+// Text-file rules used by every file the program reads or writes.
+
+// "Cannot open file "%s". %s" / "Cannot create file "%s". %s" with the
+// system's description of errorCode, trailing control characters and full
+// stops cut.
+QString cannotOpenFileMessage(const QString &path, int errorCode);
+QString cannotCreateFileMessage(const QString &path, int errorCode);
+QString streamWriteErrorMessage(); // "Stream write error"
+
+// The existing file in path's folder whose name equals path's name ignoring
+// ASCII case (the exact name first); path itself when there is none.
+QString resolveFileNameIgnoringCase(const QString &path);
+
+// Decodes a file's bytes: FF FE, FE FF, EF BB BF marks (in that order, the
+// mark skipped); strict UTF-8 after its mark (invalid gives an empty text);
+// an odd last UTF-16 byte ignored; otherwise the ANSI code page.
+QString decodeTextFileBytes(const QByteArray &bytes);
+
+// Reads a whole file and decodes it. Throws the open error on failure.
+QString readTextFile(const QString &path);
+
+// Line-splitting rule: entries end at CR, LF or CR LF; the text ends at its
+// first U+0000; a final line end adds no entry.
+QStringList splitLines(QStringView text);
+
+// Line joining: every entry followed by CR LF.
+QString joinLines(const QStringList &lines);
+
+// Line-break normalisation for a text box: every CR and LF that is not part
+// of a CR LF pair becomes CR LF; the text is cut at its first U+0000.
+QString normaliseLineBreaks(QStringView text);
+
+// Text-file writing rule: ANSI code page, no mark, text unchanged. The old
+// file is replaced only once everything is written. Throws the create error
+// or "Stream write error".
+void writeTextFile(const QString &path, const QString &text);
+
+// Largest text a text box takes, in code units.
+qsizetype textBoxCapacity();
+// Reads a file for a text box: read, normalise line breaks, check capacity
+// ("Text exceeds memo capacity").
+QString readTextBoxFile(const QString &path);
+// The box's text unchanged, by the writing rule.
+void writeTextBoxFile(const QString &path, const QString &text);
+
+} // namespace lexo

@@ -1,0 +1,107 @@
+#include "UserPrompts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+#include <QScreen>
+
+namespace lexo {
+
+namespace {
+
+QQueue<bool> s_confirmAnswers;
+QQueue<QString> s_fileNames;
+int s_asked = 0;
+FileDialogOptions s_lastOptions;
+
+QString withDefaultSuffix(const QString &fileName, const QString &suffix)
+{
+    if (fileName.isEmpty() || suffix.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + QLatin1Char('.') + suffix;
+}
+
+QString askFileName(QWidget *parent, const FileDialogOptions &options, QFileDialog::AcceptMode mode)
+{
+    ++s_asked;
+    s_lastOptions = options;
+    if (!s_fileNames.isEmpty())
+        return withDefaultSuffix(s_fileNames.dequeue(), options.defaultSuffix);
+
+    QFileDialog dialog(parent, options.title, options.directory, options.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    const QStringList filters = options.filter.split(QStringLiteral(";;"));
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.first());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return withDefaultSuffix(dialog.selectedFiles().constFirst(), options.defaultSuffix);
+}
+
+} // namespace
+
+bool UserPrompts::confirm(QWidget *parent, const QString &text)
+{
+    ++s_asked;
+    if (!s_confirmAnswers.isEmpty())
+        return s_confirmAnswers.dequeue();
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.adjustSize();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+    }
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QString UserPrompts::openFileName(QWidget *parent, const FileDialogOptions &options)
+{
+    return askFileName(parent, options, QFileDialog::AcceptOpen);
+}
+
+QString UserPrompts::saveFileName(QWidget *parent, const FileDialogOptions &options)
+{
+    return askFileName(parent, options, QFileDialog::AcceptSave);
+}
+
+void UserPrompts::setNextConfirmAnswer(bool yes)
+{
+    s_confirmAnswers.enqueue(yes);
+}
+
+void UserPrompts::setNextFileName(const QString &fileName)
+{
+    s_fileNames.enqueue(fileName);
+}
+
+void UserPrompts::clearNextAnswers()
+{
+    s_confirmAnswers.clear();
+    s_fileNames.clear();
+    s_asked = 0;
+}
+
+int UserPrompts::questionsAsked()
+{
+    return s_asked;
+}
+
+FileDialogOptions UserPrompts::lastFileDialogOptions()
+{
+    return s_lastOptions;
+}
+
+} // namespace lexo
