@@ -8,7 +8,7 @@ namespace lexo {
 
 // A word store that counts in memory with exactly the ranked query's rules
 // (exact equality, count >= threshold, count descending, then phrase
-// descending by code unit) and writes no database. For the command-line
+// descending in code point order) and writes no database. For the command-line
 // companion's --store memory.
 class MemoryWordStore final : public WordStore
 {

@@ -22,7 +22,8 @@ public:
     // One row: id as its decimal text, phrase exactly as given.
     virtual void insert(qint32 id, QStringView phrase) = 0;
     // Distinct phrases (exact equality) with their counts, count >= threshold,
-    // count descending, then phrase descending by code unit.
+    // count descending, then phrase descending in code point order (what
+    // SQLite's BINARY collation gives on a UTF-8 database).
     virtual std::vector<RankedRow> rankedRows(qint32 threshold) = 0;
     // Makes every inserted row durable and releases the store; never throws.
     virtual void close() noexcept = 0;

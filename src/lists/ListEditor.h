@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The modal editor of one word list: a text box and a Save button. The two
+// instances differ only in their settings.
+class TListEditor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct Settings
+    {
+        QString caption;      // window title
+        QString memoName;     // object name of the text box
+        QString accessibleName;
+        bool wordWrap;
+        QStringList *list;    // the in-memory list the box's text becomes
+        QString readName;     // file read when shown (current directory)
+        QString saveName;     // file written by Save (relative name)
+    };
+
+    TListEditor(const Settings &settings, QWidget *mainWindow);
+
+    QPlainTextEdit *memo() const { return m_memo; }
+    QPushButton *button1() const { return m_button1; }
+
+public Q_SLOTS:
+    void FormShow();
+    void Button1Click();
+    void FormCloseQuery();
+
+protected:
+    QPlainTextEdit *m_memo = nullptr;
+    QPushButton *m_button1 = nullptr;
+    Settings m_settings;
+};
+
+// Remove-list editor ("Remove List").
+class TForm2 : public TListEditor
+{
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget *mainWindow);
+};
+
+// Ignore-list editor ("Ignore List").
+class TForm3 : public TListEditor
+{
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget *mainWindow);
+};
