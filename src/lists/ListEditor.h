@@ -30,15 +30,32 @@ public:
     QPlainTextEdit *memo() const { return m_memo; }
     QPushButton *button1() const { return m_button1; }
 
+    // The box's text as the lists see it: its lines joined by CR LF, nothing
+    // after the last line.
+    QString memoText() const;
+    void setMemoText(const QString &text);
+
+    void setVisible(bool visible) override;
+
 public Q_SLOTS:
     void FormShow();
     void Button1Click();
     void FormCloseQuery();
 
+    // Every way of closing (Save, close box, Escape, Alt+F4) ends here.
+    void done(int result) override;
+
 protected:
+    void showEvent(QShowEvent *event) override;
+
     QPlainTextEdit *m_memo = nullptr;
     QPushButton *m_button1 = nullptr;
     Settings m_settings;
+
+private:
+    void placeOverMainWindow();
+
+    bool m_placed = false;
 };
 
 // Remove-list editor ("Remove List").

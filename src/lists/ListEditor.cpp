@@ -1,0 +1,177 @@
+#include "ListEditor.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+
+#include "Failure.h"
+#include "FailureHandler.h"
+#include "StringRules.h"
+#include "TextFile.h"
+#include "WordLists.h"
+
+namespace {
+
+const QString crLf = QStringLiteral("\r\n");
+
+} // namespace
+
+TListEditor::TListEditor(const Settings &settings, QWidget *mainWindow)
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_settings(settings)
+{
+    setWindowTitle(settings.caption);
+    setFixedSize(212, 456);
+    QFont windowFont;
+    windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                            QStringLiteral("DejaVu Sans")});
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName(settings.memoName);
+    m_memo->setAccessibleName(settings.accessibleName);
+    m_memo->setGeometry(8, 8, 200, 400);
+    QFont memoFont;
+    // Tahoma where it exists; otherwise a face that carries Arabic script.
+    memoFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
+                          QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")});
+    memoFont.setPixelSize(16);
+    m_memo->setFont(memoFont);
+    m_memo->setLineWrapMode(settings.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->setTabChangesFocus(true);
+    QTextOption option = m_memo->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    m_memo->document()->setDefaultTextOption(option);
+
+    m_button1 = new QPushButton(QStringLiteral("Save"), this);
+    m_button1->setObjectName(QStringLiteral("Button1"));
+    m_button1->setGeometry(72, 416, 75, 25);
+    // Enter belongs to the text box, not to a default button.
+    m_button1->setAutoDefault(false);
+    m_button1->setDefault(false);
+
+    setTabOrder(m_memo, m_button1);
+    connect(m_button1, &QPushButton::clicked, this, &TListEditor::Button1Click);
+}
+
+QString TListEditor::memoText() const
+{
+    // The raw text keeps every character as typed (toPlainText would turn
+    // no-break spaces into spaces); blocks are separated by U+2029.
+    QString text = m_memo->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, crLf);
+    return text;
+}
+
+void TListEditor::setMemoText(const QString &text)
+{
+    QString lines = text;
+    lines.replace(crLf, QStringLiteral("\n"));
+    m_memo->setPlainText(lines);
+}
+
+void TListEditor::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !m_placed) {
+        placeOverMainWindow();
+        m_placed = true;
+    }
+    QDialog::setVisible(visible);
+}
+
+void TListEditor::placeOverMainWindow()
+{
+    QWidget *mainWindow = parentWidget();
+    if (!mainWindow)
+        return;
+    const QRect mainFrame = mainWindow->frameGeometry();
+    // Not shown yet, so the editor has no frame of its own: assume the same
+    // decoration as the main window's.
+    const QSize decoration = mainFrame.size() - mainWindow->geometry().size();
+    const QSize editorFrame = size() + decoration;
+    // Integer division rounds the halves toward zero.
+    int left = mainFrame.left() + (mainFrame.width() - editorFrame.width()) / 2;
+    int top = mainFrame.top() + (mainFrame.height() - editorFrame.height()) / 2;
+    QScreen *screen = mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect desktop = screen->virtualGeometry();
+        left = std::max(left, desktop.left());
+        top = std::max(top, desktop.top());
+    }
+    move(left, top);
+}
+
+void TListEditor::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TListEditor::FormShow()
+{
+    try {
+        const QString path =
+            lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.readName));
+        setMemoText(lexo::readTextBoxFile(path));
+    } catch (const lexo::Failure &failure) {
+        // The window opens all the same, with the text it had.
+        lexo::FailureHandler::report(failure.message());
+    }
+}
+
+void TListEditor::Button1Click()
+{
+    const QString lowered = lexo::asciiLower(memoText());
+    setMemoText(lowered);
+    try {
+        const QString path =
+            lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.saveName));
+        lexo::writeTextBoxFile(path, lowered);
+    } catch (const lexo::Failure &failure) {
+        // The window stays open; the list follows the box when it closes.
+        lexo::FailureHandler::report(failure.message());
+        return;
+    }
+    close();
+}
+
+void TListEditor::FormCloseQuery()
+{
+    lexo::setListText(*m_settings.list, memoText());
+}
+
+void TListEditor::done(int result)
+{
+    if (isVisible())
+        FormCloseQuery();
+    QDialog::done(result);
+}
+
+TForm2::TForm2(QWidget *mainWindow)
+    : TListEditor({QStringLiteral("Remove List"), QStringLiteral("Memo_Remove"), QStringLiteral("Remove list"),
+                   false, &lexo::RemoveList, lexo::removeListReadName(), lexo::removeListSaveName()},
+                  mainWindow)
+{
+    setObjectName(QStringLiteral("Form2"));
+}
+
+TForm3::TForm3(QWidget *mainWindow)
+    : TListEditor({QStringLiteral("Ignore List"), QStringLiteral("Memo_ignore"), QStringLiteral("Ignore list"),
+                   true, &lexo::IgnoreList, lexo::ignoreListReadName(), lexo::ignoreListSaveName()},
+                  mainWindow)
+{
+    setObjectName(QStringLiteral("Form3"));
+}

@@ -1,0 +1,42 @@
+#include "ResultExport.h"
+
+#include <QDir>
+
+#include "ExportLine.h"
+#include "TextFile.h"
+#include "UserPrompts.h"
+#include "WordLists.h"
+
+namespace lexo {
+
+QStringList ResultExport::buildLines(const ReportRows &rows)
+{
+    QStringList lines;
+    lines.reserve(rows.size());
+    for (const ReportRow &row : rows)
+        lines.append(exportLine(row));
+    return lines;
+}
+
+void ResultExport::run(QWidget *parent, const ReportRows &rows, const std::function<void(const QString &)> &announce)
+{
+    // The lines are fixed before the dialog opens: rows that a running pass
+    // adds meanwhile are not exported.
+    const QStringList lines = buildLines(rows);
+
+    FileDialogOptions options;
+    options.title = QStringLiteral("Save your Result : Quorvel");
+    options.directory = QDir::currentPath();
+    options.filter = QStringLiteral("Text file (*.txt)");
+    options.defaultSuffix = QStringLiteral("txt");
+    const QString fileName = UserPrompts::saveFileName(parent, options);
+    if (fileName.isEmpty())
+        return;
+
+    announce(QStringLiteral("Export Result."));
+    // A full path, so a failure names the file the user chose; an existing
+    // file whose name differs only in case is the one replaced.
+    saveList(lines, resolveFileNameIgnoringCase(QDir::current().absoluteFilePath(fileName)));
+}
+
+} // namespace lexo
