@@ -1,1 +1,81 @@
-// Implementation lands with its owner.
+#include "WordList.h"
+
+#include "Failure.h"
+
+namespace lexo {
+
+void reduceDoubledMarks(QStringView raw, QString &out)
+{
+    const char16_t *p = raw.utf16();
+    const char16_t *const end = p + raw.size();
+    while (p != end) {
+        const char16_t *run = p;
+        while (p != end && *p != u'"')
+            ++p;
+        if (p != end)
+            ++p; // keep one mark of the pair
+        out.append(QStringView(run, p));
+        if (p != end)
+            ++p; // drop its twin
+    }
+}
+
+void WordList::split(const QString &text)
+{
+    clear();
+    if (text.size() > maxTextLength)
+        throw Failure(QStringLiteral("The text is too long to be split into words: %1 characters, at most %2.")
+                          .arg(text.size())
+                          .arg(maxTextLength));
+    m_text = text;
+
+    // Count first so that the span table is allocated once at its exact size:
+    // for texts of ten million words and more, the second scan costs less than
+    // the spare capacity and the copies of a growing vector.
+    std::size_t count = 0;
+    qsizetype rewrittenUnits = 0;
+    scanWords(m_text, [&](qsizetype, qsizetype length, bool doubled) {
+        ++count;
+        if (doubled)
+            rewrittenUnits += length;
+    });
+    m_words.reserve(count);
+    if (rewrittenUnits > 0)
+        m_rewritten.reserve(rewrittenUnits);
+
+    scanWords(m_text, [&](qsizetype start, qsizetype length, bool doubled) {
+        if (!doubled) {
+            m_words.push_back(Span{std::uint32_t(start), std::uint32_t(length)});
+            return;
+        }
+        const qsizetype from = m_rewritten.size();
+        reduceDoubledMarks(QStringView(m_text).sliced(start, length), m_rewritten);
+        m_words.push_back(Span{std::uint32_t(from), std::uint32_t(m_rewritten.size() - from) | rewrittenFlag});
+    });
+}
+
+QString WordList::phrase(qsizetype first, qsizetype count) const
+{
+    if (count <= 0)
+        return QString();
+    qsizetype units = count - 1;
+    for (qsizetype i = first; i < first + count; ++i)
+        units += at(i).size();
+    QString out;
+    out.reserve(units);
+    for (qsizetype i = first; i < first + count; ++i) {
+        if (i != first)
+            out.append(u' ');
+        out.append(at(i));
+    }
+    return out;
+}
+
+void WordList::clear()
+{
+    std::vector<Span>().swap(m_words); // give the memory of a large text back
+    m_text.clear();
+    m_rewritten.clear();
+}
+
+} // namespace lexo
