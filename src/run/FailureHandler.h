@@ -17,6 +17,12 @@ public:
 
     static void setSink(Sink sink);
     static void report(const QString &message);
+
+    // Runs a handler; a lexo::Failure or std::exception leaving it is reported
+    // and goes no further, so the caller carries on with the next event.
+    static void runGuarded(const std::function<void()> &handler);
+    // The message of the exception being handled (call inside a catch block).
+    static QString currentExceptionMessage();
 };
 
 } // namespace lexo

@@ -1,0 +1,224 @@
+#include "BackgroundThread.h"
+#include "Failure.h"
+#include "FailureHandler.h"
+
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <stdexcept>
+
+using lexo::BackgroundThread;
+
+namespace {
+// A blocking call onto the test's (user-interface) thread, the way the window's
+// bridge makes its calls.
+void callOnMainThread(QObject *context, const std::function<void()> &call)
+{
+    QMetaObject::invokeMethod(context, call, Qt::BlockingQueuedConnection);
+}
+} // namespace
+
+class TestBackgroundThread : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void runsBodyOnWorkerThenEndCallOnOwnerThread();
+    void startWhileRunningStartsNoSecondWorker();
+    void stopSetsFlagOnceAndOnlyWithWorker();
+    void failureLeavingBodyIsCaughtAndKept_data();
+    void failureLeavingBodyIsCaughtAndKept();
+    void referenceDroppedBeforeTerminateSoStartThereRuns();
+    void programEndServesBlockingCallsAndSkipsTerminate();
+    void failureInTerminateGoesToFailureHandler();
+};
+
+void TestBackgroundThread::runsBodyOnWorkerThenEndCallOnOwnerThread()
+{
+    BackgroundThread thread;
+    QThread *bodyThread = nullptr;
+    QThread *terminateThread = nullptr;
+    int terminations = 0;
+    std::optional<QString> failure = QStringLiteral("unset");
+    thread.setOnExecute([&](const std::atomic_bool &terminated) {
+        QVERIFY(!terminated.load());
+        bodyThread = QThread::currentThread();
+    });
+    thread.setOnTerminate([&](const std::optional<QString> &message) {
+        terminateThread = QThread::currentThread();
+        failure = message;
+        ++terminations;
+    });
+
+    thread.start();
+    QVERIFY(thread.isRunning());
+    QTRY_COMPARE(terminations, 1);
+    QVERIFY(bodyThread && bodyThread != QThread::currentThread());
+    QCOMPARE(terminateThread, QThread::currentThread());
+    QVERIFY(!failure.has_value());
+    QVERIFY(!thread.isRunning());
+}
+
+void TestBackgroundThread::startWhileRunningStartsNoSecondWorker()
+{
+    BackgroundThread thread;
+    QSemaphore release;
+    std::atomic_int bodies{0};
+    int terminations = 0;
+    thread.setOnExecute([&](const std::atomic_bool &) {
+        ++bodies;
+        release.acquire();
+    });
+    thread.setOnTerminate([&](const std::optional<QString> &) { ++terminations; });
+
+    thread.start(); // returns at once although the body blocks
+    thread.start();
+    thread.start();
+    QTRY_COMPARE(bodies.load(), 1);
+    QVERIFY(thread.isRunning());
+    release.release(3);
+    QTRY_COMPARE(terminations, 1);
+    QTest::qWait(50); // give a wrongly started second worker the chance to show
+    QCOMPARE(bodies.load(), 1);
+    QCOMPARE(terminations, 1);
+}
+
+void TestBackgroundThread::stopSetsFlagOnceAndOnlyWithWorker()
+{
+    BackgroundThread thread;
+    thread.stop(); // without a worker: nothing
+    QVERIFY(!thread.isStopRequested());
+    QVERIFY(!thread.isRunning());
+
+    QSemaphore entered;
+    std::atomic_int polls{0};
+    bool sawClearAfterSet = false;
+    int terminations = 0;
+    thread.setOnExecute([&](const std::atomic_bool &terminated) {
+        entered.release();
+        bool seenSet = false;
+        while (true) {
+            ++polls;
+            if (terminated.load())
+                seenSet = true;
+            else if (seenSet)
+                sawClearAfterSet = true;
+            if (seenSet && polls > 1000)
+                break;
+            QThread::yieldCurrentThread();
+        }
+    });
+    thread.setOnTerminate([&](const std::optional<QString> &) { ++terminations; });
+
+    thread.start();
+    QVERIFY(entered.tryAcquire(1, 10000));
+    thread.stop();
+    QVERIFY(thread.isStopRequested());
+    thread.stop(); // a second stop changes nothing
+    QVERIFY(thread.isStopRequested());
+    QTRY_COMPARE(terminations, 1);
+    QVERIFY(!sawClearAfterSet);
+    QVERIFY(!thread.isStopRequested()); // the next worker starts clear
+}
+
+void TestBackgroundThread::failureLeavingBodyIsCaughtAndKept_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("lexo failure") << 0 << QStringLiteral("file is not a database");
+    QTest::newRow("std exception") << 1 << QStringLiteral("bad thing");
+    QTest::newRow("anything else") << 2 << QStringLiteral("Unknown failure");
+}
+
+void TestBackgroundThread::failureLeavingBodyIsCaughtAndKept()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QStringList reported;
+    lexo::FailureHandler::setSink([&](const QString &m) { reported << m; });
+
+    BackgroundThread thread;
+    std::optional<QString> failure;
+    int terminations = 0;
+    thread.setOnExecute([&](const std::atomic_bool &) {
+        if (kind == 0)
+            throw lexo::Failure(message);
+        if (kind == 1)
+            throw std::runtime_error(message.toStdString());
+        throw 42;
+    });
+    thread.setOnTerminate([&](const std::optional<QString> &m) {
+        failure = m;
+        ++terminations;
+    });
+    thread.start();
+    QTRY_COMPARE(terminations, 1);
+    QCOMPARE(failure, std::optional<QString>(message));
+    // The pass's failure never reaches the application-wide handler.
+    QVERIFY(reported.isEmpty());
+    lexo::FailureHandler::setSink({});
+}
+
+void TestBackgroundThread::referenceDroppedBeforeTerminateSoStartThereRuns()
+{
+    BackgroundThread thread;
+    std::atomic_int bodies{0};
+    QList<bool> runningInTerminate;
+    thread.setOnExecute([&](const std::atomic_bool &) { ++bodies; });
+    thread.setOnTerminate([&](const std::optional<QString> &) {
+        runningInTerminate << thread.isRunning();
+        if (runningInTerminate.size() == 1)
+            thread.start(); // like Tools > Start chosen right after the end
+    });
+    thread.start();
+    QTRY_COMPARE(runningInTerminate.size(), 2);
+    QCOMPARE(runningInTerminate, (QList<bool>{false, false}));
+    QCOMPARE(bodies.load(), 2);
+}
+
+void TestBackgroundThread::programEndServesBlockingCallsAndSkipsTerminate()
+{
+    QObject uiContext;
+    std::atomic_int servedCalls{0};
+    int terminations = 0;
+    {
+        BackgroundThread thread;
+        thread.setOnExecute([&](const std::atomic_bool &terminated) {
+            // Keep making blocking calls until told to stop, so that the
+            // program-end wait meets the worker inside one of them.
+            while (!terminated.load()) {
+                callOnMainThread(&uiContext, [&] { ++servedCalls; });
+            }
+            // One more after the stop, as the pass's "Thread Terminated." log.
+            callOnMainThread(&uiContext, [&] { ++servedCalls; });
+        });
+        thread.setOnTerminate([&](const std::optional<QString> &) { ++terminations; });
+        thread.start();
+        QTRY_VERIFY(servedCalls.load() > 0);
+        const int servedBefore = servedCalls.load();
+        thread.shutdown(); // must not deadlock
+        QVERIFY(!thread.isRunning());
+        QVERIFY(servedCalls.load() > servedBefore);
+        thread.start(); // ending: no new worker
+        QVERIFY(!thread.isRunning());
+    } // the destructor finds nothing more to wait for
+    QCOMPARE(terminations, 0);
+}
+
+void TestBackgroundThread::failureInTerminateGoesToFailureHandler()
+{
+    QStringList reported;
+    lexo::FailureHandler::setSink([&](const QString &m) { reported << m; });
+    BackgroundThread thread;
+    thread.setOnExecute([](const std::atomic_bool &) {});
+    thread.setOnTerminate([](const std::optional<QString> &) { throw lexo::Failure(QStringLiteral("late")); });
+    thread.start();
+    QTRY_COMPARE(reported, QStringList{QStringLiteral("late")});
+    QVERIFY(!thread.isRunning());
+    lexo::FailureHandler::setSink({});
+}
+
+QTEST_GUILESS_MAIN(TestBackgroundThread)
+#include "tst_backgroundthread.moc"
