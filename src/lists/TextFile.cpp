@@ -1,1 +1,261 @@
-// Implementation lands with its owner.
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include "CodePage.h"
+#include "Failure.h"
+#include "platform/SystemText.h"
+
+namespace lexo {
+
+namespace {
+
+// The system's wording, with the line end and full stop it usually carries
+// cut off so that it can close a sentence of ours.
+QString trimmedDescription(int errorCode)
+{
+    QString text = platform::errorDescription(errorCode);
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1).unicode() <= 0x20 || text.at(end - 1) == u'.'))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+// The path as the user would know it: absolute, in the platform's spelling.
+QString fullPath(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+bool equalsIgnoringAsciiCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= u'A' && x <= u'Z')
+            x += u'a' - u'A';
+        if (y >= u'A' && y <= u'Z')
+            y += u'a' - u'A';
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// Strict UTF-8: no overlong forms, no encoded surrogates, nothing above
+// U+10FFFF, no stray or missing continuation bytes.
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = p + bytes.size();
+    while (p != end) {
+        const unsigned char b = *p++;
+        if (b < 0x80)
+            continue;
+        int more;
+        unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            more = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2;
+            if (b == 0xE0)
+                lo = 0xA0; // overlong below U+0800
+            else if (b == 0xED)
+                hi = 0x9F; // U+D800..U+DFFF
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3;
+            if (b == 0xF0)
+                lo = 0x90; // overlong below U+10000
+            else if (b == 0xF4)
+                hi = 0x8F; // above U+10FFFF
+        } else {
+            return false; // continuation byte, C0, C1, F5..FF
+        }
+        if (end - p < more || p[0] < lo || p[0] > hi)
+            return false;
+        for (int i = 1; i < more; ++i)
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        p += more;
+    }
+    return true;
+}
+
+template<typename FromBytes>
+QString decodeUtf16(QByteArrayView bytes, FromBytes &&unitAt)
+{
+    QString text(bytes.size() / 2, Qt::Uninitialized); // an odd last byte is ignored
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = unitAt(bytes.data() + 2 * i);
+    return text;
+}
+
+QStringView upToNul(QStringView text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.first(nul);
+}
+
+} // namespace
+
+QString cannotOpenFileMessage(const QString &path, int errorCode)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), trimmedDescription(errorCode));
+}
+
+QString cannotCreateFileMessage(const QString &path, int errorCode)
+{
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), trimmedDescription(errorCode));
+}
+
+QString streamWriteErrorMessage()
+{
+    return QStringLiteral("Stream write error");
+}
+
+QString resolveFileNameIgnoringCase(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        return path;
+    const QString name = info.fileName();
+    const QDir folder = info.dir();
+    // Several names may match on a case-sensitive file system; the lowest in
+    // code-unit order is taken so the choice does not depend on the listing.
+    QString match;
+    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                     | QDir::NoDotAndDotDot,
+                                                 QDir::NoSort);
+    for (const QString &entry : entries)
+        if (equalsIgnoringAsciiCase(entry, name) && (match.isNull() || entry < match))
+            match = entry;
+    if (match.isNull())
+        return path;
+    // Keep the caller's spelling of the folder part, relative stays relative.
+    return path.first(path.size() - name.size()) + match;
+}
+
+QString decodeTextFileBytes(const QByteArray &bytes)
+{
+    const QByteArrayView all(bytes);
+    if (all.startsWith("\xFF\xFE"))
+        return decodeUtf16(all.sliced(2), [](const char *p) { return qFromLittleEndian<char16_t>(p); });
+    if (all.startsWith("\xFE\xFF"))
+        return decodeUtf16(all.sliced(2), [](const char *p) { return qFromBigEndian<char16_t>(p); });
+    if (all.startsWith("\xEF\xBB\xBF")) {
+        const QByteArrayView rest = all.sliced(3);
+        return isValidUtf8(rest) ? QString::fromUtf8(rest) : QString();
+    }
+    return ansiCodePage().toUnicode(all);
+}
+
+QString readTextFile(const QString &path)
+{
+    QByteArray bytes;
+    int errorCode = 0;
+    if (!platform::readFile(resolveFileNameIgnoringCase(path), bytes, errorCode))
+        throw Failure(cannotOpenFileMessage(path, errorCode));
+    return decodeTextFileBytes(bytes);
+}
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p != end && *p != u'\0') {
+        const char16_t *const start = p;
+        while (p != end && *p != u'\r' && *p != u'\n' && *p != u'\0')
+            ++p;
+        lines.append(QString(reinterpret_cast<const QChar *>(start), p - start));
+        if (p != end && *p == u'\r')
+            ++p;
+        if (p != end && *p == u'\n')
+            ++p;
+    }
+    return lines;
+}
+
+QString joinLines(const QStringList &lines)
+{
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += u"\r\n";
+    }
+    return text;
+}
+
+QString normaliseLineBreaks(QStringView text)
+{
+    text = upToNul(text);
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p != end) {
+        const char16_t *const start = p;
+        while (p != end && *p != u'\r' && *p != u'\n')
+            ++p;
+        out.append(QStringView(start, p - start));
+        if (p == end)
+            break;
+        if (*p == u'\r' && p + 1 != end && p[1] == u'\n')
+            ++p;
+        ++p;
+        out += u"\r\n";
+    }
+    return out;
+}
+
+void writeTextFile(const QString &path, const QString &text)
+{
+    const QByteArray bytes = ansiCodePage().fromUnicode(text);
+    const auto outcome = platform::writeFileReplacing(resolveFileNameIgnoringCase(path), bytes);
+    switch (outcome.status) {
+    case platform::WriteOutcome::Written:
+        return;
+    case platform::WriteOutcome::CannotCreate:
+        throw Failure(cannotCreateFileMessage(path, outcome.errorCode));
+    case platform::WriteOutcome::WriteFailed:
+        throw Failure(streamWriteErrorMessage());
+    }
+}
+
+// 32 Mi code units (64 MiB of text, some five million words). Measured with
+// Qt 6.4 on a two-core machine: a plain-text box takes such a text in about
+// two seconds and then scrolls and types without delay; at 64 Mi the load
+// alone took over eight seconds and the process passed 750 MB.
+qsizetype textBoxCapacity()
+{
+    return qsizetype(1) << 25;
+}
+
+QString readTextBoxFile(const QString &path)
+{
+    const QString raw = readTextFile(path);
+    // Normalising only ever lengthens the text: refuse an oversized one
+    // before doubling its memory.
+    if (upToNul(raw).size() > textBoxCapacity())
+        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+    const QString text = normaliseLineBreaks(raw);
+    if (text.size() > textBoxCapacity())
+        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+    return text;
+}
+
+void writeTextBoxFile(const QString &path, const QString &text)
+{
+    writeTextFile(path, text);
+}
+
+} // namespace lexo

@@ -1,1 +1,53 @@
-// Implementation lands with its owner.
+#include "WordLists.h"
+
+#include <QDir>
+
+#include "ProcessState.h"
+#include "TextFile.h"
+
+namespace lexo {
+
+QStringList RemoveList;
+QStringList IgnoreList;
+
+QString pathInCurrentDirectory(const QString &name)
+{
+    QString folder = QDir::currentPath();
+    // At the root the current directory already ends with a separator.
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return QDir::toNativeSeparators(folder + name);
+}
+
+void setListText(QStringList &list, QStringView text)
+{
+    list = splitLines(text);
+}
+
+QString listText(const QStringList &list)
+{
+    return joinLines(list);
+}
+
+void loadList(QStringList &list, const QString &path)
+{
+    // Read first: a failure leaves the list as it was.
+    const QString text = readTextFile(path);
+    setListText(list, text);
+}
+
+void saveList(const QStringList &list, const QString &path)
+{
+    writeTextFile(path, listText(list));
+}
+
+void loadListsAtStartup()
+{
+    RemoveList.clear();
+    IgnoreList.clear();
+    loadList(RemoveList, pathInCurrentDirectory(removeListReadName()));
+    loadList(IgnoreList, pathInCurrentDirectory(ignoreListReadName()));
+    SplitNumber = 1;
+}
+
+} // namespace lexo

@@ -1,0 +1,311 @@
+#include "SystemText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "CodePage.h"
+
+namespace lexo::platform {
+
+namespace {
+
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr char utf16Native[] = "UTF-16LE";
+#else
+constexpr char utf16Native[] = "UTF-16BE";
+#endif
+
+// One iconv descriptor per conversion: a descriptor keeps shift state and is
+// not safe to share between threads, and opening one is cheap next to a file.
+class Iconv
+{
+public:
+    Iconv(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
+    ~Iconv()
+    {
+        if (isValid())
+            iconv_close(m_cd);
+    }
+    Iconv(const Iconv &) = delete;
+    Iconv &operator=(const Iconv &) = delete;
+
+    bool isValid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return m_cd; }
+
+private:
+    iconv_t m_cd;
+};
+
+// Runs cd over input, growing out as needed. When the converter stops at a
+// sequence it cannot convert (or at an incomplete one at the end), skip()
+// appends a replacement to out and returns how many input bytes to step over
+// (at least one), so bad input can neither stop nor loop the conversion.
+template<typename Skip>
+void convertAll(iconv_t cd, const char *in, size_t inLeft, QByteArray &out, Skip &&skip)
+{
+    out.resize(qsizetype(inLeft) * 2 + 16);
+    qsizetype used = 0;
+    bool flushed = false;
+    while (!flushed) {
+        char *dst = out.data() + used;
+        size_t dstLeft = size_t(out.size() - used);
+        char *src = const_cast<char *>(in);
+        // Once the input is used up, one call with no input resets the
+        // shift state of stateful code pages.
+        const size_t rc = inLeft > 0 ? iconv(cd, &src, &inLeft, &dst, &dstLeft)
+                                     : iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+        const int error = errno;
+        used = out.size() - qsizetype(dstLeft);
+        if (rc != size_t(-1)) {
+            flushed = inLeft == 0 && src == in;
+            in = src;
+            continue;
+        }
+        in = src;
+        if (error == E2BIG) {
+            out.resize(out.size() * 2 + 16);
+            continue;
+        }
+        if (inLeft == 0)
+            break; // the reset failed: nothing left to convert anyway
+        // EILSEQ or EINVAL: the converter cannot take what is at `in`.
+        out.truncate(used);
+        const size_t step = qMax<size_t>(1, qMin(inLeft, skip(in, inLeft, out)));
+        used = out.size();
+        out.resize(used + qsizetype(inLeft) * 2 + 16);
+        in += step;
+        inLeft -= step;
+    }
+    out.truncate(used);
+}
+
+class IconvCodePage final : public CodePage
+{
+public:
+    explicit IconvCodePage(QByteArray name) : m_name(std::move(name))
+    {
+        // The code page's own '?', for the rare ones that are not ASCII-based.
+        Iconv cd(m_name.constData(), utf16Native);
+        const char16_t question = u'?';
+        QByteArray out;
+        convertAll(cd.get(), reinterpret_cast<const char *>(&question), sizeof question, out,
+                   [](const char *, size_t left, QByteArray &) { return left; });
+        m_question = out.isEmpty() ? QByteArray("?") : out;
+    }
+
+    QByteArray name() const override { return m_name; }
+
+    QString toUnicode(QByteArrayView bytes) const override
+    {
+        Iconv cd(utf16Native, m_name.constData());
+        QByteArray out;
+        const char16_t replacement = u'\xFFFD';
+        convertAll(cd.get(), bytes.data(), size_t(bytes.size()), out,
+                   [&](const char *, size_t, QByteArray &o) {
+                       o.append(reinterpret_cast<const char *>(&replacement), sizeof replacement);
+                       return size_t(1);
+                   });
+        return QString(reinterpret_cast<const QChar *>(out.constData()), out.size() / 2);
+    }
+
+    QByteArray fromUnicode(QStringView text) const override
+    {
+        Iconv cd(m_name.constData(), utf16Native);
+        QByteArray out;
+        convertAll(cd.get(), reinterpret_cast<const char *>(text.utf16()), size_t(text.size()) * 2, out,
+                   [&](const char *at, size_t left, QByteArray &o) {
+                       o.append(m_question);
+                       // A pair the code page lacks is one character: one '?'.
+                       char16_t units[2] = {};
+                       std::memcpy(units, at, qMin(left, sizeof units));
+                       const bool pair = left >= 4 && QChar::isHighSurrogate(units[0])
+                                         && QChar::isLowSurrogate(units[1]);
+                       return size_t(pair ? 4 : 2);
+                   });
+        return out;
+    }
+
+private:
+    QByteArray m_name;
+    QByteArray m_question;
+};
+
+// strerror_r comes in two shapes: XSI returns int, GNU returns the text.
+[[maybe_unused]] const char *pickText(int rc, const char *buffer)
+{
+    return rc == 0 ? buffer : nullptr;
+}
+[[maybe_unused]] const char *pickText(const char *text, const char *)
+{
+    return text;
+}
+
+bool isDirectory(const QByteArray &path)
+{
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool writeAll(int fd, const QByteArray &bytes, int &errorCode)
+{
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            errorCode = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray systemCodePageName()
+{
+    // The user's locale as setlocale(LC_ALL, "") would set it, asked for
+    // without changing the process's locale behind the application's back.
+    const locale_t user = ::newlocale(LC_CTYPE_MASK, "", locale_t(nullptr));
+    QByteArray name;
+    if (user != locale_t(nullptr)) {
+        name = ::nl_langinfo_l(CODESET, user);
+        ::freelocale(user);
+    }
+    return name.isEmpty() ? QByteArray("ANSI_X3.4-1968") : name;
+}
+
+std::unique_ptr<CodePage> makeCodePage(const QByteArray &name)
+{
+    if (name.isEmpty() || !Iconv(utf16Native, name.constData()).isValid()
+        || !Iconv(name.constData(), utf16Native).isValid())
+        return nullptr;
+    return std::make_unique<IconvCodePage>(name);
+}
+
+QString errorDescription(int errorCode)
+{
+    char buffer[256] = {};
+    const char *text = pickText(::strerror_r(errorCode, buffer, sizeof buffer), buffer);
+    return text ? QString::fromLocal8Bit(text) : QStringLiteral("Unknown error %1").arg(errorCode);
+}
+
+bool readFile(const QString &path, QByteArray &bytes, int &errorCode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        errorCode = errno;
+        return false;
+    }
+    QByteArray data;
+    errorCode = 0;
+    try {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+            data.reserve(qsizetype(st.st_size));
+        for (;;) {
+            if (data.capacity() - data.size() < 65536)
+                data.reserve(data.size() + qMax<qsizetype>(data.size() / 2, 65536));
+            const qsizetype at = data.size();
+            data.resize(data.capacity());
+            const ssize_t n = ::read(fd, data.data() + at, size_t(data.size() - at));
+            data.truncate(at + qMax<ssize_t>(n, 0));
+            if (n == 0)
+                break;
+            if (n < 0 && errno != EINTR) {
+                errorCode = errno; // EISDIR for a folder
+                break;
+            }
+        }
+    } catch (const std::bad_alloc &) {
+        errorCode = ENOMEM;
+    }
+    ::close(fd);
+    if (errorCode != 0)
+        return false;
+    bytes = std::move(data);
+    return true;
+}
+
+WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
+{
+    // Write through a symbolic link to the file it names, as an editor would.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    const QByteArray native = QFile::encodeName(target);
+
+    // A target that could not be emptied in place counts as not creatable,
+    // even though the temporary file could still take its place.
+    struct stat st;
+    const bool exists = ::stat(native.constData(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
+        return {WriteOutcome::CannotCreate, EISDIR};
+    if (exists && ::access(native.constData(), W_OK) != 0)
+        return {WriteOutcome::CannotCreate, errno};
+
+    const QFileInfo targetInfo(target);
+    const QString folder = targetInfo.path();
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tempName = QFile::encodeName(folder + QStringLiteral("/.") + targetInfo.fileName() + u'.'
+                                     + QString::number(QRandomGenerator::global()->generate(), 36)
+                                     + QStringLiteral(".tmp"));
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR)
+            break;
+    }
+    if (fd < 0) {
+        // A missing folder reports ENOENT, a file in a folder's place ENOTDIR.
+        const int error = errno;
+        return {WriteOutcome::CannotCreate, error == EISDIR || isDirectory(native) ? EISDIR : error};
+    }
+    if (exists) {
+        // Keep the replaced file's permissions and, where allowed, its owner.
+        ::fchmod(fd, st.st_mode & 07777);
+        [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
+    }
+
+    int error = 0;
+    bool ok = writeAll(fd, bytes, error);
+    if (ok && ::fsync(fd) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tempName.constData());
+        return {WriteOutcome::WriteFailed, error};
+    }
+    if (::rename(tempName.constData(), native.constData()) != 0) {
+        error = errno;
+        ::unlink(tempName.constData());
+        return {WriteOutcome::CannotCreate, error};
+    }
+    return {};
+}
+
+} // namespace lexo::platform
