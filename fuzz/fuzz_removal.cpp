@@ -1,0 +1,167 @@
+// Removal and the ignore test over a random phrase and random lists: the
+// rules against plain readings of them, and the properties every phrase the
+// pass builds must keep.
+
+#include "FuzzSupport.h"
+#include "StringRules.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using namespace lexo;
+
+// Simple upper-casing, one code unit to one, surrogates left alone.
+QString referenceUpper(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (QChar::isSurrogate(u)) {
+            out.append(c);
+            continue;
+        }
+        const char32_t up = QChar::toUpper(char32_t(u));
+        out.append(up <= 0xFFFF ? QChar(char16_t(up)) : c);
+    }
+    return out;
+}
+
+QString referenceRemove(const QString &text, const QString &pattern)
+{
+    if (text.isEmpty() || pattern.isEmpty())
+        return text;
+    const QString upperText = referenceUpper(text);
+    const QString upperPattern = referenceUpper(pattern);
+    QString out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        bool match = i + pattern.size() <= text.size();
+        for (qsizetype k = 0; match && k < pattern.size(); ++k)
+            match = upperText[i + k] == upperPattern[k];
+        if (match) {
+            i += pattern.size();
+        } else {
+            out.append(text[i]);
+            ++i;
+        }
+    }
+    return out;
+}
+
+QString referenceTrim(const QString &text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text[b].unicode() <= 0x20)
+        ++b;
+    while (e > b && text[e - 1].unicode() <= 0x20)
+        --e;
+    return text.mid(b, e - b);
+}
+
+QString referenceAsciiLower(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
+            c = QChar(char16_t(c.unicode() + 0x20));
+    }
+    return out;
+}
+
+bool sameUnits(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].unicode() != b[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+QString unitsOf(FuzzedDataProvider &in, std::size_t maxBytes)
+{
+    const std::string bytes = in.ConsumeRandomLengthString(maxBytes);
+    return fuzz::unitsFromBytes(bytes);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    const QString phrase = unitsOf(in, 256);
+    QStringList removeList;
+    QStringList ignoreList;
+    while (in.remaining_bytes() > 0 && removeList.size() + ignoreList.size() < 16) {
+        if (in.ConsumeBool())
+            removeList.append(unitsOf(in, 16));
+        else
+            ignoreList.append(unitsOf(in, 64));
+    }
+
+    const QString upperPhrase = upperCaseUnits(phrase);
+    LEXO_FUZZ_CHECK(upperPhrase.size() == phrase.size());
+    LEXO_FUZZ_CHECK(sameUnits(upperPhrase, referenceUpper(phrase)));
+    LEXO_FUZZ_CHECK(textLength(phrase) == phrase.size());
+
+    // Removal, entry by entry in list order, as the pass applies the list.
+    QString current = phrase;
+    for (const QString &entry : removeList) {
+        const QString next = removeIgnoringCase(current, entry);
+        // Never longer; unchanged when the upper-cased entry is absent.
+        LEXO_FUZZ_CHECK(next.size() <= current.size());
+        if (entry.isEmpty() || !referenceUpper(current).contains(referenceUpper(entry)))
+            LEXO_FUZZ_CHECK(sameUnits(next, current));
+        const QString expected = referenceRemove(current, entry);
+        if (!sameUnits(next, expected)) {
+            fuzz::printUnits("text", current);
+            fuzz::printUnits("pattern", entry);
+            fuzz::printUnits("expected", expected);
+            fuzz::printUnits("removeIgnoringCase", next);
+        }
+        LEXO_FUZZ_CHECK(sameUnits(next, expected));
+        // What is cut is a whole number of pattern lengths.
+        if (!entry.isEmpty())
+            LEXO_FUZZ_CHECK((current.size() - next.size()) % entry.size() == 0);
+        // The form for callers that upper-case once must agree.
+        const QString fast =
+            removeIgnoringCase(current, upperCaseUnits(current), upperCaseUnits(entry));
+        LEXO_FUZZ_CHECK(sameUnits(fast, next));
+        current = next;
+    }
+
+    // Ignore test: both sides control-trimmed and ASCII-lower-cased, exact
+    // equality.
+    const QStringView trimmed = controlTrim(current);
+    LEXO_FUZZ_CHECK(sameUnits(trimmed, referenceTrim(current)));
+    LEXO_FUZZ_CHECK(sameUnits(controlTrim(trimmed), trimmed));
+    const QString key = asciiLower(trimmed);
+    LEXO_FUZZ_CHECK(sameUnits(key, referenceAsciiLower(trimmed.toString())));
+    LEXO_FUZZ_CHECK(sameUnits(asciiLower(key), key));
+
+    for (const QString &entry : ignoreList) {
+        const QString entryKey = asciiLower(controlTrim(entry));
+        const bool equal = exactlyEqual(key, entryKey);
+        LEXO_FUZZ_CHECK(equal == sameUnits(key, entryKey));
+        LEXO_FUZZ_CHECK(equal == exactlyEqual(entryKey, key));
+    }
+    // An entry made from the phrase itself, with other padding and other
+    // ASCII case, is always equal to it.
+    if (!key.isEmpty()) {
+        QString entry = trimmed.toString();
+        for (QChar &c : entry) {
+            if (c.unicode() >= u'a' && c.unicode() <= u'z')
+                c = QChar(char16_t(c.unicode() - 0x20));
+        }
+        entry = QStringLiteral(" \t") + entry + QStringLiteral("\r\n");
+        LEXO_FUZZ_CHECK(exactlyEqual(asciiLower(controlTrim(entry)), key));
+    }
+    return 0;
+}

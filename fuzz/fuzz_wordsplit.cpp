@@ -1,0 +1,129 @@
+// Word split: the scanner behind WordList and splitWords against a plain
+// reading of the rule, plus the properties that must hold whatever the text.
+
+#include "FuzzSupport.h"
+#include "StringRules.h"
+#include "WordList.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using namespace lexo;
+
+bool isSeparator(char16_t u) { return u >= 0x0001 && u <= 0x0020; }
+
+// The rule step by step: one code unit at a time, no shortcuts.
+QStringList referenceSplit(QStringView text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text = text.first(nul);
+    QStringList words;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto skipSeparators = [&] {
+        while (i < n && isSeparator(text[i].unicode()))
+            ++i;
+    };
+    skipSeparators();
+    while (i < n) {
+        QString word;
+        if (text[i] == u'"') {
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                if (text[i] == u'"') {
+                    if (i + 1 < n && text[i + 1] == u'"') {
+                        word.append(u'"');
+                        i += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                word.append(text[i]);
+                ++i;
+            }
+            Q_UNUSED(closed);
+        } else {
+            while (i < n && !isSeparator(text[i].unicode())) {
+                word.append(text[i]);
+                ++i;
+            }
+        }
+        words.append(word);
+        skipSeparators();
+    }
+    return words;
+}
+
+bool holdsSeparatorOrQuote(QStringView word)
+{
+    for (const QChar c : word) {
+        if (c.unicode() <= 0x0020 || c == u'"')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text =
+        fuzz::unitsFromBytes(std::string_view(reinterpret_cast<const char *>(data), size));
+
+    const QStringList expected = referenceSplit(text);
+    const QStringList words = splitWords(text);
+    if (words != expected) {
+        fuzz::printUnits("text", text);
+        fuzz::printList("expected", expected);
+        fuzz::printList("splitWords", words);
+    }
+    LEXO_FUZZ_CHECK(words == expected);
+
+    // WordList keeps positions instead of strings; it must give the same words.
+    const WordList list(text);
+    LEXO_FUZZ_CHECK(list.size() == words.size());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        LEXO_FUZZ_CHECK(list.at(i) == words.at(i));
+
+    // An empty word only ever comes from a pair of quotation marks (or a lone
+    // one at the end), so a text without a quotation mark never gives one.
+    bool sawEmpty = false;
+    bool anyQuoteFree = true;
+    for (const QString &w : words) {
+        sawEmpty = sawEmpty || w.isEmpty();
+        anyQuoteFree = anyQuoteFree && !holdsSeparatorOrQuote(w) && !w.isEmpty();
+    }
+    if (!text.contains(u'"'))
+        LEXO_FUZZ_CHECK(!sawEmpty);
+
+    // Phrase joining: one space between neighbours, nothing around.
+    const QString joined = joinPhrase(words);
+    qsizetype expectedLength = words.isEmpty() ? 0 : words.size() - 1;
+    for (const QString &w : words)
+        expectedLength += w.size();
+    LEXO_FUZZ_CHECK(joined.size() == expectedLength);
+    if (!words.isEmpty())
+        LEXO_FUZZ_CHECK(list.phrase(0, list.size()) == joined);
+
+    // Words with neither separators nor quotation marks survive a join and a
+    // second split unchanged.
+    if (anyQuoteFree) {
+        const QStringList again = splitWords(joined);
+        if (again != words) {
+            fuzz::printList("words", words);
+            fuzz::printList("split of joined", again);
+        }
+        LEXO_FUZZ_CHECK(again == words);
+    }
+
+    // Every group of phrases a pass builds is the join of its words.
+    if (list.size() >= 3)
+        LEXO_FUZZ_CHECK(list.phrase(1, 2) == words.at(1) + u' ' + words.at(2));
+    return 0;
+}
