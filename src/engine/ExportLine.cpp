@@ -49,7 +49,7 @@ QString commaText(const QStringList &items)
 
 QString exportLine(const ReportRow &row)
 {
-    return row.caption + QStringLiteral(" _ ") + commaText({row.phrase, row.count});
+    return row.caption + QStringLiteral(" _ ") + commaText({ row.phrase, row.count });
 }
 
 } // namespace lexo

@@ -3,7 +3,6 @@
 #include "WordList.h"
 
 #include <QChar>
-
 #include <cstring>
 #include <limits>
 
@@ -24,7 +23,10 @@ inline char16_t upperUnit(char16_t c)
     return upper > 0xFFFF ? c : char16_t(upper);
 }
 
-inline bool isDecimalDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+inline bool isDecimalDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 inline int hexDigitValue(char16_t c)
 {
@@ -186,8 +188,8 @@ qint32 readInteger(QStringView text, qint32 fallback)
 
     // Decimal: accumulate the magnitude and stop as soon as it leaves the
     // range of the sign, so a text of any length cannot overflow.
-    const quint64 limit = negative ? quint64(std::numeric_limits<qint32>::max()) + 1
-                                   : quint64(std::numeric_limits<qint32>::max());
+    const quint64 limit
+        = negative ? quint64(std::numeric_limits<qint32>::max()) + 1 : quint64(std::numeric_limits<qint32>::max());
     quint64 magnitude = 0;
     for (; p != end; ++p) {
         if (!isDecimalDigit(*p))

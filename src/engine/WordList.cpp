@@ -45,12 +45,12 @@ void WordList::split(const QString &text)
 
     scanWords(m_text, [&](qsizetype start, qsizetype length, bool doubled) {
         if (!doubled) {
-            m_words.push_back(Span{std::uint32_t(start), std::uint32_t(length)});
+            m_words.push_back(Span { std::uint32_t(start), std::uint32_t(length) });
             return;
         }
         const qsizetype from = m_rewritten.size();
         reduceDoubledMarks(QStringView(m_text).sliced(start, length), m_rewritten);
-        m_words.push_back(Span{std::uint32_t(from), std::uint32_t(m_rewritten.size() - from) | rewrittenFlag});
+        m_words.push_back(Span { std::uint32_t(from), std::uint32_t(m_rewritten.size() - from) | rewrittenFlag });
     });
 }
 

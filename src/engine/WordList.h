@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +20,7 @@ namespace lexo {
 // For every word, in order, calls sink(start, length, hasDoubledMarks) with
 // the word's position in text. When hasDoubledMarks is set the span is the
 // raw quoted text and every "" in it still has to become " (reduceDoubledMarks).
-template<typename Sink>
-void scanWords(QStringView text, Sink &&sink)
+template <typename Sink> void scanWords(QStringView text, Sink &&sink)
 {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     const char16_t *const begin = text.utf16();
@@ -102,7 +100,7 @@ private:
         std::uint32_t start;
         std::uint32_t length; // top bit set: the span is in m_rewritten
     };
-    QString m_text;      // shares the caller's text, no copy
+    QString m_text; // shares the caller's text, no copy
     QString m_rewritten; // quoted words with doubled marks reduced
     std::vector<Span> m_words;
 };

@@ -4,7 +4,6 @@
 
 #include <QLocale>
 #include <QTest>
-
 #include <limits>
 
 using namespace lexo;
@@ -73,53 +72,58 @@ void TestStringRules::wordSplit_data()
 
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("separators only") << u" \t\r\n\x01\x1f "_qs << QStringList();
-    QTest::newRow("plain words") << u"Hello & Welcome"_qs << QStringList{u"Hello"_qs, u"&"_qs, u"Welcome"_qs};
-    QTest::newRow("tabs and line breaks") << u"  a\tb\r\n\r\nc "_qs << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
-    QTest::newRow("low control units separate") << u"a\x01" u"b\x1f" u"c"_qs
-                                                << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
-    QTest::newRow("U+007F is no separator") << u"a\x7f" u"b"_qs << QStringList{u"a\x7f" u"b"_qs};
+    QTest::newRow("plain words") << u"Hello & Welcome"_qs << QStringList { u"Hello"_qs, u"&"_qs, u"Welcome"_qs };
+    QTest::newRow("tabs and line breaks") << u"  a\tb\r\n\r\nc "_qs << QStringList { u"a"_qs, u"b"_qs, u"c"_qs };
+    QTest::newRow("low control units separate") << u"a\x01"
+                                                   u"b\x1f"
+                                                   u"c"_qs
+                                                << QStringList { u"a"_qs, u"b"_qs, u"c"_qs };
+    QTest::newRow("U+007F is no separator") << u"a\x7f"
+                                               u"b"_qs
+                                            << QStringList { u"a\x7f"
+                                                             u"b"_qs };
     QTest::newRow("Persian sentence") << u"این کتاب خوب است"_qs
-                                      << QStringList{u"این"_qs, u"کتاب"_qs, u"خوب"_qs, u"است"_qs};
-    QTest::newRow("U+200C inside a word") << u"کتاب\u200Cها"_qs << QStringList{u"کتاب\u200Cها"_qs};
-    QTest::newRow("U+00A0 inside a word") << u"a\u00A0b"_qs << QStringList{u"a\u00A0b"_qs};
-    QTest::newRow("U+3000 inside a word") << u"a\u3000b"_qs << QStringList{u"a\u3000b"_qs};
-    QTest::newRow("Arabic comma stays") << u"سلام، Hello,"_qs << QStringList{u"سلام،"_qs, u"Hello,"_qs};
+                                      << QStringList { u"این"_qs, u"کتاب"_qs, u"خوب"_qs, u"است"_qs };
+    QTest::newRow("U+200C inside a word") << u"کتاب\u200Cها"_qs << QStringList { u"کتاب\u200Cها"_qs };
+    QTest::newRow("U+00A0 inside a word") << u"a\u00A0b"_qs << QStringList { u"a\u00A0b"_qs };
+    QTest::newRow("U+3000 inside a word") << u"a\u3000b"_qs << QStringList { u"a\u3000b"_qs };
+    QTest::newRow("Arabic comma stays") << u"سلام، Hello,"_qs << QStringList { u"سلام،"_qs, u"Hello,"_qs };
     QTest::newRow("surrogate pairs") << u"\U0001D400\U0001D401 x"_qs
-                                     << QStringList{u"\U0001D400\U0001D401"_qs, u"x"_qs};
+                                     << QStringList { u"\U0001D400\U0001D401"_qs, u"x"_qs };
     // A combining mark after a separator starts the next word like any other
     // code unit above U+0020.
-    QTest::newRow("combining mark after space") << u"a \u064Eb"_qs << QStringList{u"a"_qs, u"\u064Eb"_qs};
+    QTest::newRow("combining mark after space") << u"a \u064Eb"_qs << QStringList { u"a"_qs, u"\u064Eb"_qs };
 
-    QTest::newRow("quoted word") << u"\"Hello & Welcome\""_qs << QStringList{u"Hello & Welcome"_qs};
-    QTest::newRow("word right after closing mark") << u"\"Hello\"Welcome"_qs
-                                                   << QStringList{u"Hello"_qs, u"Welcome"_qs};
-    QTest::newRow("doubled mark") << u"\"Hello\"\"Welcome\""_qs << QStringList{u"Hello\"Welcome"_qs};
-    QTest::newRow("marks inside a plain word") << u"Hello\"Welcome\""_qs << QStringList{u"Hello\"Welcome\""_qs};
-    QTest::newRow("plain word with mark then space") << u"ab\"c d\""_qs << QStringList{u"ab\"c"_qs, u"d\""_qs};
-    QTest::newRow("empty quoted word") << u"a \"\" b"_qs << QStringList{u"a"_qs, QString(), u"b"_qs};
-    QTest::newRow("unclosed after a word") << u"Hello \"Welcome"_qs << QStringList{u"Hello"_qs, u"Welcome"_qs};
-    QTest::newRow("unclosed keeps spaces") << u"\"Hello Welcome"_qs << QStringList{u"Hello Welcome"_qs};
-    QTest::newRow("lone mark at the end") << u"a \""_qs << QStringList{u"a"_qs, QString()};
-    QTest::newRow("unclosed one letter") << u"a \"b"_qs << QStringList{u"a"_qs, u"b"_qs};
-    QTest::newRow("doubled mark then end") << u"\"Hello\"\""_qs << QStringList{u"Hello\""_qs};
-    QTest::newRow("unclosed swallows line breaks") << u"\"a\r\nb\r\n"_qs << QStringList{u"a\r\nb\r\n"_qs};
-    QTest::newRow("two marks") << u"\"\""_qs << QStringList{QString()};
-    QTest::newRow("one mark") << u"\""_qs << QStringList{QString()};
-    QTest::newRow("mark and letter") << u"\"x"_qs << QStringList{u"x"_qs};
-    QTest::newRow("three marks") << u"\"\"\""_qs << QStringList{u"\""_qs};
-    QTest::newRow("four marks") << u"\"\"\"\""_qs << QStringList{u"\""_qs};
-    QTest::newRow("quoted, then plain, then quoted") << u"\"a b\"c d \"e\"\"f\" g"_qs
-                                                     << QStringList{u"a b"_qs, u"c"_qs, u"d"_qs, u"e\"f"_qs, u"g"_qs};
-    QTest::newRow("quoted words back to back") << u"\"a\"\"\"\"b\""_qs << QStringList{u"a\"\"b"_qs};
+    QTest::newRow("quoted word") << u"\"Hello & Welcome\""_qs << QStringList { u"Hello & Welcome"_qs };
+    QTest::newRow("word right after closing mark")
+        << u"\"Hello\"Welcome"_qs << QStringList { u"Hello"_qs, u"Welcome"_qs };
+    QTest::newRow("doubled mark") << u"\"Hello\"\"Welcome\""_qs << QStringList { u"Hello\"Welcome"_qs };
+    QTest::newRow("marks inside a plain word") << u"Hello\"Welcome\""_qs << QStringList { u"Hello\"Welcome\""_qs };
+    QTest::newRow("plain word with mark then space") << u"ab\"c d\""_qs << QStringList { u"ab\"c"_qs, u"d\""_qs };
+    QTest::newRow("empty quoted word") << u"a \"\" b"_qs << QStringList { u"a"_qs, QString(), u"b"_qs };
+    QTest::newRow("unclosed after a word") << u"Hello \"Welcome"_qs << QStringList { u"Hello"_qs, u"Welcome"_qs };
+    QTest::newRow("unclosed keeps spaces") << u"\"Hello Welcome"_qs << QStringList { u"Hello Welcome"_qs };
+    QTest::newRow("lone mark at the end") << u"a \""_qs << QStringList { u"a"_qs, QString() };
+    QTest::newRow("unclosed one letter") << u"a \"b"_qs << QStringList { u"a"_qs, u"b"_qs };
+    QTest::newRow("doubled mark then end") << u"\"Hello\"\""_qs << QStringList { u"Hello\""_qs };
+    QTest::newRow("unclosed swallows line breaks") << u"\"a\r\nb\r\n"_qs << QStringList { u"a\r\nb\r\n"_qs };
+    QTest::newRow("two marks") << u"\"\""_qs << QStringList { QString() };
+    QTest::newRow("one mark") << u"\""_qs << QStringList { QString() };
+    QTest::newRow("mark and letter") << u"\"x"_qs << QStringList { u"x"_qs };
+    QTest::newRow("three marks") << u"\"\"\""_qs << QStringList { u"\""_qs };
+    QTest::newRow("four marks") << u"\"\"\"\""_qs << QStringList { u"\""_qs };
+    QTest::newRow("quoted, then plain, then quoted")
+        << u"\"a b\"c d \"e\"\"f\" g"_qs << QStringList { u"a b"_qs, u"c"_qs, u"d"_qs, u"e\"f"_qs, u"g"_qs };
+    QTest::newRow("quoted words back to back") << u"\"a\"\"\"\"b\""_qs << QStringList { u"a\"\"b"_qs };
 
     static const char16_t nulInPlainWord[] = u"a\0b c";
-    QTest::newRow("U+0000 ends the text") << withNul(nulInPlainWord, 5) << QStringList{u"a"_qs};
+    QTest::newRow("U+0000 ends the text") << withNul(nulInPlainWord, 5) << QStringList { u"a"_qs };
     static const char16_t nulFirst[] = u"\0abc";
     QTest::newRow("U+0000 first") << withNul(nulFirst, 4) << QStringList();
     static const char16_t nulInQuotes[] = u"\"ab\0cd\" e";
-    QTest::newRow("U+0000 inside quotes") << withNul(nulInQuotes, 9) << QStringList{u"ab"_qs};
+    QTest::newRow("U+0000 inside quotes") << withNul(nulInQuotes, 9) << QStringList { u"ab"_qs };
     static const char16_t nulAfterSpace[] = u"x \0\"y\"";
-    QTest::newRow("U+0000 after a space") << withNul(nulAfterSpace, 6) << QStringList{u"x"_qs};
+    QTest::newRow("U+0000 after a space") << withNul(nulAfterSpace, 6) << QStringList { u"x"_qs };
 }
 
 void TestStringRules::wordSplit()
@@ -137,8 +141,8 @@ void TestStringRules::wordListRewrittenWordsBesidePlainOnes()
     // Reduced words live in a side buffer; their neighbours still point into
     // the text, so a mix checks that each span reads from the right place.
     const WordList list(u"one \"t\"\"wo\" three \"fo\"\"\"\"ur\" \"five\" \"s\"\"ix"_qs);
-    QCOMPARE(wordsOf(list), (QStringList{u"one"_qs, u"t\"wo"_qs, u"three"_qs, u"fo\"\"ur"_qs, u"five"_qs,
-                                         u"s\"ix"_qs}));
+    QCOMPARE(
+        wordsOf(list), (QStringList { u"one"_qs, u"t\"wo"_qs, u"three"_qs, u"fo\"\"ur"_qs, u"five"_qs, u"s\"ix"_qs }));
 }
 
 void TestStringRules::wordListKeepsItsOwnCopyOfTheText()
@@ -147,14 +151,14 @@ void TestStringRules::wordListKeepsItsOwnCopyOfTheText()
     const WordList list(text);
     text.fill(u'z');
     text.clear();
-    QCOMPARE(wordsOf(list), (QStringList{u"alpha"_qs, u"be\"ta"_qs}));
+    QCOMPARE(wordsOf(list), (QStringList { u"alpha"_qs, u"be\"ta"_qs }));
 }
 
 void TestStringRules::wordListSplitReplacesPreviousWords()
 {
     WordList list(u"a \"b\"\"c\" d e"_qs);
     list.split(u"\"x\"\"y\" z"_qs);
-    QCOMPARE(wordsOf(list), (QStringList{u"x\"y"_qs, u"z"_qs}));
+    QCOMPARE(wordsOf(list), (QStringList { u"x\"y"_qs, u"z"_qs }));
     list.split(QString());
     QVERIFY(list.isEmpty());
     QCOMPARE(list.size(), 0);
@@ -208,11 +212,11 @@ void TestStringRules::phraseJoining_data()
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QString>("phrase");
 
-    QTest::newRow("one word") << QStringList{u"a"_qs} << u"a"_qs;
-    QTest::newRow("three words") << QStringList{u"a"_qs, u"b"_qs, u"c"_qs} << u"a b c"_qs;
-    QTest::newRow("word, empty word") << QStringList{u"a"_qs, QString()} << u"a "_qs;
-    QTest::newRow("empty word, word") << QStringList{QString(), u"a"_qs} << u" a"_qs;
-    QTest::newRow("words holding spaces") << QStringList{u"a b"_qs, u"c"_qs} << u"a b c"_qs;
+    QTest::newRow("one word") << QStringList { u"a"_qs } << u"a"_qs;
+    QTest::newRow("three words") << QStringList { u"a"_qs, u"b"_qs, u"c"_qs } << u"a b c"_qs;
+    QTest::newRow("word, empty word") << QStringList { u"a"_qs, QString() } << u"a "_qs;
+    QTest::newRow("empty word, word") << QStringList { QString(), u"a"_qs } << u" a"_qs;
+    QTest::newRow("words holding spaces") << QStringList { u"a b"_qs, u"c"_qs } << u"a b c"_qs;
 }
 
 void TestStringRules::phraseJoining()
