@@ -58,6 +58,7 @@ QString WordList::phrase(qsizetype first, qsizetype count) const
 {
     if (count <= 0)
         return QString();
+    Q_ASSERT(first >= 0 && first + count <= size());
     qsizetype units = count - 1;
     for (qsizetype i = first; i < first + count; ++i)
         units += at(i).size();

@@ -84,6 +84,7 @@ public:
     // A view into the list's own data, valid until the list changes.
     QStringView at(qsizetype i) const
     {
+        Q_ASSERT(i >= 0 && i < size());
         const Span s = m_words[std::size_t(i)];
         const QString &source = (s.length & rewrittenFlag) ? m_rewritten : m_text;
         return QStringView(source).sliced(s.start, s.length & ~rewrittenFlag);
