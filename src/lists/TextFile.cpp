@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include "CodePage.h"
@@ -149,7 +150,12 @@ QString decodeTextFileBytes(const QByteArray &bytes)
         return decodeUtf16(all.sliced(2), [](const char *p) { return qFromBigEndian<char16_t>(p); });
     if (all.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView rest = all.sliced(3);
-        return isValidUtf8(rest) ? QString::fromUtf8(rest) : QString();
+        if (!isValidUtf8(rest))
+            return QString();
+        // Only the first mark is skipped; QString::fromUtf8 would drop a
+        // second one too, but after the mark it is an ordinary U+FEFF.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder(rest);
     }
     return ansiCodePage().toUnicode(all);
 }
