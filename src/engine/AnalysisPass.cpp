@@ -1,1 +1,196 @@
-// Implementation lands with its owner.
+#include "AnalysisPass.h"
+
+#include "Failure.h"
+#include "ProcessState.h"
+#include "StringRules.h"
+#include "WordList.h"
+
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
+namespace lexo {
+
+namespace {
+
+// Report rows go to the host a batch at a time: one synchronous call per row
+// would cost more than the whole query on a large result.
+constexpr qsizetype reportBatchRows = 4096;
+
+// The remove list as the pass applies it: entries in list order, upper-cased
+// once per pass; empty entries remove nothing and are left out.
+class Remover
+{
+public:
+    explicit Remover(const QStringList &entries)
+    {
+        for (const QString &entry : entries)
+            if (!entry.isEmpty())
+                m_upperEntries.push_back(upperCaseUnits(entry));
+    }
+
+    bool isEmpty() const { return m_upperEntries.empty(); }
+
+    // Applies every entry in turn to phrase, each on the result of the one
+    // before. Returns false, touching nothing, when no entry occurs at all.
+    bool apply(QStringView phrase, QString &out)
+    {
+        QString upper = upperCaseUnits(phrase);
+        bool changed = false;
+        for (const QString &entry : m_upperEntries) {
+            if (QStringView(upper).indexOf(entry) < 0)
+                continue;
+            out = removeIgnoringCase(changed ? QStringView(out) : phrase, upper, entry);
+            upper = upperCaseUnits(out);
+            changed = true;
+        }
+        return changed;
+    }
+
+private:
+    std::vector<QString> m_upperEntries;
+};
+
+// The ignore list as the pass applies it. The test stops at the first entry
+// equal to the phrase and then empties it, so only whether some entry is
+// equal matters: a set of the entries' trimmed, lower-cased forms answers
+// that with one look-up.
+class IgnoreTest
+{
+public:
+    explicit IgnoreTest(const QStringList &entries)
+    {
+        for (const QString &entry : entries)
+            m_entries.insert(asciiLower(controlTrim(entry)));
+    }
+
+    bool isEmpty() const { return m_entries.isEmpty(); }
+
+    bool matches(QStringView phrase)
+    {
+        const QStringView trimmed = controlTrim(phrase);
+        m_key.resize(trimmed.size());
+        char16_t *const key = reinterpret_cast<char16_t *>(m_key.data());
+        const char16_t *const source = trimmed.utf16();
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            const char16_t c = source[i];
+            key[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + 0x20) : c;
+        }
+        return m_entries.contains(m_key);
+    }
+
+private:
+    QSet<QString> m_entries;
+    QString m_key; // reused, so a test allocates nothing once it has grown
+};
+
+QString rankCaption(qsizetype rank)
+{
+    return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
+}
+
+void runPhraseLoop(AnalysisHost &host, const std::atomic_bool &terminated, WordStore &store, const WordList &words,
+    qint32 splitNumber, const QStringList &removeList, const QStringList &ignoreList)
+{
+    // Both switches are locked while a pass runs, so one reading holds for
+    // every phrase.
+    Remover remover(host.removeListChecked() ? removeList : QStringList());
+    IgnoreTest ignoreTest(host.ignoreListChecked() ? ignoreList : QStringList());
+
+    const qsizetype n = words.size();
+    const qsizetype groupSize = splitNumber < 2 ? 1 : splitNumber;
+    QString joined; // reused phrase buffer for groups of several words
+    QString removed; // phrase after removal, when an entry occurred
+    for (qsizetype first = 0; first < n; first += groupSize) {
+        if (terminated.load(std::memory_order_relaxed)) {
+            host.addLog(threadTerminatedText());
+            return;
+        }
+
+        QStringView phrase;
+        if (groupSize == 1) {
+            phrase = words.at(first);
+        } else {
+            const qsizetype last = std::min(first + groupSize, n);
+            joined.resize(0);
+            for (qsizetype i = first; i < last; ++i) {
+                if (i != first)
+                    joined.append(u' ');
+                joined.append(words.at(i));
+            }
+            phrase = joined;
+        }
+
+        if (!remover.isEmpty() && remover.apply(phrase, removed))
+            phrase = removed;
+        if (!ignoreTest.isEmpty() && ignoreTest.matches(phrase))
+            continue;
+        if (phrase.isEmpty())
+            continue;
+        if (phrase.size() < host.minimumLength())
+            continue;
+        store.insert(InsertCount, phrase);
+        ++InsertCount;
+    }
+}
+
+void showRankedRows(AnalysisHost &host, WordStore &store)
+{
+    const qint32 threshold = readInteger(host.thresholdText(), 1);
+    std::vector<RankedRow> ranked = store.rankedRows(threshold);
+
+    ReportRows batch;
+    batch.reserve(std::min<qsizetype>(reportBatchRows, qsizetype(ranked.size())));
+    qsizetype rank = 0;
+    for (RankedRow &row : ranked) {
+        batch.append(ReportRow { rankCaption(++rank), std::move(row.phrase), std::move(row.count) });
+        if (batch.size() == reportBatchRows) {
+            host.addReportRows(batch);
+            ResultCount += qint32(batch.size());
+            batch.resize(0);
+        }
+    }
+    if (!batch.isEmpty()) {
+        host.addReportRows(batch);
+        ResultCount += qint32(batch.size());
+    }
+}
+
+} // namespace
+
+void runAnalysisPass(AnalysisHost &host, const std::atomic_bool &terminated, WordStore &store,
+    const QStringList &removeList, const QStringList &ignoreList)
+{
+    ResultCount = 0;
+    if (terminated.load()) {
+        host.addLog(threadTerminatedText());
+        return;
+    }
+    InsertCount = 0;
+    const AnalysisHost::Content content = host.readContent();
+
+    // From here on, every way out releases the words and closes the store;
+    // the store commits what was inserted before it closes.
+    WordList words;
+    struct CleanUp
+    {
+        WordList &words;
+        WordStore &store;
+        ~CleanUp()
+        {
+            words.clear();
+            store.close();
+        }
+    } cleanUp { words, store };
+
+    store.open();
+    store.clear();
+    words.split(content.text);
+    if (!(words.size() > content.splitNumber))
+        return; // too few words
+
+    runPhraseLoop(host, terminated, store, words, content.splitNumber, removeList, ignoreList);
+    showRankedRows(host, store);
+}
+
+} // namespace lexo

@@ -1,1 +1,206 @@
-// Implementation lands with its owner.
+#include "MemoryWordStore.h"
+
+#include "StringRules.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace lexo {
+
+namespace {
+
+inline bool isHighSurrogate(char16_t c)
+{
+    return (c & 0xFC00) == 0xD800;
+}
+inline bool isLowSurrogate(char16_t c)
+{
+    return (c & 0xFC00) == 0xDC00;
+}
+
+// The code point that covers position i of s, an unpaired surrogate counting
+// as its own value (what the SQLite store keeps it as).
+inline char32_t codePointAt(const char16_t *s, std::size_t size, std::size_t i)
+{
+    const char16_t c = s[i];
+    if (isHighSurrogate(c) && i + 1 < size && isLowSurrogate(s[i + 1]))
+        return 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(s[i + 1]) - 0xDC00);
+    return c;
+}
+
+// Negative, zero or positive as a is before, equal to or after b in code
+// point order. UTF-16 code unit order differs from it only where a surrogate
+// meets a unit of U+E000..U+FFFF, so the first differing unit decides unless
+// one of the two is a surrogate.
+int compareCodePoints(const char16_t *a, std::size_t na, const char16_t *b, std::size_t nb)
+{
+    const std::size_t n = std::min(na, nb);
+    std::size_t i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    if (i == n)
+        return na < nb ? -1 : (na > nb ? 1 : 0);
+    const char16_t ca = a[i];
+    const char16_t cb = b[i];
+    if (ca < 0xD800 && cb < 0xD800)
+        return ca < cb ? -1 : 1;
+    // Step back to the high half when the difference is in a low half, so
+    // both sides are read as whole code points from the same position.
+    std::size_t j = i;
+    if (i > 0 && isHighSurrogate(a[i - 1]) && (isLowSurrogate(ca) || isLowSurrogate(cb)))
+        j = i - 1;
+    const char32_t pa = codePointAt(a, na, j);
+    const char32_t pb = codePointAt(b, nb, j);
+    return pa < pb ? -1 : (pa > pb ? 1 : 0);
+}
+
+inline std::uint64_t hashUnits(const char16_t *s, std::size_t n)
+{
+    constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = n * k;
+    const char *p = reinterpret_cast<const char *>(s);
+    std::size_t bytes = n * 2;
+    while (bytes >= 8) {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        h = (h ^ v) * k;
+        h ^= h >> 29;
+        p += 8;
+        bytes -= 8;
+    }
+    if (bytes) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, p, bytes);
+        h = (h ^ v) * k;
+    }
+    h ^= h >> 32;
+    h *= k;
+    h ^= h >> 29;
+    return h;
+}
+
+} // namespace
+
+// Distinct phrases in an open-addressing table; each phrase's text is copied
+// once, at its first occurrence, into large chunks, so a repeated phrase costs
+// a hash and one compare and nothing is allocated per row.
+struct MemoryWordStore::Impl
+{
+    struct Entry
+    {
+        const char16_t *data = nullptr;
+        std::uint64_t hash = 0;
+        std::uint32_t length = 0;
+        std::uint32_t count = 0; // 0: free slot
+    };
+
+    std::vector<Entry> table = std::vector<Entry>(1024);
+    std::size_t used = 0;
+    std::vector<std::unique_ptr<char16_t[]>> chunks;
+    char16_t *chunkFree = nullptr;
+    std::size_t chunkLeft = 0;
+
+    static constexpr std::size_t chunkUnits = std::size_t(1) << 20;
+
+    const char16_t *keep(const char16_t *s, std::size_t n)
+    {
+        if (n > chunkLeft) {
+            const std::size_t size = std::max(n, chunkUnits);
+            chunks.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+            chunkFree = chunks.back().get();
+            chunkLeft = size;
+        }
+        char16_t *const kept = chunkFree;
+        if (n)
+            std::memcpy(kept, s, n * sizeof(char16_t));
+        chunkFree += n;
+        chunkLeft -= n;
+        return kept;
+    }
+
+    void grow()
+    {
+        std::vector<Entry> bigger(table.size() * 2);
+        const std::size_t mask = bigger.size() - 1;
+        for (const Entry &e : table) {
+            if (!e.count)
+                continue;
+            std::size_t i = std::size_t(e.hash) & mask;
+            while (bigger[i].count)
+                i = (i + 1) & mask;
+            bigger[i] = e;
+        }
+        table.swap(bigger);
+    }
+
+    void add(QStringView phrase)
+    {
+        const char16_t *const s = phrase.utf16();
+        const auto n = std::size_t(phrase.size());
+        const std::uint64_t h = hashUnits(s, n);
+        const std::size_t mask = table.size() - 1;
+        std::size_t i = std::size_t(h) & mask;
+        for (;; i = (i + 1) & mask) {
+            Entry &e = table[i];
+            if (!e.count)
+                break;
+            if (e.hash == h && e.length == n && (n == 0 || std::memcmp(e.data, s, n * sizeof(char16_t)) == 0)) {
+                ++e.count;
+                return;
+            }
+        }
+        table[i] = Entry { keep(s, n), h, std::uint32_t(n), 1 };
+        if (++used * 2 > table.size())
+            grow();
+    }
+};
+
+MemoryWordStore::MemoryWordStore() = default;
+MemoryWordStore::~MemoryWordStore() = default;
+
+void MemoryWordStore::open()
+{
+    m_impl = std::make_unique<Impl>();
+}
+
+void MemoryWordStore::clear()
+{
+    m_impl = std::make_unique<Impl>();
+}
+
+void MemoryWordStore::insert(qint32, QStringView phrase)
+{
+    if (!m_impl)
+        m_impl = std::make_unique<Impl>();
+    m_impl->add(phrase);
+}
+
+std::vector<RankedRow> MemoryWordStore::rankedRows(qint32 threshold)
+{
+    std::vector<RankedRow> rows;
+    if (!m_impl)
+        return rows;
+    std::vector<const Impl::Entry *> kept;
+    kept.reserve(m_impl->used);
+    for (const Impl::Entry &e : m_impl->table)
+        if (e.count && qint64(e.count) >= threshold)
+            kept.push_back(&e);
+    std::sort(kept.begin(), kept.end(), [](const Impl::Entry *a, const Impl::Entry *b) {
+        if (a->count != b->count)
+            return a->count > b->count;
+        return compareCodePoints(a->data, a->length, b->data, b->length) > 0;
+    });
+    rows.reserve(kept.size());
+    for (const Impl::Entry *e : kept)
+        rows.push_back(RankedRow {
+            QString(reinterpret_cast<const QChar *>(e->data), qsizetype(e->length)), decimalText(e->count) });
+    return rows;
+}
+
+void MemoryWordStore::close() noexcept
+{
+    m_impl.reset();
+}
+
+} // namespace lexo

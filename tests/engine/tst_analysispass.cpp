@@ -1,0 +1,468 @@
+#include "AnalysisPass.h"
+#include "Failure.h"
+#include "MemoryWordStore.h"
+#include "ProcessState.h"
+#include "SqliteWordStore.h"
+#include "WordsTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using namespace lexo;
+using testing::readWordsTable;
+
+using Rows = QVector<QPair<QString, QString>>; // (phrase, count)
+
+namespace {
+
+// Stands in for the main window: settings as plain values, and a record of
+// every call the pass makes.
+class FakeHost : public AnalysisHost
+{
+public:
+    QString text;
+    qint32 splitNumber = 1;
+    bool chk1 = false;
+    bool chk2 = false;
+    int minLength = 1;
+    QString threshold = QStringLiteral("1");
+
+    ReportRows rows;
+    QStringList log;
+    int contentReads = 0;
+    int switchReads = 0;
+    int minimumLengthReads = 0;
+    int thresholdReads = 0;
+    QVector<int> batchSizes;
+    std::function<void(int)> onMinimumLength; // called with the read's number
+
+    Content readContent() override
+    {
+        ++contentReads;
+        return { text, splitNumber };
+    }
+    bool removeListChecked() override
+    {
+        ++switchReads;
+        return chk1;
+    }
+    bool ignoreListChecked() override
+    {
+        ++switchReads;
+        return chk2;
+    }
+    int minimumLength() override
+    {
+        ++minimumLengthReads;
+        if (onMinimumLength)
+            onMinimumLength(minimumLengthReads);
+        return minLength;
+    }
+    QString thresholdText() override
+    {
+        ++thresholdReads;
+        return threshold;
+    }
+    void addReportRows(const ReportRows &batch) override
+    {
+        batchSizes.append(int(batch.size()));
+        rows += batch;
+    }
+    void addLog(const QString &message) override { log.append(message); }
+
+    Rows result() const
+    {
+        Rows out;
+        for (const ReportRow &row : rows)
+            out.append({ row.phrase, row.count });
+        return out;
+    }
+};
+
+QString failureOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Failure &failure) {
+        return failure.message();
+    }
+    return QString();
+}
+
+const QString dbName = QStringLiteral("Lexomander.mdb");
+
+} // namespace
+
+class TestAnalysisPass : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pass_data();
+    void pass();
+    void captionsIdsAndCounters();
+    void stopBeforeTheStartOpensNothing();
+    void stopDuringTheLoopShowsWhatWasStored();
+    void stopWithGroupsOfWords();
+    void twoPassesInARow();
+    void secondPassWithTooFewWordsResetsResultCount();
+    void minimumLengthIsReadPerNonEmptyPhrase();
+    void storeThatIsNotADatabaseFailsThePass();
+    void storeWithoutAColumnFailsAtTheFirstInsert();
+    void manyRowsArriveInWholeBatchesInOrder();
+    void memoryStoreGivesTheSameRows();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    std::atomic_bool m_stop { false };
+};
+
+void TestAnalysisPass::init()
+{
+    m_previousDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_stop = false;
+    InsertCount = -7;
+    ResultCount = -7;
+}
+
+void TestAnalysisPass::cleanup()
+{
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void TestAnalysisPass::pass_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("split");
+    QTest::addColumn<bool>("chk1");
+    QTest::addColumn<QStringList>("removeList");
+    QTest::addColumn<bool>("chk2");
+    QTest::addColumn<QStringList>("ignoreList");
+    QTest::addColumn<int>("minLength");
+    QTest::addColumn<QString>("threshold");
+    QTest::addColumn<QStringList>("stored"); // table words in id order
+    QTest::addColumn<Rows>("expected");
+
+    const QStringList none;
+    auto row = [&](const char *name, const QString &text, int split) -> QTestData & {
+        return QTest::newRow(name) << text << split;
+    };
+    auto plain = [&](const char *name, const QString &text, int split, const QString &threshold,
+                     const QStringList &stored, const Rows &expected) {
+        row(name, text, split) << false << none << false << none << 1 << threshold << stored << expected;
+    };
+
+    plain("empty text", "", 1, "1", {}, {});
+    plain("separators only", " \r\n\t \r\n", 0, "1", {}, {});
+    plain("one word, S=1: too few", "Hello", 1, "1", {}, {});
+    plain("one word, S=0", "Hello", 0, "1", { "Hello" }, { { "Hello", "1" } });
+    plain("three words, S=3: too few", "a b c", 3, "1", {}, {});
+    plain("four words, S=3", "a b c d", 3, "1", { "a b c", "d" }, { { "d", "1" }, { "a b c", "1" } });
+    plain("S=2, last group shorter", "a b c", 2, "1", { "a b", "c" }, { { "c", "1" }, { "a b", "1" } });
+    plain("equal counts by phrase desc", "a b a b", 1, "2", { "a", "b", "a", "b" }, { { "b", "2" }, { "a", "2" } });
+    plain("threshold 0 shows all", "x y x", 1, "0", { "x", "y", "x" }, { { "x", "2" }, { "y", "1" } });
+    plain("threshold empty is 1", "x y x", 1, "", { "x", "y", "x" }, { { "x", "2" }, { "y", "1" } });
+    plain("threshold invalid is 1", "x y x", 1, "2 ", { "x", "y", "x" }, { { "x", "2" }, { "y", "1" } });
+    plain("threshold hexadecimal", "x y x", 1, "$2", { "x", "y", "x" }, { { "x", "2" } });
+    plain("threshold above the top count", "x y x", 1, "3", { "x", "y", "x" }, {});
+    plain("quoted words, quotes and separators kept", "\"a b\" \"say \"\"hi\"\"\" x\"y\"", 1, "1",
+        { "a b", "say \"hi\"", "x\"y\"" }, { { "x\"y\"", "1" }, { "say \"hi\"", "1" }, { "a b", "1" } });
+    plain("quotes, colons, semicolons", "\"'); drop table words; --\" :w; :c a;b", 1, "1",
+        { "'); drop table words; --", ":w;", ":c", "a;b" },
+        { { "a;b", "1" }, { ":w;", "1" }, { ":c", "1" }, { "'); drop table words; --", "1" } });
+    plain("empty quoted word keeps its joining space", "a \"\" b", 2, "1", { "a ", "b" },
+        { { "b", "1" }, { "a ", "1" } });
+    plain("persian words", u"این کتاب خوب است کتاب"_qs, 1, "2",
+        { u"این"_qs, u"کتاب"_qs, u"خوب"_qs, u"است"_qs, u"کتاب"_qs }, { { u"کتاب"_qs, "2" } });
+
+    row("removal by substring", "thinking sing", 1)
+        << true << QStringList { "in" } << false << none << 1 << "1" << QStringList { "thkg", "sg" }
+        << Rows { { "thkg", "1" }, { "sg", "1" } };
+    row("removal ignores case, keeps the text's case", "The THE the Banana", 1)
+        << true << QStringList { "the", "AN" } << false << none << 1 << "1" << QStringList { "Ba" }
+        << Rows { { "Ba", "1" } };
+    row("persian removal", u"کتابها هادی کتاب\u200Cها"_qs, 1)
+        << true << QStringList { u"ها"_qs } << false << none << 1 << "1"
+        << QStringList { u"کتاب"_qs, u"دی"_qs, u"کتاب\u200C"_qs }
+        << Rows { { u"کتاب\u200C"_qs, "1" }, { u"کتاب"_qs, "1" }, { u"دی"_qs, "1" } };
+    row("removal order b then ac empties", "abc x", 1) << true << QStringList { "b", "ac" } << false << none << 1 << "1"
+                                                       << QStringList { "x" } << Rows { { "x", "1" } };
+    row("removal order ac then b", "abc x", 1) << true << QStringList { "ac", "b" } << false << none << 1 << "1"
+                                               << QStringList { "ac", "x" } << Rows { { "x", "1" }, { "ac", "1" } };
+    row("removal leaving a space is stored", "the the x", 2)
+        << true << QStringList { "the", "" } << false << none << 1 << "1" << QStringList { " ", "x" }
+        << Rows { { "x", "1" }, { " ", "1" } };
+    row("chk1 off ignores the remove list", "thinking", 0)
+        << false << QStringList { "in" } << false << none << 1 << "1" << QStringList { "thinking" }
+        << Rows { { "thinking", "1" } };
+    row("removal then ignore", "the cat the dog", 2) << true << QStringList { "the" } << true << QStringList { "Cat" }
+                                                     << 1 << "1" << QStringList { " dog" } << Rows { { " dog", "1" } };
+    row("ignore trims and lower-cases both sides", "Hello WORLD hello", 1)
+        << false << none << true << QStringList { " \tworld\r", "HELLO" } << 1 << "1" << QStringList {} << Rows {};
+    // Keheh U+06A9 and kaf U+0643 differ; only A..Z are lower-cased.
+    const QString keheh = u"\u06A9\u062A\u0627\u0628"_qs;
+    const QString kaf = u"\u0643\u062A\u0627\u0628"_qs;
+    row("ignore is exact otherwise", u"\u00C9T\u00C9 \u00E9t\u00E9 "_qs + keheh + ' ' + kaf, 1)
+        << false << none << true << QStringList { u"\u00E9t\u00E9"_qs, keheh } << 1 << "1"
+        << QStringList { u"\u00C9T\u00C9"_qs, kaf } << Rows { { kaf, "1" }, { u"\u00C9T\u00C9"_qs, "1" } };
+    row("blank ignore entry catches a phrase of spaces", "the the x", 2)
+        << true << QStringList { "the" } << true << QStringList { "  " } << 1 << "1" << QStringList { "x" }
+        << Rows { { "x", "1" } };
+    row("chk2 off ignores the ignore list", "cat", 0) << false << none << false << QStringList { "cat" } << 1 << "1"
+                                                      << QStringList { "cat" } << Rows { { "cat", "1" } };
+    row("minimum length with persian", u"کتاب کتابها"_qs, 0)
+        << false << none << false << none << 5 << "1" << QStringList { u"کتابها"_qs } << Rows { { u"کتابها"_qs, "1" } };
+    row("minimum length counts surrogate pairs as two", u"\U0001F600 ab a"_qs, 0)
+        << false << none << false << none << 2 << "1" << QStringList { u"\U0001F600"_qs, "ab" }
+        << Rows { { u"\U0001F600"_qs, "1" }, { "ab", "1" } };
+}
+
+void TestAnalysisPass::pass()
+{
+    QFETCH(QString, text);
+    QFETCH(int, split);
+    QFETCH(bool, chk1);
+    QFETCH(QStringList, removeList);
+    QFETCH(bool, chk2);
+    QFETCH(QStringList, ignoreList);
+    QFETCH(int, minLength);
+    QFETCH(QString, threshold);
+    QFETCH(QStringList, stored);
+    QFETCH(Rows, expected);
+
+    FakeHost host;
+    host.text = text;
+    host.splitNumber = split;
+    host.chk1 = chk1;
+    host.chk2 = chk2;
+    host.minLength = minLength;
+    host.threshold = threshold;
+    SqliteWordStore store;
+    runAnalysisPass(host, m_stop, store, removeList, ignoreList);
+
+    QCOMPARE(host.result(), expected);
+    QCOMPARE(ResultCount, qint32(expected.size()));
+    QCOMPARE(InsertCount, qint32(stored.size()));
+    QVERIFY(host.log.isEmpty());
+    QVERIFY(!store.isOpen());
+    const auto table = readWordsTable(dbName);
+    QVERIFY2(table.ok, qPrintable(table.error));
+    QCOMPARE(table.words(), stored);
+}
+
+void TestAnalysisPass::captionsIdsAndCounters()
+{
+    FakeHost host;
+    host.text = QStringLiteral("k a b c d e f g h i j k l m");
+    SqliteWordStore store;
+    runAnalysisPass(host, m_stop, store, {}, {});
+    QCOMPARE(host.rows.size(), 13);
+    QCOMPARE(host.rows.first(), (ReportRow { "- 1 -", "k", "2" }));
+    QCOMPARE(host.rows[1], (ReportRow { "- 2 -", "m", "1" }));
+    QCOMPARE(host.rows.last(), (ReportRow { "- 13 -", "a", "1" }));
+    QCOMPARE(ResultCount, 13);
+    QCOMPARE(InsertCount, 14);
+    QCOMPARE(host.contentReads, 1);
+    QCOMPARE(host.switchReads, 2); // each switch once, not per phrase
+    QCOMPARE(host.thresholdReads, 1);
+
+    QStringList ids;
+    for (int i = 0; i < 14; ++i)
+        ids.append(QString::number(i));
+    QCOMPARE(readWordsTable(dbName).ids(), ids);
+}
+
+void TestAnalysisPass::stopBeforeTheStartOpensNothing()
+{
+    FakeHost host;
+    host.text = QStringLiteral("a b c");
+    m_stop = true;
+    SqliteWordStore store;
+    runAnalysisPass(host, m_stop, store, {}, {});
+    QCOMPARE(host.log, QStringList { threadTerminatedText() });
+    QCOMPARE(host.log.first(), QStringLiteral("Thread Terminated."));
+    QCOMPARE(ResultCount, 0);
+    QCOMPARE(InsertCount, -7); // set-up stopped before it
+    QCOMPARE(host.contentReads, 0);
+    QVERIFY(host.rows.isEmpty());
+    QVERIFY(!QFile::exists(dbName)); // the store was never opened
+
+    // An existing table keeps the rows of the last pass.
+    QVERIFY(testing::runSql(dbName,
+        "create table words(wf_id TEXT, wf_word TEXT);"
+        "insert into words values('0','kept');"));
+    runAnalysisPass(host, m_stop, store, {}, {});
+    QCOMPARE(readWordsTable(dbName).words(), QStringList { "kept" });
+}
+
+void TestAnalysisPass::stopDuringTheLoopShowsWhatWasStored()
+{
+    FakeHost host;
+    host.text = QStringLiteral("a b a c a d e f");
+    host.threshold = QStringLiteral("0");
+    // The stop arrives while the fifth phrase is being looked at: it is still
+    // stored, and the pass notices the flag before the sixth.
+    host.onMinimumLength = [&](int read) {
+        if (read == 5)
+            m_stop = true;
+    };
+    SqliteWordStore store;
+    runAnalysisPass(host, m_stop, store, {}, {});
+    QCOMPARE(host.log, QStringList { "Thread Terminated." });
+    QCOMPARE(host.minimumLengthReads, 5);
+    QCOMPARE(host.result(), (Rows { { "a", "3" }, { "c", "1" }, { "b", "1" } }));
+    QCOMPARE(ResultCount, 3);
+    QCOMPARE(InsertCount, 5);
+    QCOMPARE(readWordsTable(dbName).words(), (QStringList { "a", "b", "a", "c", "a" }));
+    QVERIFY(!store.isOpen());
+}
+
+void TestAnalysisPass::stopWithGroupsOfWords()
+{
+    FakeHost host;
+    host.text = QStringLiteral("a b c d e f g");
+    host.splitNumber = 3;
+    host.onMinimumLength = [&](int) { m_stop = true; };
+    SqliteWordStore store;
+    runAnalysisPass(host, m_stop, store, {}, {});
+    QCOMPARE(host.log, QStringList { "Thread Terminated." });
+    QCOMPARE(host.result(), (Rows { { "a b c", "1" } }));
+}
+
+void TestAnalysisPass::twoPassesInARow()
+{
+    SqliteWordStore store;
+    FakeHost first;
+    first.text = QStringLiteral("old old older words");
+    runAnalysisPass(first, m_stop, store, {}, {});
+    QCOMPARE(ResultCount, 3);
+
+    FakeHost second;
+    second.text = QStringLiteral("new old new");
+    runAnalysisPass(second, m_stop, store, {}, {});
+    QCOMPARE(second.result(), (Rows { { "new", "2" }, { "old", "1" } }));
+    QCOMPARE(ResultCount, 2);
+    const auto table = readWordsTable(dbName);
+    QCOMPARE(table.words(), (QStringList { "new", "old", "new" }));
+    QCOMPARE(table.ids(), (QStringList { "0", "1", "2" }));
+}
+
+void TestAnalysisPass::secondPassWithTooFewWordsResetsResultCount()
+{
+    SqliteWordStore store;
+    FakeHost first;
+    first.text = QStringLiteral("a b c");
+    runAnalysisPass(first, m_stop, store, {}, {});
+    QCOMPARE(ResultCount, 3);
+
+    FakeHost second;
+    second.text = QStringLiteral("lonely");
+    runAnalysisPass(second, m_stop, store, {}, {});
+    QCOMPARE(ResultCount, 0);
+    QCOMPARE(InsertCount, 0);
+    QVERIFY(second.rows.isEmpty());
+    QVERIFY(second.log.isEmpty());
+    QCOMPARE(second.thresholdReads, 0); // the ranked query never ran
+    const auto table = readWordsTable(dbName);
+    QVERIFY(table.ok);
+    QVERIFY(table.rows.isEmpty()); // emptied all the same
+}
+
+void TestAnalysisPass::minimumLengthIsReadPerNonEmptyPhrase()
+{
+    FakeHost host;
+    // Phrases: "aaa", "" (removed away), "ignored" (ignore list), "b", "cc".
+    host.text = QStringLiteral("aaa xx ignored b cc");
+    host.chk1 = true;
+    host.chk2 = true;
+    // The minimum may move between two phrases; each read is the one used.
+    host.onMinimumLength = [&](int read) { host.minLength = read == 1 ? 3 : 2; };
+    SqliteWordStore store;
+    runAnalysisPass(host, m_stop, store, { "x" }, { "IGNORED" });
+    QCOMPARE(host.minimumLengthReads, 3);
+    QCOMPARE(readWordsTable(dbName).words(), (QStringList { "aaa", "cc" }));
+}
+
+void TestAnalysisPass::storeThatIsNotADatabaseFailsThePass()
+{
+    QFile file(dbName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("not a database at all, just some text\n").repeated(100));
+    file.close();
+
+    FakeHost host;
+    host.text = QStringLiteral("a b c");
+    SqliteWordStore store;
+    QCOMPARE(
+        failureOf([&] { runAnalysisPass(host, m_stop, store, {}, {}); }), QStringLiteral("file is not a database"));
+    QVERIFY(!store.isOpen());
+    QVERIFY(host.rows.isEmpty());
+    QVERIFY(host.log.isEmpty());
+    QCOMPARE(ResultCount, 0);
+    QCOMPARE(InsertCount, 0);
+}
+
+void TestAnalysisPass::storeWithoutAColumnFailsAtTheFirstInsert()
+{
+    QVERIFY(testing::runSql(dbName, "create table words(wf_id TEXT); insert into words values('9');"));
+    FakeHost host;
+    host.text = QStringLiteral("a b c");
+    SqliteWordStore store;
+    QCOMPARE(failureOf([&] { runAnalysisPass(host, m_stop, store, {}, {}); }),
+        QStringLiteral("table words has no column named wf_word"));
+    QVERIFY(!store.isOpen());
+    QCOMPARE(host.minimumLengthReads, 1);
+    QCOMPARE(InsertCount, 0);
+    // The clear statement ran before the failing insert.
+    QCOMPARE(testing::queryText(dbName, "select count(*) from words"), QStringLiteral("0"));
+}
+
+void TestAnalysisPass::manyRowsArriveInWholeBatchesInOrder()
+{
+    QStringList words;
+    const int count = 10'000;
+    for (int i = 0; i < count; ++i)
+        words.append(QStringLiteral("w%1").arg(i, 5, 10, QLatin1Char('0')));
+    FakeHost host;
+    host.text = words.join(' ') + QStringLiteral(" w00000");
+    SqliteWordStore store;
+    runAnalysisPass(host, m_stop, store, {}, {});
+    QCOMPARE(ResultCount, count);
+    QCOMPARE(host.rows.size(), count);
+    QVERIFY(host.batchSizes.size() > 1);
+    QCOMPARE(host.rows.first(), (ReportRow { "- 1 -", "w00000", "2" }));
+    QCOMPARE(host.rows[1], (ReportRow { "- 2 -", "w09999", "1" }));
+    QCOMPARE(host.rows.last(), (ReportRow { "- 10000 -", "w00001", "1" }));
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(host.rows[i].caption, QStringLiteral("- %1 -").arg(i + 1));
+}
+
+void TestAnalysisPass::memoryStoreGivesTheSameRows()
+{
+    FakeHost viaSqlite;
+    viaSqlite.text = u"این کتاب خوب است . کتاب\u200Cها the The THE \"a b\" \U0001F600 \uFFFD ﻻ a"_qs;
+    viaSqlite.splitNumber = 1;
+    viaSqlite.chk1 = true;
+    FakeHost viaMemory = viaSqlite;
+    SqliteWordStore sqlite;
+    MemoryWordStore memory;
+    runAnalysisPass(viaSqlite, m_stop, sqlite, { u"ها"_qs }, {});
+    runAnalysisPass(viaMemory, m_stop, memory, { u"ها"_qs }, {});
+    QVERIFY(!viaSqlite.rows.isEmpty());
+    QCOMPARE(viaMemory.rows, viaSqlite.rows);
+}
+
+QTEST_GUILESS_MAIN(TestAnalysisPass)
+#include "tst_analysispass.moc"
