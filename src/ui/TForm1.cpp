@@ -1,0 +1,370 @@
+#include "TForm1.h"
+
+#include "AnalysisPass.h"
+#include "BackgroundThread.h"
+#include "FailureHandler.h"
+#include "LogTimeStamp.h"
+#include "MakerInfo.h"
+#include "ProcessState.h"
+#include "ReportModel.h"
+#include "ResultExport.h"
+#include "SqliteWordStore.h"
+#include "StringRules.h"
+#include "TextBoxText.h"
+#include "TextFile.h"
+#include "TypedCharacter.h"
+#include "UserPrompts.h"
+#include "WindowAnalysisHost.h"
+#include "WordLists.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QTreeView>
+#include <QUrl>
+
+namespace {
+// Written to the event log before and after every run.
+const QString separatorLine = QString(68, QLatin1Char('.'));
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    createControls();
+    createMenus();
+    setFixedSize(866, menuBar()->sizeHint().height() + 637);
+
+    BMDThread1 = new lexo::BackgroundThread(this);
+    BMDThread1->setObjectName(QStringLiteral("BMDThread1"));
+    BMDThread1->setOnExecute([this](const std::atomic_bool &terminated) { BMDThread1Execute(terminated); });
+    BMDThread1->setOnTerminate([this](const std::optional<QString> &failure) { BMDThread1Terminate(failure); });
+
+    connectHandlers();
+    lexo::FailureHandler::setSink([this](const QString &message) { ApplicationEvents1Exception(message); });
+    // The start-up load; a failure ends it at that step and is logged.
+    lexo::FailureHandler::runGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    shutdownWorker();
+    lexo::FailureHandler::setSink({});
+}
+
+void TForm1::connectGuarded(QAction *action, void (TForm1::*handler)())
+{
+    // A failure ends the handler and goes to the failure handler; the program
+    // goes on with the next event.
+    connect(action, &QAction::triggered, this, [this, handler] {
+        lexo::FailureHandler::runGuarded([this, handler] { (this->*handler)(); });
+    });
+}
+
+void TForm1::connectHandlers()
+{
+    connectGuarded(OpenFile1, &TForm1::OpenFile1Click);
+    connectGuarded(ExportResult1, &TForm1::ExportResult1Click);
+    connectGuarded(Exit1, &TForm1::Exit1Click);
+    connectGuarded(Start1, &TForm1::Start1Click);
+    connectGuarded(Stop1, &TForm1::Stop1Click);
+    connectGuarded(Clear1, &TForm1::Clear1Click);
+    connectGuarded(RTLLTR1, &TForm1::RTLLTR1Click);
+    connectGuarded(EditRemoveList1, &TForm1::EditRemoveList1Click);
+    connectGuarded(EditIgnoreList1, &TForm1::EditIgnoreList1Click);
+    connectGuarded(MyBlog1, &TForm1::MyBlog1Click);
+    connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+    connect(TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
+    Edit1->installEventFilter(this);
+}
+
+void TForm1::setListEditors(QDialog *removeListEditor, QDialog *ignoreListEditor)
+{
+    m_removeListEditor = removeListEditor;
+    m_ignoreListEditor = ignoreListEditor;
+}
+
+void TForm1::shutdownWorker()
+{
+    // The window takes no more input; the worker's blocking calls are still
+    // served while the component waits, and the controls live until after.
+    if (BMDThread1->isRunning())
+        hide();
+    BMDThread1->shutdown();
+}
+
+// --- logging -------------------------------------------------------------
+
+void TForm1::add_log(const QString &msg)
+{
+    const QString stamp = lexo::logTimeStamp(QTime::currentTime(), lexo::systemTimeSeparator());
+    Memo_Log->appendPlainText(stamp + QLatin1String(" - ") + msg);
+}
+
+void TForm1::add_status_log(const QString &msg)
+{
+    m_statusPanel0->setText(msg);
+    m_statusPanel0->repaint(); // shown before the calling handler goes on
+}
+
+QString TForm1::statusPanelText(int panel) const
+{
+    if (panel == 0)
+        return m_statusPanel0->text();
+    if (panel == 1)
+        return m_statusPanel1->text();
+    return {};
+}
+
+// --- report view and content ---------------------------------------------
+
+lexo::ReportRows TForm1::rows() const
+{
+    return m_report->rows();
+}
+
+void TForm1::appendReportRows(const lexo::ReportRows &rows)
+{
+    m_report->appendRows(rows);
+}
+
+QString TForm1::contentText() const
+{
+    return lexo::textBoxText(Memo_Content);
+}
+
+// --- start-up and settings -----------------------------------------------
+
+void TForm1::FormCreate()
+{
+    lexo::loadListsAtStartup(); // sets SplitNumber to 1 as its last step
+}
+
+void TForm1::TrackBar1Change()
+{
+    lexo::SplitNumber = TrackBar1->value();
+    Label3->setText(lexo::decimalText(TrackBar1->value()));
+    Label3->adjustSize();
+    add_status_log(QStringLiteral("Split Number : ") + lexo::decimalText(lexo::SplitNumber));
+}
+
+void TForm1::TrackBar2Change()
+{
+    m_minimumLength.store(TrackBar2->value()); // read by the running pass
+    Label4->setText(lexo::decimalText(TrackBar2->value()));
+    Label4->adjustSize();
+    add_status_log(QStringLiteral("Length : ") + lexo::decimalText(TrackBar2->value()));
+}
+
+void TForm1::Edit1KeyPress(QChar &key)
+{
+    const bool digit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
+    if (!digit && key != QChar(0x0008))
+        key = QChar(0);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        if (std::optional<QChar> typed = lexo::typedCharacter(*static_cast<QKeyEvent *>(event))) {
+            QChar key = *typed;
+            Edit1KeyPress(key);
+            if (key.isNull())
+                return true; // discarded before it reaches the box
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!m_centred) {
+        m_centred = true;
+        if (QScreen *screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+// --- File ----------------------------------------------------------------
+
+void TForm1::OpenFile1Click()
+{
+    lexo::FileDialogOptions options;
+    options.title = QStringLiteral("Open your file : Quorvel");
+    options.directory = QDir::currentPath();
+    options.filter = QStringLiteral("Text file (*.txt);;ALL Text file (*)");
+    options.defaultSuffix = QStringLiteral("txt");
+    const QString fileName = lexo::UserPrompts::openFileName(this, options);
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+        return;
+    add_status_log(QStringLiteral("Open File."));
+    add_log(QStringLiteral("Open File."));
+    // Read whole first: on failure the box keeps its text.
+    const QString text = lexo::readTextBoxFile(fileName);
+    lexo::setTextBoxText(Memo_Content, text);
+}
+
+void TForm1::ExportResult1Click()
+{
+    lexo::ResultExport::run(this, rows(), [this](const QString &message) {
+        add_status_log(message);
+        add_log(message);
+    });
+}
+
+void TForm1::Exit1Click()
+{
+    if (!lexo::UserPrompts::confirm(this, QStringLiteral("Exit ?")))
+        return;
+    BMDThread1->stop();
+    QApplication::quit();
+}
+
+// --- Tools ---------------------------------------------------------------
+
+void TForm1::setLockedControlsEnabled(bool enabled)
+{
+    if (enabled) {
+        chk1->setEnabled(true);
+        chk2->setEnabled(true);
+        EditRemoveList1->setEnabled(true);
+        EditIgnoreList1->setEnabled(true);
+        Start1->setEnabled(true);
+    } else {
+        Start1->setEnabled(false);
+        chk1->setEnabled(false);
+        chk2->setEnabled(false);
+        EditRemoveList1->setEnabled(false);
+        EditIgnoreList1->setEnabled(false);
+    }
+}
+
+void TForm1::Start1Click()
+{
+    setLockedControlsEnabled(false);
+    m_report->clear();
+    add_log(separatorLine);
+    add_status_log(QStringLiteral("Start Processing..."));
+    add_log(QStringLiteral("Start Processing..."));
+    BMDThread1->start();
+}
+
+void TForm1::Stop1Click()
+{
+    if (!lexo::UserPrompts::confirm(this, QStringLiteral("Stop ?")))
+        return;
+    BMDThread1->stop();
+    add_log(QStringLiteral("Process Cancel By User.!"));
+    add_status_log(QStringLiteral("Process Cancel By User.!"));
+}
+
+void TForm1::Clear1Click()
+{
+    lexo::setTextBoxText(Memo_Content, QString());
+    m_report->clear();
+    add_status_log(QStringLiteral("Clear Data."));
+    add_log(QStringLiteral("Clear Data."));
+}
+
+void TForm1::setReadingOrder(Qt::LayoutDirection direction)
+{
+    // Set on the boxes themselves: alignment, paragraph direction and the
+    // side of the scroll bars all follow.
+    for (QWidget *box : {static_cast<QWidget *>(Memo_Content), static_cast<QWidget *>(ListView1)})
+        box->setLayoutDirection(direction);
+    QTextOption option = Memo_Content->document()->defaultTextOption();
+    option.setTextDirection(direction);
+    option.setAlignment(direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    Memo_Content->document()->setDefaultTextOption(option);
+}
+
+void TForm1::RTLLTR1Click()
+{
+    QString message;
+    if (Memo_Content->layoutDirection() != Qt::LeftToRight) {
+        setReadingOrder(Qt::LeftToRight);
+        message = QStringLiteral("Direction Change By Use : LeftToRight.");
+    } else {
+        setReadingOrder(Qt::RightToLeft);
+        message = QStringLiteral("Direction Change By Use : RightToLeft.");
+    }
+    add_log(message);
+    add_status_log(message);
+}
+
+void TForm1::EditRemoveList1Click()
+{
+    add_status_log(QStringLiteral("Edit Remove List."));
+    add_log(QStringLiteral("Edit Remove List."));
+    if (m_removeListEditor)
+        m_removeListEditor->exec();
+}
+
+void TForm1::EditIgnoreList1Click()
+{
+    add_status_log(QStringLiteral("Edit Ignore List."));
+    add_log(QStringLiteral("Edit Ignore List."));
+    if (m_ignoreListEditor)
+        m_ignoreListEditor->exec();
+}
+
+// --- Help ----------------------------------------------------------------
+
+void TForm1::MyBlog1Click()
+{
+    QDesktopServices::openUrl(QUrl(lexo::makerWebAddress())); // outcome not looked at
+    const QString message = QStringLiteral("My Blog : ") + lexo::makerWebAddress();
+    add_status_log(message);
+    add_log(message);
+}
+
+// --- run control ---------------------------------------------------------
+
+void TForm1::BMDThread1Execute(const std::atomic_bool &terminated)
+{
+    // On the worker: the host carries every window access over to the
+    // window's thread; the store lives and dies on this thread.
+    lexo::WindowAnalysisHost host(*this);
+    lexo::SqliteWordStore store;
+    lexo::runAnalysisPass(host, terminated, store, lexo::RemoveList, lexo::IgnoreList);
+}
+
+void TForm1::BMDThread1Terminate(const std::optional<QString> &failureMessage)
+{
+    const QString n = lexo::decimalText(lexo::ResultCount);
+    // A failed pass is made known rather than reported as a success.
+    if (failureMessage)
+        add_log(QStringLiteral("Error : ") + *failureMessage);
+    add_log(QStringLiteral("Result : ") + n);
+    if (failureMessage) {
+        add_status_log(QStringLiteral("Process Failed.Result : ") + n);
+        add_log(QStringLiteral("Process Failed."));
+    } else {
+        add_status_log(QStringLiteral("Process Complete Successfully.Result : ") + n);
+        add_log(QStringLiteral("Process Complete Successfully."));
+    }
+    add_log(separatorLine);
+    setLockedControlsEnabled(true);
+}
+
+void TForm1::ApplicationEvents1Exception(const QString &message)
+{
+    add_log(QStringLiteral("Error : ") + message);
+    BMDThread1->stop();
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "ReportRow.h"
+
+#include <QMainWindow>
+
+#include <atomic>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QSlider;
+class QStatusBar;
+class QTabWidget;
+class QTreeView;
+
+namespace lexo {
+class BackgroundThread;
+class ReportModel;
+} // namespace lexo
+
+// The main window: content, settings, ranked result, event log, status line
+// and every command. Controls keep their form names, as members and as object
+// names; the handlers are named after the control and the event.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The two list editors, created after this window; their commands show
+    // them modally.
+    void setListEditors(QDialog *removeListEditor, QDialog *ignoreListEditor);
+
+    // Program end: hides the window and, if a worker runs, stops it and waits
+    // for it (its completion handler does not run). Safe to call twice.
+    void shutdownWorker();
+
+    void add_log(const QString &msg);
+    void add_status_log(const QString &msg);
+
+    // The report view's rows, in order (Export Result, tests).
+    lexo::ReportRows rows() const;
+    void appendReportRows(const lexo::ReportRows &rows);
+    // Memo_Content's text, lines joined by CR LF.
+    QString contentText() const;
+    // TrackBar2's position, readable from the worker.
+    int minimumLength() const { return m_minimumLength.load(); }
+    QString statusPanelText(int panel) const;
+    lexo::BackgroundThread *backgroundThread() const { return BMDThread1; }
+
+    // Controls.
+    QTabWidget *pgc1 = nullptr;
+    QWidget *ts1 = nullptr;
+    QWidget *ts2 = nullptr;
+    QGroupBox *grp1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QSlider *TrackBar1 = nullptr;
+    QSlider *TrackBar2 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QCheckBox *chk1 = nullptr;
+    QCheckBox *chk2 = nullptr;
+    QPlainTextEdit *Memo_Content = nullptr;
+    QTreeView *ListView1 = nullptr;
+    QPlainTextEdit *Memo_Log = nullptr;
+    QStatusBar *stat1 = nullptr;
+
+    // Menus.
+    QMenu *File2 = nullptr;
+    QAction *OpenFile1 = nullptr;
+    QAction *N3 = nullptr;
+    QAction *ExportResult1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *File1 = nullptr;
+    QAction *Start1 = nullptr;
+    QAction *Stop1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *Clear1 = nullptr;
+    QAction *RTLLTR1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *EditRemoveList1 = nullptr;
+    QAction *EditIgnoreList1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *MyBlog1 = nullptr;
+
+public Q_SLOTS:
+    void FormCreate();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void OpenFile1Click();
+    void ExportResult1Click();
+    void Exit1Click();
+    void Start1Click();
+    void Stop1Click();
+    void Clear1Click();
+    void RTLLTR1Click();
+    void EditRemoveList1Click();
+    void EditIgnoreList1Click();
+    void MyBlog1Click();
+    void ApplicationEvents1Exception(const QString &message);
+
+Q_SIGNALS:
+    // The analysis pass has just taken the content text (on this thread).
+    void contentRead();
+
+public:
+    // Key filter of Edit1: a typed character passes only when it is a digit or
+    // backspace; otherwise it is replaced by nothing (U+0000).
+    static void Edit1KeyPress(QChar &key);
+
+    void BMDThread1Execute(const std::atomic_bool &terminated);
+    void BMDThread1Terminate(const std::optional<QString> &failureMessage);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectHandlers();
+    void setLockedControlsEnabled(bool enabled);
+    void setReadingOrder(Qt::LayoutDirection direction);
+    void connectGuarded(QAction *action, void (TForm1::*handler)());
+
+    lexo::BackgroundThread *BMDThread1 = nullptr;
+    lexo::ReportModel *m_report = nullptr;
+    QLabel *m_statusPanel0 = nullptr;
+    QLabel *m_statusPanel1 = nullptr;
+    QDialog *m_removeListEditor = nullptr;
+    QDialog *m_ignoreListEditor = nullptr;
+    std::atomic_int m_minimumLength{1};
+    bool m_centred = false;
+};

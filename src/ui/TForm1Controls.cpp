@@ -1,0 +1,237 @@
+// Builds the main window's controls and menus with their form settings:
+// positions and sizes in pixels, captions, tab order, fonts and colours.
+#include "TForm1.h"
+
+#include "MakerInfo.h"
+#include "ReportModel.h"
+#include "TextBoxText.h"
+#include "WindowIcons.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTreeView>
+
+namespace {
+
+// Stand-ins for the form's fonts, by character height in pixels. Noto Sans
+// Arabic carries the Persian and Arabic letters; the others the Latin ones.
+QFont windowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Noto Sans"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic")});
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont contentFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+template <typename W>
+W *named(W *widget, const char *name, const QString &accessibleName = {})
+{
+    widget->setObjectName(QLatin1String(name));
+    if (!accessibleName.isEmpty())
+        widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, int x, int y)
+{
+    auto *l = named(new QLabel(caption, parent), name);
+    l->move(x, y);
+    l->adjustSize(); // labels size themselves to their text
+    return l;
+}
+
+QAction *item(QMenu *menu, const char *name, const QString &caption, int icon)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    if (icon >= 0)
+        action->setIcon(lexo::menuIcon(menu, icon));
+    action->setIconVisibleInMenu(true);
+    return action;
+}
+
+QAction *separator(QMenu *menu, const char *name)
+{
+    QAction *action = menu->addSeparator();
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
+void TForm1::createControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Lexomander"));
+    setWindowIcon(lexo::applicationIcon());
+    setFont(windowFont());
+    // Fixed single border: minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // The client area is 866 x 637 below the menu: the pages, then the
+    // 19-pixel status bar along the bottom.
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(866, 637 - 19);
+    setCentralWidget(client);
+
+    pgc1 = named(new QTabWidget(client), "pgc1", QStringLiteral("Pages"));
+    pgc1->setGeometry(8, 8, 849, 601);
+    ts1 = named(new QWidget, "ts1");
+    ts2 = named(new QWidget, "ts2");
+    pgc1->addTab(ts1, lexo::tabIcon(this, 0), QStringLiteral("Word Frequency : "));
+    pgc1->addTab(ts2, lexo::tabIcon(this, 1), QStringLiteral("Events :"));
+    pgc1->setCurrentWidget(ts1);
+
+    grp1 = named(new QGroupBox(QStringLiteral("Settings :"), ts1), "grp1");
+    grp1->setGeometry(8, 8, 825, 129);
+
+    Label2 = label(grp1, "Label2", QStringLiteral("SplitNumber =  "), 16, 32);
+    TrackBar1 = named(new QSlider(Qt::Horizontal, grp1), "TrackBar1", QStringLiteral("Split number"));
+    TrackBar1->setGeometry(88, 24, 249, 45);
+    TrackBar1->setRange(0, 20);
+    TrackBar1->setValue(1);
+    Label3 = label(grp1, "Label3", QStringLiteral("..."), 344, 29);
+
+    Label1 = label(grp1, "Label1", QStringLiteral("Length       >="), 16, 64);
+    TrackBar2 = named(new QSlider(Qt::Horizontal, grp1), "TrackBar2", QStringLiteral("Minimum length"));
+    TrackBar2->setGeometry(88, 56, 249, 45);
+    TrackBar2->setRange(1, 30);
+    TrackBar2->setValue(1);
+    Label4 = label(grp1, "Label4", QStringLiteral("..."), 344, 61);
+    for (QSlider *slider : {TrackBar1, TrackBar2}) {
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(1);
+        slider->setSingleStep(1);
+        slider->setPageStep(2);
+    }
+
+    Label5 = label(grp1, "Label5", QStringLiteral("Result        >="), 16, 97);
+    Edit1 = named(new QLineEdit(QStringLiteral("1"), grp1), "Edit1", QStringLiteral("Minimum frequency"));
+    Edit1->setGeometry(92, 94, 141, 21);
+    Edit1->setMaxLength(8);
+
+    chk1 = named(new QCheckBox(QStringLiteral("Remove List"), grp1), "chk1");
+    chk1->setGeometry(416, 24, 97, 17);
+    chk1->setChecked(true);
+    chk2 = named(new QCheckBox(QStringLiteral("Ignore List"), grp1), "chk2");
+    chk2->setGeometry(416, 48, 97, 17);
+    chk2->setChecked(true);
+
+    Memo_Content = named(new QPlainTextEdit(ts1), "Memo_Content", QStringLiteral("Content"));
+    Memo_Content->setGeometry(8, 144, 825, 185);
+    Memo_Content->setFont(contentFont());
+    Memo_Content->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo_Content->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo_Content->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette contentPalette = Memo_Content->palette();
+    contentPalette.setColor(QPalette::Text, QColor(128, 128, 128));
+    Memo_Content->setPalette(contentPalette);
+    lexo::setTextBoxText(Memo_Content, lexo::welcomeLines().join(QLatin1String("\r\n")));
+
+    m_report = new lexo::ReportModel(this);
+    ListView1 = named(new QTreeView(ts1), "ListView1", QStringLiteral("Result"));
+    ListView1->setGeometry(8, 336, 825, 225);
+    ListView1->setFont(contentFont());
+    ListView1->setModel(m_report);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setItemsExpandable(false);
+    ListView1->setUniformRowHeights(true); // keeps very long results smooth
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSortingEnabled(false);
+    ListView1->setTextElideMode(Qt::ElideRight);
+    ListView1->header()->setSectionsMovable(false);
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->header()->setSectionsClickable(false);
+    ListView1->header()->resizeSection(0, 100);
+    ListView1->header()->resizeSection(1, 600);
+    ListView1->header()->resizeSection(2, 100);
+
+    // Both boxes start left-to-right, set on the box itself, whatever the
+    // desktop's language.
+    setReadingOrder(Qt::LeftToRight);
+
+    Memo_Log = named(new QPlainTextEdit(ts2), "Memo_Log", QStringLiteral("Event log"));
+    Memo_Log->setGeometry(8, 8, 825, 553);
+    Memo_Log->setReadOnly(true);
+    Memo_Log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo_Log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo_Log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    stat1 = named(new QStatusBar(this), "stat1");
+    stat1->setFixedHeight(19);
+    stat1->setSizeGripEnabled(false);
+    m_statusPanel0 = named(new QLabel, "stat1Panel0", QStringLiteral("Status"));
+    m_statusPanel0->setFixedWidth(750);
+    m_statusPanel1 = named(new QLabel(QStringLiteral("Lexomander Beta 1")), "stat1Panel1");
+    for (QLabel *panel : {m_statusPanel0, m_statusPanel1}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setTextFormat(Qt::PlainText);
+    }
+    stat1->addWidget(m_statusPanel0);
+    stat1->addWidget(m_statusPanel1, 1); // the last panel reaches the right edge
+    setStatusBar(stat1);
+
+    // Tab order among siblings, as on the form.
+    setTabOrder(pgc1, Memo_Content);
+    setTabOrder(Memo_Content, ListView1);
+    setTabOrder(ListView1, TrackBar1);
+    setTabOrder(TrackBar1, TrackBar2);
+    setTabOrder(TrackBar2, Edit1);
+    setTabOrder(Edit1, chk1);
+    setTabOrder(chk1, chk2);
+    setTabOrder(chk2, Memo_Log);
+}
+
+void TForm1::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    File2 = named(bar->addMenu(QStringLiteral("File")), "File2");
+    OpenFile1 = item(File2, "OpenFile1", QStringLiteral("Open File"), 5);
+    N3 = separator(File2, "N3");
+    ExportResult1 = item(File2, "ExportResult1", QStringLiteral("Export Result"), 9);
+    Exit1 = item(File2, "Exit1", QStringLiteral("Exit"), 7);
+
+    File1 = named(bar->addMenu(QStringLiteral("Tools")), "File1");
+    Start1 = item(File1, "Start1", QStringLiteral("Start"), 0);
+    Stop1 = item(File1, "Stop1", QStringLiteral("Stop"), 1);
+    N1 = separator(File1, "N1");
+    Clear1 = item(File1, "Clear1", QStringLiteral("Clear"), 8);
+    RTLLTR1 = item(File1, "RTLLTR1", QStringLiteral("RTL / LTR"), 2);
+    N2 = separator(File1, "N2");
+    EditRemoveList1 = item(File1, "EditRemoveList1", QStringLiteral("Edit Remove List"), 3);
+    EditIgnoreList1 = item(File1, "EditIgnoreList1", QStringLiteral("Edit Ignore List"), 4);
+
+    Help1 = named(bar->addMenu(QStringLiteral("Help")), "Help1");
+    MyBlog1 = item(Help1, "MyBlog1", QStringLiteral("My Blog"), 6);
+
+    // The File menu gets no picture: on the menu bar it would take the place
+    // of the caption.
+    for (QMenu *menu : {File2, File1, Help1})
+        lexo::assignAccessLetters(menu->actions());
+    lexo::assignAccessLetters(bar->actions());
+}

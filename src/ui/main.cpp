@@ -1,0 +1,20 @@
+#include "LexoApplication.h"
+#include "ListEditor.h"
+#include "TForm1.h"
+
+int main(int argc, char *argv[])
+{
+    lexo::LexoApplication app(argc, argv);
+
+    TForm1 form1; // FormCreate runs here: the start-up load
+    TForm2 form2(&form1);
+    TForm3 form3(&form1);
+    form1.setListEditors(&form2, &form3);
+
+    form1.show();
+    const int result = app.exec();
+    // Program end: a running worker is stopped and waited for before any
+    // window is released; its completion handler does not run.
+    form1.shutdownWorker();
+    return result;
+}
