@@ -1,0 +1,50 @@
+#include "CliHost.h"
+
+#include <cstdio>
+
+namespace lexo::cli {
+
+CliHost::CliHost(const CliOptions &options, QString text, RowWriter &writer)
+    : m_options(options)
+    , m_text(std::move(text))
+    , m_writer(writer)
+{
+}
+
+AnalysisHost::Content CliHost::readContent()
+{
+    // Handed over once and not kept: the pass's word list shares this text.
+    return { std::exchange(m_text, QString()), qint32(m_options.split) };
+}
+
+bool CliHost::removeListChecked()
+{
+    return !m_options.removeFile.isEmpty();
+}
+
+bool CliHost::ignoreListChecked()
+{
+    return !m_options.ignoreFile.isEmpty();
+}
+
+int CliHost::minimumLength()
+{
+    return m_options.minLength;
+}
+
+QString CliHost::thresholdText()
+{
+    return m_options.minCount;
+}
+
+void CliHost::addReportRows(const ReportRows &rows)
+{
+    m_writer.write(rows);
+}
+
+void CliHost::addLog(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace lexo::cli

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace lexo::cli {
+
+enum class OutputFormat { Lines, Tsv, Json };
+enum class StoreKind { Sqlite, Memory };
+
+struct CliOptions
+{
+    bool help = false;
+    QString input; // a file name, or "-" for standard input
+    int split = 1; // phrase size, 0..20
+    int minLength = 1; // minimum phrase length, 1..30
+    QString minCount = "1"; // threshold text, read like the window's field
+    QString removeFile; // empty: remove list not used
+    QString ignoreFile; // empty: ignore list not used
+    QString db = "Lexomander.mdb";
+    OutputFormat format = OutputFormat::Lines;
+    StoreKind store = StoreKind::Sqlite;
+};
+
+// A command line that cannot be run; the message names what is wrong.
+class UsageError : public std::runtime_error
+{
+public:
+    explicit UsageError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Parses the arguments after the program name. Throws UsageError.
+CliOptions parseCliOptions(const QStringList &arguments);
+
+QString usageText();
+
+} // namespace lexo::cli

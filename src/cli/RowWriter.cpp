@@ -1,0 +1,174 @@
+#include "RowWriter.h"
+
+#include "CodePage.h"
+#include "ExportLine.h"
+#include "Failure.h"
+
+namespace lexo::cli {
+
+namespace {
+
+inline bool isHighSurrogate(char16_t c)
+{
+    return (c & 0xFC00) == 0xD800;
+}
+inline bool isLowSurrogate(char16_t c)
+{
+    return (c & 0xFC00) == 0xDC00;
+}
+
+void appendHexEscape(QByteArray &out, char16_t c)
+{
+    static const char digits[] = "0123456789abcdef";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += digits[(c >> shift) & 0xF];
+}
+
+// A JSON string: UTF-8, with an unpaired surrogate kept as its \u escape so
+// that the phrase comes back exactly as the store counted it.
+void appendJsonString(QByteArray &out, QStringView text)
+{
+    out += '"';
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p != end) {
+        const char16_t c = *p;
+        if (c == u'"' || c == u'\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20) {
+            switch (c) {
+            case u'\n':
+                out += "\\n";
+                break;
+            case u'\r':
+                out += "\\r";
+                break;
+            case u'\t':
+                out += "\\t";
+                break;
+            case u'\b':
+                out += "\\b";
+                break;
+            case u'\f':
+                out += "\\f";
+                break;
+            default:
+                appendHexEscape(out, c);
+            }
+        } else if (c < 0x80) {
+            out += char(c);
+        } else if (isHighSurrogate(c) && p + 1 != end && isLowSurrogate(p[1])) {
+            out += QStringView(p, 2).toUtf8();
+            ++p;
+        } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
+            appendHexEscape(out, c);
+        } else {
+            out += QStringView(p, 1).toUtf8();
+        }
+        ++p;
+    }
+    out += '"';
+}
+
+// A TSV field: the separators that would break the layout are escaped, and
+// so is the escape character itself.
+void appendTsvField(QString &out, QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+            out += u"\\\\";
+            break;
+        case u'\t':
+            out += u"\\t";
+            break;
+        case u'\n':
+            out += u"\\n";
+            break;
+        case u'\r':
+            out += u"\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+} // namespace
+
+RowWriter::RowWriter(OutputFormat format, std::FILE *out)
+    : m_format(format)
+    , m_out(out)
+{
+}
+
+QByteArray RowWriter::encode(OutputFormat format, const ReportRows &rows, bool firstBatch)
+{
+    switch (format) {
+    case OutputFormat::Lines: {
+        // The export file's bytes: every line followed by CR LF, in the code page.
+        QString text;
+        for (const ReportRow &row : rows) {
+            text += exportLine(row);
+            text += QLatin1StringView("\r\n");
+        }
+        return ansiCodePage().fromUnicode(text);
+    }
+    case OutputFormat::Tsv: {
+        QString text;
+        for (const ReportRow &row : rows) {
+            appendTsvField(text, row.phrase);
+            text += u'\t';
+            text += row.count;
+            text += u'\n';
+        }
+        return text.toUtf8();
+    }
+    case OutputFormat::Json: {
+        QByteArray out;
+        bool first = firstBatch;
+        for (const ReportRow &row : rows) {
+            out += first ? "\n  {\"phrase\": " : ",\n  {\"phrase\": ";
+            appendJsonString(out, row.phrase);
+            out += ", \"count\": ";
+            out += row.count.toLatin1();
+            out += '}';
+            first = false;
+        }
+        return out;
+    }
+    }
+    return QByteArray();
+}
+
+void RowWriter::begin()
+{
+    if (m_format == OutputFormat::Json)
+        put("[");
+}
+
+void RowWriter::write(const ReportRows &rows)
+{
+    if (rows.isEmpty())
+        return;
+    put(encode(m_format, rows, m_first));
+    m_first = false;
+}
+
+void RowWriter::finish()
+{
+    if (m_format == OutputFormat::Json)
+        put(m_first ? "]\n" : "\n]\n");
+    if (std::fflush(m_out) != 0 || std::ferror(m_out))
+        throw Failure(QStringLiteral("Cannot write the result to standard output"));
+}
+
+void RowWriter::put(const QByteArray &bytes)
+{
+    if (!bytes.isEmpty())
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_out);
+}
+
+} // namespace lexo::cli

@@ -1,0 +1,120 @@
+// lexomander-cli: the analysis of Tools > Start from the command line, for
+// scripts and for many files, with the same pass and the same word store.
+
+#include "AnalysisPass.h"
+#include "CliHost.h"
+#include "CliOptions.h"
+#include "Failure.h"
+#include "MemoryWordStore.h"
+#include "ProcessState.h"
+#include "RowWriter.h"
+#include "SqliteWordStore.h"
+#include "TextFile.h"
+#include "WordLists.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <new>
+
+using namespace lexo;
+using namespace lexo::cli;
+
+namespace {
+
+// The pass's stop flag. Ctrl+C sets it, as Tools > Stop would; a second
+// Ctrl+C ends the program at once.
+std::atomic_bool stopRequested { false };
+static_assert(std::atomic_bool::is_always_lock_free);
+
+extern "C" void onInterrupt(int)
+{
+    stopRequested.store(true);
+    std::signal(SIGINT, SIG_DFL);
+}
+
+void printLine(std::FILE *out, const QString &text)
+{
+    std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
+}
+
+// The content as File > Open File would put it into the content box.
+QString readInput(const QString &input)
+{
+    if (input != u"-")
+        return normaliseLineBreaks(readTextFile(input));
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
+    return normaliseLineBreaks(decodeTextFileBytes(bytes));
+}
+
+int run(const CliOptions &options)
+{
+    QStringList removeList;
+    QStringList ignoreList;
+    if (!options.removeFile.isEmpty())
+        loadList(removeList, options.removeFile);
+    if (!options.ignoreFile.isEmpty())
+        loadList(ignoreList, options.ignoreFile);
+
+    std::unique_ptr<WordStore> store;
+    if (options.store == StoreKind::Memory)
+        store = std::make_unique<MemoryWordStore>();
+    else
+        store = std::make_unique<SqliteWordStore>(options.db);
+
+    RowWriter writer(options.format, stdout);
+    CliHost host(options, readInput(options.input), writer);
+    writer.begin();
+    std::signal(SIGINT, onInterrupt);
+    runAnalysisPass(host, stopRequested, *store, removeList, ignoreList);
+    std::signal(SIGINT, SIG_DFL);
+    writer.finish();
+    printLine(stderr, QStringLiteral("Result : %1").arg(ResultCount));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+
+    CliOptions options;
+    try {
+        options = parseCliOptions(arguments);
+    } catch (const UsageError &error) {
+        printLine(stderr, QStringLiteral("lexomander-cli: ") + error.message());
+        std::fprintf(stderr, "\n%s", usageText().toLocal8Bit().constData());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(usageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
+    static char outputBuffer[1 << 16];
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    QString failure;
+    try {
+        return run(options);
+    } catch (const Failure &error) {
+        failure = error.message();
+    } catch (const std::bad_alloc &) {
+        failure = QStringLiteral("Out of memory");
+    }
+    std::fflush(stdout);
+    // One line, whatever the message holds.
+    failure.replace(u'\r', u' ').replace(u'\n', u' ');
+    printLine(stderr, QStringLiteral("lexomander-cli: ") + failure);
+    return 1;
+}
