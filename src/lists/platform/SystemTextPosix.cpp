@@ -48,47 +48,56 @@ private:
     iconv_t m_cd;
 };
 
+// Output buffers of either kind, sized in bytes: text is converted straight
+// into the QString it ends up in rather than copied there afterwards.
+qsizetype byteSize(const QByteArray &out) { return out.size(); }
+qsizetype byteSize(const QString &out) { return out.size() * 2; }
+char *bytesOf(QByteArray &out) { return out.data(); }
+char *bytesOf(QString &out) { return reinterpret_cast<char *>(out.data()); }
+void resizeBytes(QByteArray &out, qsizetype n) { out.resize(n); }
+void resizeBytes(QString &out, qsizetype n) { out.resize((n + 1) / 2); }
+
 // Runs cd over input, growing out as needed. When the converter stops at a
 // sequence it cannot convert (or at an incomplete one at the end), skip()
 // appends a replacement to out and returns how many input bytes to step over
 // (at least one), so bad input can neither stop nor loop the conversion.
-template<typename Skip>
-void convertAll(iconv_t cd, const char *in, size_t inLeft, QByteArray &out, Skip &&skip)
+template<typename Out, typename Skip>
+void convertAll(iconv_t cd, const char *in, size_t inLeft, qsizetype initialBytes, Out &out, Skip &&skip)
 {
-    out.resize(qsizetype(inLeft) * 2 + 16);
+    resizeBytes(out, initialBytes + 16);
     qsizetype used = 0;
-    bool flushed = false;
-    while (!flushed) {
-        char *dst = out.data() + used;
-        size_t dstLeft = size_t(out.size() - used);
+    for (;;) {
+        char *dst = bytesOf(out) + used;
+        size_t dstLeft = size_t(byteSize(out) - used);
         char *src = const_cast<char *>(in);
         // Once the input is used up, one call with no input resets the
         // shift state of stateful code pages.
-        const size_t rc = inLeft > 0 ? iconv(cd, &src, &inLeft, &dst, &dstLeft)
-                                     : iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+        const bool flushing = inLeft == 0;
+        const size_t rc = flushing ? iconv(cd, nullptr, nullptr, &dst, &dstLeft)
+                                   : iconv(cd, &src, &inLeft, &dst, &dstLeft);
         const int error = errno;
-        used = out.size() - qsizetype(dstLeft);
-        if (rc != size_t(-1)) {
-            flushed = inLeft == 0 && src == in;
-            in = src;
-            continue;
-        }
+        used = byteSize(out) - qsizetype(dstLeft);
         in = src;
-        if (error == E2BIG) {
-            out.resize(out.size() * 2 + 16);
+        if (rc != size_t(-1)) {
+            if (flushing)
+                break;
             continue;
         }
-        if (inLeft == 0)
-            break; // the reset failed: nothing left to convert anyway
+        if (error == E2BIG) {
+            resizeBytes(out, byteSize(out) * 2 + 16);
+            continue;
+        }
+        if (flushing)
+            break; // the reset failed: nothing is left to convert anyway
         // EILSEQ or EINVAL: the converter cannot take what is at `in`.
-        out.truncate(used);
+        resizeBytes(out, used);
         const size_t step = qMax<size_t>(1, qMin(inLeft, skip(in, inLeft, out)));
-        used = out.size();
-        out.resize(used + qsizetype(inLeft) * 2 + 16);
+        used = byteSize(out);
+        resizeBytes(out, used + qsizetype(inLeft) * 2 + 16);
         in += step;
         inLeft -= step;
     }
-    out.truncate(used);
+    resizeBytes(out, used);
 }
 
 class IconvCodePage final : public CodePage
@@ -100,7 +109,7 @@ public:
         Iconv cd(m_name.constData(), utf16Native);
         const char16_t question = u'?';
         QByteArray out;
-        convertAll(cd.get(), reinterpret_cast<const char *>(&question), sizeof question, out,
+        convertAll(cd.get(), reinterpret_cast<const char *>(&question), sizeof question, 4, out,
                    [](const char *, size_t left, QByteArray &) { return left; });
         m_question = out.isEmpty() ? QByteArray("?") : out;
     }
@@ -110,21 +119,22 @@ public:
     QString toUnicode(QByteArrayView bytes) const override
     {
         Iconv cd(utf16Native, m_name.constData());
-        QByteArray out;
-        const char16_t replacement = u'\xFFFD';
-        convertAll(cd.get(), bytes.data(), size_t(bytes.size()), out,
-                   [&](const char *, size_t, QByteArray &o) {
-                       o.append(reinterpret_cast<const char *>(&replacement), sizeof replacement);
+        // Common code pages give at most one code unit per byte.
+        QString out;
+        convertAll(cd.get(), bytes.data(), size_t(bytes.size()), bytes.size() * 2, out,
+                   [](const char *, size_t, QString &o) {
+                       o.append(QChar(0xFFFD));
                        return size_t(1);
                    });
-        return QString(reinterpret_cast<const QChar *>(out.constData()), out.size() / 2);
+        return out;
     }
 
     QByteArray fromUnicode(QStringView text) const override
     {
         Iconv cd(m_name.constData(), utf16Native);
         QByteArray out;
-        convertAll(cd.get(), reinterpret_cast<const char *>(text.utf16()), size_t(text.size()) * 2, out,
+        convertAll(cd.get(), reinterpret_cast<const char *>(text.utf16()), size_t(text.size()) * 2,
+                   text.size() + text.size() / 4, out,
                    [&](const char *at, size_t left, QByteArray &o) {
                        o.append(m_question);
                        // A pair the code page lacks is one character: one '?'.
@@ -221,10 +231,12 @@ bool readFile(const QString &path, QByteArray &bytes, int &errorCode)
     errorCode = 0;
     try {
         struct stat st;
+        // One byte more than the size, so that the read which finds the end
+        // needs no larger buffer.
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-            data.reserve(qsizetype(st.st_size));
+            data.reserve(qsizetype(st.st_size) + 1);
         for (;;) {
-            if (data.capacity() - data.size() < 65536)
+            if (data.capacity() == data.size())
                 data.reserve(data.size() + qMax<qsizetype>(data.size() / 2, 65536));
             const qsizetype at = data.size();
             data.resize(data.capacity());
