@@ -8,6 +8,7 @@
 #include "WindowIcons.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,14 +22,19 @@
 
 namespace {
 
-// Stand-ins for the form's fonts, by character height in pixels. Noto Sans
-// Arabic carries the Persian and Arabic letters; the others the Latin ones.
+// Stand-ins for the form's fonts, by character height in pixels. DejaVu Sans
+// covers Latin and Arabic script with compact line heights (Noto Sans Arabic's
+// tall lines would double the rows of the report view).
 QFont windowFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Noto Sans"),
                       QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic")});
     font.setPixelSize(11);
+    // The form's labels were laid out for a narrow bitmap font; slightly
+    // narrowed, the stand-in keeps "SplitNumber =" clear of its slider.
+    if (!QFontInfo(font).family().startsWith(QLatin1String("MS Sans Serif")))
+        font.setStretch(90);
     return font;
 }
 
@@ -36,7 +42,7 @@ QFont contentFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")});
+                      QStringLiteral("Noto Sans Arabic")});
     font.setPixelSize(11);
     return font;
 }
@@ -119,6 +125,10 @@ void TForm1::createControls()
     TrackBar2->setValue(1);
     Label4 = label(grp1, "Label4", QStringLiteral("..."), 344, 61);
     for (QSlider *slider : {TrackBar1, TrackBar2}) {
+        // The form's sliders are 45 high but draw their channel near the top;
+        // a Qt slider centres it, so at full height the next row would cover
+        // the tick marks. 32 pixels keep channel and ticks where they were.
+        slider->resize(slider->width(), 32);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(1);
         slider->setSingleStep(1);
@@ -193,6 +203,10 @@ void TForm1::createControls()
     stat1->addWidget(m_statusPanel0);
     stat1->addWidget(m_statusPanel1, 1); // the last panel reaches the right edge
     setStatusBar(stat1);
+
+    // Labels stay readable where they meet the sliders.
+    for (QLabel *l : {Label1, Label2, Label3, Label4, Label5})
+        l->raise();
 
     // Tab order among siblings, as on the form.
     setTabOrder(pgc1, Memo_Content);
