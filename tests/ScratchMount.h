@@ -1,0 +1,68 @@
+#pragma once
+
+// A small tmpfs of its own for fault tests: a file system that really fills
+// up, or that really refuses writes once remounted read-only. Tests run as
+// root in CI, where file permissions stop nothing, so only a file system that
+// is full or read-only gives these faults for real. Mounting needs the right
+// to mount; where the machine does not give it, isMounted() is false and the
+// test says so and skips.
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+
+namespace testing {
+
+class ScratchMount
+{
+public:
+    explicit ScratchMount(qint64 sizeBytes)
+        : m_options(QByteArray("size=") + QByteArray::number(sizeBytes))
+    {
+        if (!m_folder.isValid()) {
+            m_error = QStringLiteral("no temporary folder");
+            return;
+        }
+        m_target = QFile::encodeName(m_folder.path());
+        if (::mount("tmpfs", m_target.constData(), "tmpfs", 0, m_options.constData()) != 0) {
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        m_mounted = true;
+    }
+
+    ~ScratchMount()
+    {
+        if (m_mounted)
+            ::umount2(m_target.constData(), MNT_DETACH);
+    }
+
+    ScratchMount(const ScratchMount &) = delete;
+    ScratchMount &operator=(const ScratchMount &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString error() const { return m_error; }
+    QString path() const { return m_folder.path(); }
+    QString filePath(const QString &name) const { return m_folder.filePath(name); }
+
+    // Remounts read-only or writable again; files stay as they are.
+    bool setReadOnly(bool readOnly)
+    {
+        const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+        return ::mount("tmpfs", m_target.constData(), "tmpfs", flags, m_options.constData()) == 0;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_options;
+    QByteArray m_target;
+    QString m_error;
+    bool m_mounted = false;
+};
+
+} // namespace testing

@@ -1,0 +1,327 @@
+// Real faults on a real database file: each one makes the pass fail with
+// SQLite's own message and leaves the store closed and the file as it was,
+// and the next pass after the cause is gone works.
+
+#include "AnalysisPass.h"
+#include "Failure.h"
+#include "SqliteWordStore.h"
+#include "ScratchMount.h"
+#include "WordsTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <future>
+#include <sqlite3.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace lexo;
+using testing::readWordsTable;
+using testing::runSql;
+using testing::ScratchMount;
+
+namespace {
+
+using Rows = QVector<QPair<QString, QString>>; // (phrase, count)
+
+// The window as the pass sees it: single words, both lists off, threshold 1.
+class Host : public AnalysisHost
+{
+public:
+    QString text;
+    qint32 splitNumber = 1;
+    ReportRows rows;
+    QStringList log;
+
+    Content readContent() override { return { text, splitNumber }; }
+    bool removeListChecked() override { return false; }
+    bool ignoreListChecked() override { return false; }
+    int minimumLength() override { return 1; }
+    QString thresholdText() override { return QStringLiteral("1"); }
+    void addReportRows(const ReportRows &batch) override { rows += batch; }
+    void addLog(const QString &message) override { log.append(message); }
+};
+
+struct Outcome
+{
+    bool failed = false;
+    QString message;
+    Rows rows;
+};
+
+Outcome runPass(SqliteWordStore &store, const QString &text)
+{
+    Host host;
+    host.text = text;
+    const std::atomic_bool terminated(false);
+    Outcome outcome;
+    try {
+        runAnalysisPass(host, terminated, store, {}, {});
+    } catch (const Failure &failure) {
+        outcome.failed = true;
+        outcome.message = failure.message();
+    }
+    for (const ReportRow &row : host.rows)
+        outcome.rows.append({ row.phrase, row.count });
+    return outcome;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A second connection, the way another program would hold the file.
+class OtherConnection
+{
+public:
+    explicit OtherConnection(const QString &path)
+    {
+        sqlite3_open(QFile::encodeName(path).constData(), &m_db);
+    }
+    ~OtherConnection() { sqlite3_close(m_db); }
+    bool exec(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+const QString firstText = QStringLiteral("one two two");
+const Rows firstRows { { QStringLiteral("two"), QStringLiteral("2") }, { QStringLiteral("one"), QStringLiteral("1") } };
+const QString secondText = QStringLiteral("alpha beta beta gamma beta");
+const Rows secondRows { { QStringLiteral("beta"), QStringLiteral("3") },
+    { QStringLiteral("gamma"), QStringLiteral("1") }, { QStringLiteral("alpha"), QStringLiteral("1") } };
+
+} // namespace
+
+class TestStoreFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void notADatabase();
+    void wordsTableWithoutWordColumn();
+    void folderInPlaceOfTheFile();
+    void lockedByAnotherConnection();
+    void briefLockIsWaitedOut();
+    void readOnlyFile();
+    void unusualPhrasesStoredLikeAnyOther_data();
+    void unusualPhrasesStoredLikeAnyOther();
+
+private:
+    // The pass after the fault: fails with message, no rows, store closed.
+    void checkFails(SqliteWordStore &store, const QString &message);
+    // The pass after the cause has gone: the second text's rows, and exactly
+    // its rows in the table.
+    void checkRecovers(SqliteWordStore &store, const QString &path);
+};
+
+void TestStoreFaults::checkFails(SqliteWordStore &store, const QString &message)
+{
+    const Outcome outcome = runPass(store, secondText);
+    QVERIFY(outcome.failed);
+    QCOMPARE(outcome.message, message);
+    QVERIFY(outcome.rows.isEmpty());
+    QVERIFY(!store.isOpen());
+}
+
+void TestStoreFaults::checkRecovers(SqliteWordStore &store, const QString &path)
+{
+    const Outcome outcome = runPass(store, secondText);
+    QVERIFY2(!outcome.failed, qPrintable(outcome.message));
+    QCOMPARE(outcome.rows, secondRows);
+    QVERIFY(!store.isOpen());
+    const auto table = readWordsTable(path);
+    QVERIFY2(table.ok, qPrintable(table.error));
+    QCOMPARE(table.words(), secondText.split(u' '));
+}
+
+void TestStoreFaults::notADatabase()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
+    QByteArray text;
+    for (int i = 0; i < 200; ++i)
+        text += "This is a letter to a friend, not a database.\r\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    SqliteWordStore store(path);
+    checkFails(store, QStringLiteral("file is not a database"));
+    // Nothing was written into the user's file.
+    QCOMPARE(fileBytes(path), text);
+    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+
+    QVERIFY(QFile::remove(path));
+    checkRecovers(store, path);
+}
+
+void TestStoreFaults::wordsTableWithoutWordColumn()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
+    QVERIFY(runSql(path, "create table words (wf_id TEXT, phrase TEXT);"
+                         "insert into words values ('7', 'kept');"));
+
+    SqliteWordStore store(path);
+    checkFails(store, QStringLiteral("table words has no column named wf_word"));
+    // The clear statement ran before the first insert failed, as it would
+    // on any database; the columns are left as they were.
+    QCOMPARE(testing::queryText(path, "select count(*) from words"), QStringLiteral("0"));
+    QCOMPARE(testing::queryText(path, "select group_concat(name) from pragma_table_info('words')"),
+        QStringLiteral("wf_id,phrase"));
+
+    QVERIFY(runSql(path, "drop table words; create table words (wf_id TEXT, wf_word TEXT);"));
+    checkRecovers(store, path);
+}
+
+void TestStoreFaults::folderInPlaceOfTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
+    QVERIFY(QDir(dir.path()).mkdir(SqliteWordStore::defaultFileName()));
+
+    SqliteWordStore store(path);
+    checkFails(store, QStringLiteral("unable to open database file"));
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(QDir(path).isEmpty());
+
+    QVERIFY(QDir(dir.path()).rmdir(SqliteWordStore::defaultFileName()));
+    checkRecovers(store, path);
+}
+
+void TestStoreFaults::lockedByAnotherConnection()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
+    SqliteWordStore store(path);
+    QCOMPARE(runPass(store, firstText).rows, firstRows);
+
+    {
+        // Another program holds the write lock for longer than the store
+        // waits: the pass gives up with SQLite's message instead of hanging,
+        // and the first pass's rows are still in the table.
+        OtherConnection other(path);
+        QVERIFY(other.exec("begin exclusive"));
+        checkFails(store, QStringLiteral("database is locked"));
+        QVERIFY(other.exec("rollback"));
+    }
+    QCOMPARE(readWordsTable(path).words(), firstText.split(u' '));
+
+    checkRecovers(store, path);
+}
+
+void TestStoreFaults::briefLockIsWaitedOut()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
+    SqliteWordStore store(path);
+    QCOMPARE(runPass(store, firstText).rows, firstRows);
+
+    // A lock that another program lets go of within a moment is no failure.
+    std::promise<bool> locked;
+    std::thread holder([&] {
+        OtherConnection other(path);
+        locked.set_value(other.exec("begin exclusive"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        other.exec("rollback");
+    });
+    const bool gotLock = locked.get_future().get();
+    const Outcome outcome = runPass(store, secondText);
+    holder.join();
+    QVERIFY(gotLock);
+    QVERIFY2(!outcome.failed, qPrintable(outcome.message));
+    QCOMPARE(outcome.rows, secondRows);
+}
+
+void TestStoreFaults::readOnlyFile()
+{
+    // Root writes through file permissions, so the file lies on a file
+    // system that is itself read-only; others get a read-only file.
+    const bool root = ::geteuid() == 0;
+    ScratchMount mount(1 << 20);
+    QTemporaryDir plain;
+    if (root && !mount.isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    const QString folder = root ? mount.path() : plain.path();
+    const QString path = folder + u'/' + SqliteWordStore::defaultFileName();
+
+    SqliteWordStore store(path);
+    QCOMPARE(runPass(store, firstText).rows, firstRows);
+    const QByteArray before = fileBytes(path);
+
+    if (root)
+        QVERIFY(mount.setReadOnly(true));
+    else
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+    const Outcome outcome = runPass(store, secondText);
+    QVERIFY(outcome.failed);
+    QVERIFY(!outcome.message.isEmpty());
+    if (root)
+        QCOMPARE(outcome.message, QStringLiteral("unable to open database file"));
+    QVERIFY(outcome.rows.isEmpty());
+    QVERIFY(!store.isOpen());
+    QCOMPARE(fileBytes(path), before);
+
+    if (root)
+        QVERIFY(mount.setReadOnly(false));
+    else
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    checkRecovers(store, path);
+}
+
+void TestStoreFaults::unusualPhrasesStoredLikeAnyOther_data()
+{
+    QTest::addColumn<QString>("phrase");
+
+    QTest::newRow("quotes colons semicolons") << QStringLiteral("say \"hi\": a;b; c:d");
+    QTest::newRow("tabs and line breaks") << QStringLiteral("a\tb\r\nc\nd\re");
+    QTest::newRow("statement text") << QStringLiteral("'); drop table words; --");
+    QTest::newRow("parameter names") << QStringLiteral(":w :c :wf_having ?1 @x $y");
+    QString longPhrase;
+    const QString piece = QStringLiteral("کتاب\u200Cها و ") + QString::fromUtf16(u"\U0001F600");
+    while (longPhrase.size() < 4000)
+        longPhrase += piece;
+    longPhrase.truncate(3999);
+    longPhrase += u'x';
+    QTest::newRow("4000 code units") << longPhrase;
+}
+
+void TestStoreFaults::unusualPhrasesStoredLikeAnyOther()
+{
+    QFETCH(QString, phrase);
+    QCOMPARE(phrase.isEmpty(), false);
+    // As a quoted word with its quotation marks doubled, so the whole phrase
+    // is one word of the content.
+    QString quoted = phrase;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    quoted = u'"' + quoted + u'"';
+    const QString text = quoted + QStringLiteral(" plain ") + quoted + QStringLiteral("\r\n") + quoted;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
+    SqliteWordStore store(path);
+    const Outcome outcome = runPass(store, text);
+    QVERIFY2(!outcome.failed, qPrintable(outcome.message));
+    const Rows expected { { phrase, QStringLiteral("3") }, { QStringLiteral("plain"), QStringLiteral("1") } };
+    QCOMPARE(outcome.rows, expected);
+
+    const auto table = readWordsTable(path);
+    QVERIFY2(table.ok, qPrintable(table.error));
+    QCOMPARE(table.words(), (QStringList { phrase, QStringLiteral("plain"), phrase, phrase }));
+    QCOMPARE(table.ids(), (QStringList { "0", "1", "2", "3" }));
+
+    // The table is still there for the next pass.
+    QCOMPARE(runPass(store, firstText).rows, firstRows);
+}
+
+QTEST_GUILESS_MAIN(TestStoreFaults)
+#include "tst_storefaults.moc"
