@@ -1,13 +1,13 @@
 #include "TextFile.h"
 
+#include "CodePage.h"
+#include "Failure.h"
+#include "platform/SystemText.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
-
-#include "CodePage.h"
-#include "Failure.h"
-#include "platform/SystemText.h"
 
 namespace lexo {
 
@@ -86,8 +86,7 @@ bool isValidUtf8(QByteArrayView bytes)
     return true;
 }
 
-template<typename FromBytes>
-QString decodeUtf16(QByteArrayView bytes, FromBytes &&unitAt)
+template <typename FromBytes> QString decodeUtf16(QByteArrayView bytes, FromBytes &&unitAt)
 {
     QString text(bytes.size() / 2, Qt::Uninitialized); // an odd last byte is ignored
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
@@ -129,9 +128,8 @@ QString resolveFileNameIgnoringCase(const QString &path)
     // Several names may match on a case-sensitive file system; the lowest in
     // code-unit order is taken so the choice does not depend on the listing.
     QString match;
-    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                     | QDir::NoDotAndDotDot,
-                                                 QDir::NoSort);
+    const QStringList entries
+        = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QString &entry : entries)
         if (equalsIgnoringAsciiCase(entry, name) && (match.isNull() || entry < match))
             match = entry;

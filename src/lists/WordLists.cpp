@@ -1,9 +1,9 @@
 #include "WordLists.h"
 
-#include <QDir>
-
 #include "ProcessState.h"
 #include "TextFile.h"
+
+#include <QDir>
 
 namespace lexo {
 

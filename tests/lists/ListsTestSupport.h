@@ -1,26 +1,23 @@
 #pragma once
 
+#include "CodePage.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
-
 #include <cstddef>
-
-#include "CodePage.h"
 
 // Helpers shared by the list tests.
 
 // Literals with their embedded U+0000 and 00 bytes kept.
-template<std::size_t N>
-QString u16(const char16_t (&text)[N])
+template <std::size_t N> QString u16(const char16_t (&text)[N])
 {
     // Not QString::fromUtf16, which would take a leading U+FEFF for a mark.
     return QString(reinterpret_cast<const QChar *>(text), qsizetype(N - 1));
 }
 
-template<std::size_t N>
-QByteArray bytes(const char (&text)[N])
+template <std::size_t N> QByteArray bytes(const char (&text)[N])
 {
     return QByteArray(text, qsizetype(N - 1));
 }
@@ -40,7 +37,11 @@ public:
 class CurrentDirectory
 {
 public:
-    explicit CurrentDirectory(const QString &path) : m_previous(QDir::currentPath()) { QDir::setCurrent(path); }
+    explicit CurrentDirectory(const QString &path)
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
     ~CurrentDirectory() { QDir::setCurrent(m_previous); }
     CurrentDirectory(const CurrentDirectory &) = delete;
     CurrentDirectory &operator=(const CurrentDirectory &) = delete;

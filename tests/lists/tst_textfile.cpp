@@ -1,7 +1,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -20,8 +19,7 @@ using namespace lexo;
 namespace {
 
 // The message a call throws, or "<no failure>".
-template<typename Call>
-QString failureOf(Call &&call)
+template <typename Call> QString failureOf(Call &&call)
 {
     try {
         call();
@@ -98,7 +96,7 @@ void TestTextFile::systemCodePageFollowsLocale()
 void TestTextFile::unknownCodePageFails()
 {
     QCOMPARE(failureOf([] { makeCodePage("NO-SUCH-CODE-PAGE"); }),
-             QStringLiteral("Unknown code page \"NO-SUCH-CODE-PAGE\""));
+        QStringLiteral("Unknown code page \"NO-SUCH-CODE-PAGE\""));
 }
 
 void TestTextFile::decode_data()
@@ -112,41 +110,68 @@ void TestTextFile::decode_data()
     QTest::newRow("UTF-16 LE mark only") << QByteArray("UTF-8") << bytes("\xFF\xFE") << QString();
     QTest::newRow("UTF-16 BE mark only") << QByteArray("UTF-8") << bytes("\xFE\xFF") << QString();
     QTest::newRow("UTF-8 mark only") << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF") << QString();
-    QTest::newRow("UTF-16 LE") << QByteArray("UTF-8") << bytes("\xFF\xFE" "a\0\x27\x06") << u16(u"a\u0627");
-    QTest::newRow("UTF-16 BE") << QByteArray("UTF-8") << bytes("\xFE\xFF" "\0a\x06\x27") << u16(u"a\u0627");
+    QTest::newRow("UTF-16 LE") << QByteArray("UTF-8")
+                               << bytes("\xFF\xFE"
+                                        "a\0\x27\x06")
+                               << u16(u"a\u0627");
+    QTest::newRow("UTF-16 BE") << QByteArray("UTF-8")
+                               << bytes("\xFE\xFF"
+                                        "\0a\x06\x27")
+                               << u16(u"a\u0627");
     QTest::newRow("FF FE wins over a following FE FF")
         << QByteArray("UTF-8") << bytes("\xFF\xFE\xFE\xFF") << u16(u"\uFFFE");
     QTest::newRow("UTF-8 mark is skipped")
         << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF\xD8\xA7\xD8\xB2") << u16(u"\u0627\u0632");
     QTest::newRow("UTF-8 four-byte sequence")
         << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF\xF0\x9F\x98\x80") << u16(u"\U0001F600");
-    QTest::newRow("only the first mark is skipped")
-        << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << u16(u"\uFEFFa");
+    QTest::newRow("only the first mark is skipped") << QByteArray("UTF-8")
+                                                    << bytes("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                             "a")
+                                                    << u16(u"\uFEFFa");
 
     // Strict UTF-8 after the mark: any fault empties the whole text.
     QTest::newRow("UTF-8 mark then FF") << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF\xFF") << QString();
-    QTest::newRow("UTF-8 overlong slash")
-        << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF" "ab\xC0\xAF") << QString();
+    QTest::newRow("UTF-8 overlong slash") << QByteArray("UTF-8")
+                                          << bytes("\xEF\xBB\xBF"
+                                                   "ab\xC0\xAF")
+                                          << QString();
     QTest::newRow("UTF-8 overlong three bytes")
         << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF\xE0\x80\xAF") << QString();
-    QTest::newRow("UTF-8 encoded surrogate")
-        << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF\xED\xA0\x80") << QString();
-    QTest::newRow("UTF-8 above U+10FFFF")
-        << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF\xF4\x90\x80\x80") << QString();
-    QTest::newRow("UTF-8 truncated at the end")
-        << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF" "abc\xE2\x82") << QString();
-    QTest::newRow("UTF-8 stray continuation byte")
-        << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF" "a\x80" "b") << QString();
-    QTest::newRow("UTF-8 lead byte without continuation")
-        << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF\xD8" "a") << QString();
+    QTest::newRow("UTF-8 encoded surrogate") << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF\xED\xA0\x80") << QString();
+    QTest::newRow("UTF-8 above U+10FFFF") << QByteArray("UTF-8") << bytes("\xEF\xBB\xBF\xF4\x90\x80\x80") << QString();
+    QTest::newRow("UTF-8 truncated at the end") << QByteArray("UTF-8")
+                                                << bytes("\xEF\xBB\xBF"
+                                                         "abc\xE2\x82")
+                                                << QString();
+    QTest::newRow("UTF-8 stray continuation byte") << QByteArray("UTF-8")
+                                                   << bytes("\xEF\xBB\xBF"
+                                                            "a\x80"
+                                                            "b")
+                                                   << QString();
+    QTest::newRow("UTF-8 lead byte without continuation") << QByteArray("UTF-8")
+                                                          << bytes("\xEF\xBB\xBF\xD8"
+                                                                   "a")
+                                                          << QString();
 
     // UTF-16: an odd last byte is ignored, surrogates are taken unchanged.
-    QTest::newRow("UTF-16 LE odd length") << QByteArray("UTF-8") << bytes("\xFF\xFE" "a\0b") << u16(u"a");
+    QTest::newRow("UTF-16 LE odd length") << QByteArray("UTF-8")
+                                          << bytes("\xFF\xFE"
+                                                   "a\0b")
+                                          << u16(u"a");
     QTest::newRow("UTF-16 BE odd length") << QByteArray("UTF-8") << bytes("\xFE\xFF\0a\0") << u16(u"a");
-    QTest::newRow("UTF-16 LE mark and one byte") << QByteArray("UTF-8") << bytes("\xFF\xFE" "a") << QString();
-    QTest::newRow("UTF-16 LE unpaired surrogates kept")
-        << QByteArray("UTF-8") << bytes("\xFF\xFE\x00\xD8" "a\0\x00\xDC") << u16(u"\xD800" u"a" u"\xDC00");
-    QTest::newRow("UTF-16 keeps U+0000") << QByteArray("UTF-8") << bytes("\xFF\xFE" "a\0\0\0b\0")
+    QTest::newRow("UTF-16 LE mark and one byte") << QByteArray("UTF-8")
+                                                 << bytes("\xFF\xFE"
+                                                          "a")
+                                                 << QString();
+    QTest::newRow("UTF-16 LE unpaired surrogates kept") << QByteArray("UTF-8")
+                                                        << bytes("\xFF\xFE\x00\xD8"
+                                                                 "a\0\x00\xDC")
+                                                        << u16(u"\xD800"
+                                                               u"a"
+                                                               u"\xDC00");
+    QTest::newRow("UTF-16 keeps U+0000") << QByteArray("UTF-8")
+                                         << bytes("\xFF\xFE"
+                                                  "a\0\0\0b\0")
                                          << u16(u"a\0b");
 
     // No mark: the ANSI code page, and never a guess from the content.
@@ -158,10 +183,15 @@ void TestTextFile::decode_data()
     QTest::newRow("1256 euro sign") << QByteArray("WINDOWS-1256") << bytes("\x80") << u16(u"\u20AC");
     QTest::newRow("ANSI first byte 00") << QByteArray("WINDOWS-1256") << bytes("\0ab") << u16(u"\0ab");
     QTest::newRow("FE alone is not a mark") << QByteArray("WINDOWS-1256") << bytes("\xFE") << u16(u"\u200F");
-    QTest::newRow("invalid bytes in the UTF-8 code page")
-        << QByteArray("UTF-8") << bytes("a\xFF" "b\xC0\xAF" "c\xE2\x82") << u16(u"a\uFFFDb\uFFFD\uFFFDc\uFFFD\uFFFD");
-    QTest::newRow("high bytes in the C locale's ASCII")
-        << QByteArray("ANSI_X3.4-1968") << bytes("a\x80\xFF" "b") << u16(u"a\uFFFD\uFFFDb");
+    QTest::newRow("invalid bytes in the UTF-8 code page") << QByteArray("UTF-8")
+                                                          << bytes("a\xFF"
+                                                                   "b\xC0\xAF"
+                                                                   "c\xE2\x82")
+                                                          << u16(u"a\uFFFDb\uFFFD\uFFFDc\uFFFD\uFFFD");
+    QTest::newRow("high bytes in the C locale's ASCII") << QByteArray("ANSI_X3.4-1968")
+                                                        << bytes("a\x80\xFF"
+                                                                 "b")
+                                                        << u16(u"a\uFFFD\uFFFDb");
 }
 
 void TestTextFile::decode()
@@ -185,9 +215,11 @@ void TestTextFile::encode_data()
     QTest::newRow("1256 Persian") << QByteArray("WINDOWS-1256") << u16(u"\u0627\u0632 a\r\n")
                                   << bytes("\xC7\xD2 a\r\n");
     QTest::newRow("1256 lacks Cyrillic") << QByteArray("WINDOWS-1256") << u16(u"a\u0436b") << bytes("a?b");
-    QTest::newRow("1256 lacks a pair: one ?")
-        << QByteArray("WINDOWS-1256") << u16(u"a\U0001F600b") << bytes("a?b");
-    QTest::newRow("1256 lone surrogate") << QByteArray("WINDOWS-1256") << u16(u"a\xD800" u"b") << bytes("a?b");
+    QTest::newRow("1256 lacks a pair: one ?") << QByteArray("WINDOWS-1256") << u16(u"a\U0001F600b") << bytes("a?b");
+    QTest::newRow("1256 lone surrogate") << QByteArray("WINDOWS-1256")
+                                         << u16(u"a\xD800"
+                                                u"b")
+                                         << bytes("a?b");
     QTest::newRow("1256 lone surrogate at the end") << QByteArray("WINDOWS-1256") << u16(u"a\xD800") << bytes("a?");
     QTest::newRow("UTF-8 Persian") << QByteArray("UTF-8") << u16(u"\u0627\u0632") << bytes("\xD8\xA7\xD8\xB2");
     QTest::newRow("UTF-8 keeps U+0000") << QByteArray("UTF-8") << u16(u"a\0b") << bytes("a\0b");
@@ -210,24 +242,24 @@ void TestTextFile::splitLines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("CR LF") << u16(u"a\r\nb") << QStringList{"a", "b"};
-    QTest::newRow("lone CR") << u16(u"a\rb") << QStringList{"a", "b"};
-    QTest::newRow("lone LF") << u16(u"a\nb") << QStringList{"a", "b"};
-    QTest::newRow("LF CR is two line ends") << u16(u"a\n\rb") << QStringList{"a", "", "b"};
-    QTest::newRow("CR CR LF") << u16(u"a\r\r\nb") << QStringList{"a", "", "b"};
-    QTest::newRow("final line end adds nothing") << u16(u"a\r\nb\r\n") << QStringList{"a", "b"};
-    QTest::newRow("final lone CR") << u16(u"a\r") << QStringList{"a"};
-    QTest::newRow("blank last line") << u16(u"a\r\n\r\n") << QStringList{"a", ""};
-    QTest::newRow("line end alone") << u16(u"\r\n") << QStringList{""};
-    QTest::newRow("empty text") << QString() << QStringList{};
-    QTest::newRow("empty line between") << u16(u"a\r\n\r\nb") << QStringList{"a", "", "b"};
-    QTest::newRow("spaces kept") << u16(u" the \r\n   ") << QStringList{" the ", "   "};
-    QTest::newRow("duplicates kept") << u16(u"x\ny\nx") << QStringList{"x", "y", "x"};
-    QTest::newRow("U+0000 ends the text") << u16(u"a\0b") << QStringList{"a"};
-    QTest::newRow("U+0000 after a line end") << u16(u"a\r\n\0b") << QStringList{"a"};
-    QTest::newRow("U+0000 first") << u16(u"\0a\r\nb") << QStringList{};
+    QTest::newRow("CR LF") << u16(u"a\r\nb") << QStringList { "a", "b" };
+    QTest::newRow("lone CR") << u16(u"a\rb") << QStringList { "a", "b" };
+    QTest::newRow("lone LF") << u16(u"a\nb") << QStringList { "a", "b" };
+    QTest::newRow("LF CR is two line ends") << u16(u"a\n\rb") << QStringList { "a", "", "b" };
+    QTest::newRow("CR CR LF") << u16(u"a\r\r\nb") << QStringList { "a", "", "b" };
+    QTest::newRow("final line end adds nothing") << u16(u"a\r\nb\r\n") << QStringList { "a", "b" };
+    QTest::newRow("final lone CR") << u16(u"a\r") << QStringList { "a" };
+    QTest::newRow("blank last line") << u16(u"a\r\n\r\n") << QStringList { "a", "" };
+    QTest::newRow("line end alone") << u16(u"\r\n") << QStringList { "" };
+    QTest::newRow("empty text") << QString() << QStringList {};
+    QTest::newRow("empty line between") << u16(u"a\r\n\r\nb") << QStringList { "a", "", "b" };
+    QTest::newRow("spaces kept") << u16(u" the \r\n   ") << QStringList { " the ", "   " };
+    QTest::newRow("duplicates kept") << u16(u"x\ny\nx") << QStringList { "x", "y", "x" };
+    QTest::newRow("U+0000 ends the text") << u16(u"a\0b") << QStringList { "a" };
+    QTest::newRow("U+0000 after a line end") << u16(u"a\r\n\0b") << QStringList { "a" };
+    QTest::newRow("U+0000 first") << u16(u"\0a\r\nb") << QStringList {};
     QTest::newRow("U+060D and U+010A are characters")
-        << u16(u"\u060D\u010A\r\n\u0D0A") << QStringList{u16(u"\u060D\u010A"), u16(u"\u0D0A")};
+        << u16(u"\u060D\u010A\r\n\u0D0A") << QStringList { u16(u"\u060D\u010A"), u16(u"\u0D0A") };
 }
 
 void TestTextFile::splitLines()
@@ -242,10 +274,10 @@ void TestTextFile::joinLines_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("two entries") << QStringList{"a", "b"} << u16(u"a\r\nb\r\n");
-    QTest::newRow("one empty entry") << QStringList{""} << u16(u"\r\n");
-    QTest::newRow("empty list") << QStringList{} << QString();
-    QTest::newRow("spaces and duplicates") << QStringList{" a", "a", "a "} << u16(u" a\r\na\r\na \r\n");
+    QTest::newRow("two entries") << QStringList { "a", "b" } << u16(u"a\r\nb\r\n");
+    QTest::newRow("one empty entry") << QStringList { "" } << u16(u"\r\n");
+    QTest::newRow("empty list") << QStringList {} << QString();
+    QTest::newRow("spaces and duplicates") << QStringList { " a", "a", "a " } << u16(u" a\r\na\r\na \r\n");
 }
 
 void TestTextFile::joinLines()
@@ -307,7 +339,7 @@ void TestTextFile::writeIsByteForByte()
     writeTextFile(path, text);
     QCOMPARE(readBytes(path), expected);
     // Only the file itself is left in the folder, no temporary beside it.
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out.txt" });
 }
 
 void TestTextFile::writeThenReadRoundTrips_data()
@@ -318,8 +350,7 @@ void TestTextFile::writeThenReadRoundTrips_data()
 
     QTest::newRow("1256 Persian survives")
         << QByteArray("WINDOWS-1256") << u16(u"\u0627\u0632 \u06A9\u0647\r\n") << u16(u"\u0627\u0632 \u06A9\u0647\r\n");
-    QTest::newRow("1256 loses Cyrillic")
-        << QByteArray("WINDOWS-1256") << u16(u"\u0436\u0627") << u16(u"?\u0627");
+    QTest::newRow("1256 loses Cyrillic") << QByteArray("WINDOWS-1256") << u16(u"\u0436\u0627") << u16(u"?\u0627");
     QTest::newRow("UTF-8 keeps everything")
         << QByteArray("UTF-8") << u16(u"\u0436\u0627\U0001F600") << u16(u"\u0436\u0627\U0001F600");
 }
@@ -354,13 +385,13 @@ void TestTextFile::openErrors()
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.list")));
     QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("plain.txt")), "x"));
     const QString path = m_dir.filePath(name);
-    QCOMPARE(failureOf([&] { readTextFile(path); }),
-             QStringLiteral("Cannot open file \"%1\". %2").arg(path, description));
+    QCOMPARE(
+        failureOf([&] { readTextFile(path); }), QStringLiteral("Cannot open file \"%1\". %2").arg(path, description));
 
     // A relative name is reported with its full path.
     CurrentDirectory here(m_dir.path());
-    QCOMPARE(failureOf([&] { readTextFile(name); }),
-             QStringLiteral("Cannot open file \"%1\". %2").arg(path, description));
+    QCOMPARE(
+        failureOf([&] { readTextFile(name); }), QStringLiteral("Cannot open file \"%1\". %2").arg(path, description));
 }
 
 void TestTextFile::createErrors_data()
@@ -371,8 +402,8 @@ void TestTextFile::createErrors_data()
     QTest::newRow("missing folder") << QStringLiteral("nowhere/RemoveList.list")
                                     << QStringLiteral("No such file or directory");
     QTest::newRow("a folder in the way") << QStringLiteral("taken.list") << QStringLiteral("Is a directory");
-    QTest::newRow("a file in place of a folder") << QStringLiteral("plain.txt/RemoveList.list")
-                                                 << QStringLiteral("Not a directory");
+    QTest::newRow("a file in place of a folder")
+        << QStringLiteral("plain.txt/RemoveList.list") << QStringLiteral("Not a directory");
 }
 
 void TestTextFile::createErrors()
@@ -385,11 +416,11 @@ void TestTextFile::createErrors()
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("plain.txt")), "old"));
     const QString path = dir.filePath(name);
     QCOMPARE(failureOf([&] { writeTextFile(path, QStringLiteral("a\r\n")); }),
-             QStringLiteral("Cannot create file \"%1\". %2").arg(path, description));
+        QStringLiteral("Cannot create file \"%1\". %2").arg(path, description));
 
     // Nothing was created or changed.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{"plain.txt", "taken.list"}));
+        (QStringList { "plain.txt", "taken.list" }));
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("plain.txt"))), QByteArray("old"));
     QVERIFY(QDir(dir.filePath(QStringLiteral("taken.list"))).isEmpty());
 }
@@ -444,14 +475,20 @@ void TestTextFile::namesMatchIgnoringAsciiCase_data()
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("found");
 
-    QTest::newRow("capitals") << QStringList{"REMOVELIST.LIST"} << "removelist.list" << "REMOVELIST.LIST";
-    QTest::newRow("mixed case") << QStringList{"ignoreList.list"} << "ignorelist.list" << "ignoreList.list";
-    QTest::newRow("exact name first") << QStringList{"A.list", "a.list", "a.LIST"} << "a.list" << "a.list";
-    QTest::newRow("lowest name of several") << QStringList{"a.LIST", "A.list"} << "a.list" << "A.list";
-    QTest::newRow("not found") << QStringList{"other.list"} << "removelist.list" << "removelist.list";
-    QTest::newRow("only ASCII letters fold") << QStringList{u16(u"\u00C9.list")} << u16(u"\u00E9.list")
-                                             << u16(u"\u00E9.list");
-    QTest::newRow("a folder name matches too") << QStringList{"SUB/"} << "sub" << "SUB";
+    QTest::newRow("capitals") << QStringList { "REMOVELIST.LIST" } << "removelist.list"
+                              << "REMOVELIST.LIST";
+    QTest::newRow("mixed case") << QStringList { "ignoreList.list" } << "ignorelist.list"
+                                << "ignoreList.list";
+    QTest::newRow("exact name first") << QStringList { "A.list", "a.list", "a.LIST" } << "a.list"
+                                      << "a.list";
+    QTest::newRow("lowest name of several") << QStringList { "a.LIST", "A.list" } << "a.list"
+                                            << "A.list";
+    QTest::newRow("not found") << QStringList { "other.list" } << "removelist.list"
+                               << "removelist.list";
+    QTest::newRow("only ASCII letters fold")
+        << QStringList { u16(u"\u00C9.list") } << u16(u"\u00E9.list") << u16(u"\u00E9.list");
+    QTest::newRow("a folder name matches too") << QStringList { "SUB/" } << "sub"
+                                               << "SUB";
 }
 
 void TestTextFile::namesMatchIgnoringAsciiCase()
@@ -482,21 +519,25 @@ void TestTextFile::saveUsesExistingNameOrItsOwn()
 
     // No file yet: created with the save's own capitalisation.
     writeTextFile(QStringLiteral("RemoveList.list"), QStringLiteral("a\r\n"));
-    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"RemoveList.list"});
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList { "RemoveList.list" });
     // Read back under the lower-case name, and saved into the same file.
     QCOMPARE(readTextFile(QStringLiteral("removelist.list")), QStringLiteral("a\r\n"));
     writeTextFile(QStringLiteral("REMOVELIST.LIST"), QStringLiteral("b"));
-    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"RemoveList.list"});
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList { "RemoveList.list" });
     QCOMPARE(readBytes(QStringLiteral("RemoveList.list")), QByteArray("b"));
 }
 
 void TestTextFile::textBoxFileIsNormalised()
 {
     const QString path = m_dir.filePath(QStringLiteral("box.txt"));
-    QVERIFY(writeBytes(path, bytes("\xFF\xFE" "a\0\n\0b\0\r\0\0\0c\0")));
+    QVERIFY(writeBytes(path,
+        bytes("\xFF\xFE"
+              "a\0\n\0b\0\r\0\0\0c\0")));
     QCOMPARE(readTextBoxFile(path), u16(u"a\r\nb\r\n"));
 
-    QVERIFY(writeBytes(path, bytes("\xEF\xBB\xBF" "a\nb\xFF")));
+    QVERIFY(writeBytes(path,
+        bytes("\xEF\xBB\xBF"
+              "a\nb\xFF")));
     QCOMPARE(readTextBoxFile(path), QString());
 
     writeTextBoxFile(path, u16(u"the\r\nof"));

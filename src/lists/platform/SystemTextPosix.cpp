@@ -1,21 +1,18 @@
+#include "CodePage.h"
 #include "SystemText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
 #include <cerrno>
 #include <cstring>
-#include <new>
-
 #include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "CodePage.h"
 
 namespace lexo::platform {
 
@@ -32,7 +29,10 @@ constexpr char utf16Native[] = "UTF-16BE";
 class Iconv
 {
 public:
-    Iconv(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
+    Iconv(const char *to, const char *from)
+        : m_cd(iconv_open(to, from))
+    {
+    }
     ~Iconv()
     {
         if (isValid())
@@ -50,18 +50,36 @@ private:
 
 // Output buffers of either kind, sized in bytes: text is converted straight
 // into the QString it ends up in rather than copied there afterwards.
-qsizetype byteSize(const QByteArray &out) { return out.size(); }
-qsizetype byteSize(const QString &out) { return out.size() * 2; }
-char *bytesOf(QByteArray &out) { return out.data(); }
-char *bytesOf(QString &out) { return reinterpret_cast<char *>(out.data()); }
-void resizeBytes(QByteArray &out, qsizetype n) { out.resize(n); }
-void resizeBytes(QString &out, qsizetype n) { out.resize((n + 1) / 2); }
+qsizetype byteSize(const QByteArray &out)
+{
+    return out.size();
+}
+qsizetype byteSize(const QString &out)
+{
+    return out.size() * 2;
+}
+char *bytesOf(QByteArray &out)
+{
+    return out.data();
+}
+char *bytesOf(QString &out)
+{
+    return reinterpret_cast<char *>(out.data());
+}
+void resizeBytes(QByteArray &out, qsizetype n)
+{
+    out.resize(n);
+}
+void resizeBytes(QString &out, qsizetype n)
+{
+    out.resize((n + 1) / 2);
+}
 
 // Runs cd over input, growing out as needed. When the converter stops at a
 // sequence it cannot convert (or at an incomplete one at the end), skip()
 // appends a replacement to out and returns how many input bytes to step over
 // (at least one), so bad input can neither stop nor loop the conversion.
-template<typename Out, typename Skip>
+template <typename Out, typename Skip>
 void convertAll(iconv_t cd, const char *in, size_t inLeft, qsizetype initialBytes, Out &out, Skip &&skip)
 {
     resizeBytes(out, initialBytes + 16);
@@ -73,8 +91,8 @@ void convertAll(iconv_t cd, const char *in, size_t inLeft, qsizetype initialByte
         // Once the input is used up, one call with no input resets the
         // shift state of stateful code pages.
         const bool flushing = inLeft == 0;
-        const size_t rc = flushing ? iconv(cd, nullptr, nullptr, &dst, &dstLeft)
-                                   : iconv(cd, &src, &inLeft, &dst, &dstLeft);
+        const size_t rc
+            = flushing ? iconv(cd, nullptr, nullptr, &dst, &dstLeft) : iconv(cd, &src, &inLeft, &dst, &dstLeft);
         const int error = errno;
         used = byteSize(out) - qsizetype(dstLeft);
         in = src;
@@ -103,14 +121,15 @@ void convertAll(iconv_t cd, const char *in, size_t inLeft, qsizetype initialByte
 class IconvCodePage final : public CodePage
 {
 public:
-    explicit IconvCodePage(QByteArray name) : m_name(std::move(name))
+    explicit IconvCodePage(QByteArray name)
+        : m_name(std::move(name))
     {
         // The code page's own '?', for the rare ones that are not ASCII-based.
         Iconv cd(m_name.constData(), utf16Native);
         const char16_t question = u'?';
         QByteArray out;
         convertAll(cd.get(), reinterpret_cast<const char *>(&question), sizeof question, 4, out,
-                   [](const char *, size_t left, QByteArray &) { return left; });
+            [](const char *, size_t left, QByteArray &) { return left; });
         m_question = out.isEmpty() ? QByteArray("?") : out;
     }
 
@@ -121,11 +140,11 @@ public:
         Iconv cd(utf16Native, m_name.constData());
         // Common code pages give at most one code unit per byte.
         QString out;
-        convertAll(cd.get(), bytes.data(), size_t(bytes.size()), bytes.size() * 2, out,
-                   [](const char *, size_t, QString &o) {
-                       o.append(QChar(0xFFFD));
-                       return size_t(1);
-                   });
+        convertAll(
+            cd.get(), bytes.data(), size_t(bytes.size()), bytes.size() * 2, out, [](const char *, size_t, QString &o) {
+                o.append(QChar(0xFFFD));
+                return size_t(1);
+            });
         return out;
     }
 
@@ -134,16 +153,14 @@ public:
         Iconv cd(m_name.constData(), utf16Native);
         QByteArray out;
         convertAll(cd.get(), reinterpret_cast<const char *>(text.utf16()), size_t(text.size()) * 2,
-                   text.size() + text.size() / 4, out,
-                   [&](const char *at, size_t left, QByteArray &o) {
-                       o.append(m_question);
-                       // A pair the code page lacks is one character: one '?'.
-                       char16_t units[2] = {};
-                       std::memcpy(units, at, qMin(left, sizeof units));
-                       const bool pair = left >= 4 && QChar::isHighSurrogate(units[0])
-                                         && QChar::isLowSurrogate(units[1]);
-                       return size_t(pair ? 4 : 2);
-                   });
+            text.size() + text.size() / 4, out, [&](const char *at, size_t left, QByteArray &o) {
+                o.append(m_question);
+                // A pair the code page lacks is one character: one '?'.
+                char16_t units[2] = {};
+                std::memcpy(units, at, qMin(left, sizeof units));
+                const bool pair = left >= 4 && QChar::isHighSurrogate(units[0]) && QChar::isLowSurrogate(units[1]);
+                return size_t(pair ? 4 : 2);
+            });
         return out;
     }
 
@@ -271,9 +288,9 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
     struct stat st;
     const bool exists = ::stat(native.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
-        return {WriteOutcome::CannotCreate, EISDIR};
+        return { WriteOutcome::CannotCreate, EISDIR };
     if (exists && ::access(native.constData(), W_OK) != 0)
-        return {WriteOutcome::CannotCreate, errno};
+        return { WriteOutcome::CannotCreate, errno };
 
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.path();
@@ -281,8 +298,7 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         tempName = QFile::encodeName(folder + QStringLiteral("/.") + targetInfo.fileName() + u'.'
-                                     + QString::number(QRandomGenerator::global()->generate(), 36)
-                                     + QStringLiteral(".tmp"));
+            + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST && errno != EINTR)
             break;
@@ -290,7 +306,7 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
     if (fd < 0) {
         // A missing folder reports ENOENT, a file in a folder's place ENOTDIR.
         const int error = errno;
-        return {WriteOutcome::CannotCreate, error == EISDIR || isDirectory(native) ? EISDIR : error};
+        return { WriteOutcome::CannotCreate, error == EISDIR || isDirectory(native) ? EISDIR : error };
     }
     if (exists) {
         // Keep the replaced file's permissions and, where allowed, its owner.
@@ -310,12 +326,12 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
     }
     if (!ok) {
         ::unlink(tempName.constData());
-        return {WriteOutcome::WriteFailed, error};
+        return { WriteOutcome::WriteFailed, error };
     }
     if (::rename(tempName.constData(), native.constData()) != 0) {
         error = errno;
         ::unlink(tempName.constData());
-        return {WriteOutcome::CannotCreate, error};
+        return { WriteOutcome::CannotCreate, error };
     }
     return {};
 }

@@ -3,16 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
 #include <climits>
 #include <new>
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
-
 #include "CodePage.h"
+
+#include <windows.h>
 
 namespace lexo::platform {
 
@@ -42,7 +41,11 @@ UINT codePageNumber(const QByteArray &name)
 class WindowsCodePage final : public CodePage
 {
 public:
-    WindowsCodePage(QByteArray name, UINT number) : m_name(std::move(name)), m_number(number) {}
+    WindowsCodePage(QByteArray name, UINT number)
+        : m_name(std::move(name))
+        , m_number(number)
+    {
+    }
 
     QByteArray name() const override { return m_name; }
 
@@ -54,8 +57,7 @@ public:
             throw std::bad_alloc();
         const int n = MultiByteToWideChar(m_number, 0, bytes.data(), int(bytes.size()), nullptr, 0);
         QString out(n, Qt::Uninitialized);
-        MultiByteToWideChar(m_number, 0, bytes.data(), int(bytes.size()),
-                            reinterpret_cast<wchar_t *>(out.data()), n);
+        MultiByteToWideChar(m_number, 0, bytes.data(), int(bytes.size()), reinterpret_cast<wchar_t *>(out.data()), n);
         return out;
     }
 
@@ -97,12 +99,10 @@ std::unique_ptr<CodePage> makeCodePage(const QByteArray &name)
 QString errorDescription(int errorCode)
 {
     wchar_t *buffer = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                       | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, DWORD(errorCode), 0, reinterpret_cast<wchar_t *>(&buffer),
-                                   0, nullptr);
-    QString text = n ? QString::fromWCharArray(buffer, int(n))
-                     : QStringLiteral("System error %1").arg(errorCode);
+    const DWORD n
+        = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, DWORD(errorCode), 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    QString text = n ? QString::fromWCharArray(buffer, int(n)) : QStringLiteral("System error %1").arg(errorCode);
     LocalFree(buffer);
     return text;
 }
@@ -110,8 +110,8 @@ QString errorDescription(int errorCode)
 bool readFile(const QString &path, QByteArray &bytes, int &errorCode)
 {
     // Others may read the file meanwhile, nobody may write it.
-    const HANDLE h = CreateFileW(nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h = CreateFileW(nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         errorCode = int(GetLastError()); // a folder gives ERROR_ACCESS_DENIED
         return false;
@@ -157,10 +157,10 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists) {
-        const HANDLE probe = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE probe
+            = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (probe == INVALID_HANDLE_VALUE)
-            return {WriteOutcome::CannotCreate, int(GetLastError())};
+            return { WriteOutcome::CannotCreate, int(GetLastError()) };
         CloseHandle(probe);
     }
 
@@ -169,15 +169,14 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
     HANDLE h = INVALID_HANDLE_VALUE;
     for (int attempt = 0; h == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
         temp = nativePath(info.path() + QStringLiteral("/~") + info.fileName() + u'.'
-                          + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
+            + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
         // Nobody may open the file while it is being written.
-        h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                        FILE_ATTRIBUTE_TEMPORARY, nullptr);
+        h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr);
         if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
             break;
     }
     if (h == INVALID_HANDLE_VALUE)
-        return {WriteOutcome::CannotCreate, int(GetLastError())};
+        return { WriteOutcome::CannotCreate, int(GetLastError()) };
 
     int error = 0;
     const char *p = bytes.constData();
@@ -197,18 +196,18 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
     CloseHandle(h);
     if (error != 0) {
         DeleteFileW(temp.c_str());
-        return {WriteOutcome::WriteFailed, error};
+        return { WriteOutcome::WriteFailed, error };
     }
     SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
     // ReplaceFileW keeps the old file's attributes and security; a new file
     // is simply moved into place.
-    const BOOL moved = exists ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
-                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                              : MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    const BOOL moved = exists
+        ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+        : MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
     if (!moved) {
         error = int(GetLastError());
         DeleteFileW(temp.c_str());
-        return {WriteOutcome::CannotCreate, error};
+        return { WriteOutcome::CannotCreate, error };
     }
     return {};
 }
