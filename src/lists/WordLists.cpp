@@ -13,6 +13,10 @@ QStringList IgnoreList;
 QString pathInCurrentDirectory(const QString &name)
 {
     QString folder = QDir::currentPath();
+    // A current directory that has been deleted has no path: the bare name
+    // then fails to open there, instead of naming a file in the root.
+    if (folder.isEmpty())
+        return name;
     // At the root the current directory already ends with a separator.
     if (!folder.endsWith(u'/'))
         folder += u'/';

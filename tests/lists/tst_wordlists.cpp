@@ -42,6 +42,7 @@ private Q_SLOTS:
 
     void pathInCurrentDirectory();
     void pathAtFileSystemRoot();
+    void deletedCurrentDirectory();
 
     void startupLoad_data();
     void startupLoad();
@@ -200,6 +201,26 @@ void TestWordLists::pathAtFileSystemRoot()
     QCOMPARE(QDir::currentPath(), root);
     QCOMPARE(lexo::pathInCurrentDirectory(QStringLiteral("removelist.list")),
         QDir::toNativeSeparators(root + QStringLiteral("removelist.list")));
+}
+
+void TestWordLists::deletedCurrentDirectory()
+{
+    QTemporaryDir parent;
+    const QString gone = parent.filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkdir(gone));
+    CurrentDirectory here(gone);
+    QVERIFY(QDir().rmdir(gone));
+    // Not the root's file: the name alone, which cannot be opened.
+    QCOMPARE(lexo::pathInCurrentDirectory(QStringLiteral("removelist.list")), QStringLiteral("removelist.list"));
+    QString message;
+    try {
+        loadListsAtStartup();
+    } catch (const Failure &f) {
+        message = f.message();
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Cannot open file \"")), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("removelist.list\". No such file or directory")), qPrintable(message));
+    QCOMPARE(SplitNumber, 0);
 }
 
 void TestWordLists::startupLoad_data()
