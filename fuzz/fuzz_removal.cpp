@@ -2,6 +2,7 @@
 // rules against plain readings of them, and the properties every phrase the
 // pass builds must keep.
 
+#include "AnalysisPass.h"
 #include "FuzzSupport.h"
 #include "StringRules.h"
 
@@ -85,6 +86,77 @@ bool sameUnits(QStringView a, QStringView b)
     return true;
 }
 
+// The window as the pass sees it, with fixed settings.
+class FixedHost final : public AnalysisHost
+{
+public:
+    Content content;
+    bool removeOn = true;
+    bool ignoreOn = true;
+    int minLength = 1;
+
+    Content readContent() override { return content; }
+    bool removeListChecked() override { return removeOn; }
+    bool ignoreListChecked() override { return ignoreOn; }
+    int minimumLength() override { return minLength; }
+    QString thresholdText() override { return QStringLiteral("1"); }
+    void addReportRows(const ReportRows &) override {}
+    void addLog(const QString &) override {}
+};
+
+// Keeps every insert so the phrases can be compared one by one.
+class RecordingStore final : public WordStore
+{
+public:
+    QStringList phrases;
+    QList<qint32> ids;
+
+    void open() override {}
+    void clear() override
+    {
+        phrases.clear();
+        ids.clear();
+    }
+    void insert(qint32 id, QStringView phrase) override
+    {
+        ids.append(id);
+        phrases.append(phrase.toString());
+    }
+    std::vector<RankedRow> rankedRows(qint32) override { return {}; }
+    void close() noexcept override {}
+};
+
+// The phrase loop step by step: groups of S words, every remove entry in
+// order, the ignore test, empty and short phrases dropped.
+QStringList referencePass(const FixedHost &host, const QStringList &removeList,
+                          const QStringList &ignoreList)
+{
+    const QStringList words = splitWords(host.content.text);
+    QStringList stored;
+    if (!(words.size() > host.content.splitNumber))
+        return stored;
+    const qsizetype group = host.content.splitNumber < 2 ? 1 : host.content.splitNumber;
+    for (qsizetype first = 0; first < words.size(); first += group) {
+        QString phrase = words.mid(first, group).join(u' ');
+        if (host.removeOn) {
+            for (const QString &entry : removeList)
+                phrase = referenceRemove(phrase, entry);
+        }
+        if (host.ignoreOn) {
+            for (const QString &entry : ignoreList) {
+                if (referenceAsciiLower(referenceTrim(phrase))
+                    == referenceAsciiLower(referenceTrim(entry))) {
+                    phrase.clear();
+                    break;
+                }
+            }
+        }
+        if (!phrase.isEmpty() && phrase.size() >= host.minLength)
+            stored.append(phrase);
+    }
+    return stored;
+}
+
 QString unitsOf(FuzzedDataProvider &in, std::size_t maxBytes)
 {
     const std::string bytes = in.ConsumeRandomLengthString(maxBytes);
@@ -96,6 +168,11 @@ QString unitsOf(FuzzedDataProvider &in, std::size_t maxBytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
+    FixedHost host;
+    host.content.splitNumber = in.ConsumeIntegralInRange(0, 4);
+    host.minLength = in.ConsumeIntegralInRange(1, 4);
+    host.removeOn = in.ConsumeProbability<float>() < 0.8f;
+    host.ignoreOn = in.ConsumeProbability<float>() < 0.8f;
     const QString phrase = unitsOf(in, 256);
     QStringList removeList;
     QStringList ignoreList;
@@ -163,5 +240,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         entry = QStringLiteral(" \t") + entry + QStringLiteral("\r\n");
         LEXO_FUZZ_CHECK(exactlyEqual(asciiLower(controlTrim(entry)), key));
     }
+
+    // The same lists through the pass itself, which applies them its own,
+    // faster way: the same phrases must be stored, with ids 0, 1, 2, ...
+    host.content.text = phrase;
+    RecordingStore store;
+    const std::atomic_bool terminated(false);
+    runAnalysisPass(host, terminated, store, removeList, ignoreList);
+    const QStringList expected = referencePass(host, removeList, ignoreList);
+    if (store.phrases != expected) {
+        fuzz::printUnits("content", phrase);
+        fuzz::printList("remove list", removeList);
+        fuzz::printList("ignore list", ignoreList);
+        fuzz::printList("expected", expected);
+        fuzz::printList("stored", store.phrases);
+    }
+    LEXO_FUZZ_CHECK(store.phrases == expected);
+    for (qsizetype i = 0; i < store.ids.size(); ++i)
+        LEXO_FUZZ_CHECK(store.ids.at(i) == i);
     return 0;
 }
