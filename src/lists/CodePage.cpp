@@ -7,15 +7,44 @@ namespace lexo {
 
 namespace {
 
+// Plain ASCII without the platform's help, for a system whose charset the
+// converter does not know: files can still be read, never a missing page.
+class AsciiCodePage final : public CodePage
+{
+public:
+    QByteArray name() const override { return "ANSI_X3.4-1968"; }
+
+    QString toUnicode(QByteArrayView bytes) const override
+    {
+        QString text(bytes.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            text[i] = QChar(char16_t(uchar(bytes[i]) < 0x80 ? uchar(bytes[i]) : 0xFFFD));
+        return text;
+    }
+
+    QByteArray fromUnicode(QStringView text) const override
+    {
+        QByteArray bytes;
+        bytes.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            bytes.append(c < 0x80 ? char(c) : '?');
+            // A surrogate pair is one character: one '?'.
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+        }
+        return bytes;
+    }
+};
+
 // The system's code page is asked for once: the locale it comes from is the
 // one the user started the program in.
 const CodePage &systemCodePage()
 {
-    static const std::unique_ptr<CodePage> page = [] {
-        auto p = platform::makeCodePage(platform::systemCodePageName());
-        // A charset name the converter does not know: plain ASCII, which
-        // every converter has, rather than no way to read files at all.
-        return p ? std::move(p) : platform::makeCodePage("ANSI_X3.4-1968");
+    static const std::unique_ptr<CodePage> page = []() -> std::unique_ptr<CodePage> {
+        if (auto p = platform::makeCodePage(platform::systemCodePageName()))
+            return p;
+        return std::make_unique<AsciiCodePage>();
     }();
     return *page;
 }

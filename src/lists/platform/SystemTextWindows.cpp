@@ -28,6 +28,8 @@ UINT codePageNumber(const QByteArray &name)
     const QByteArray upper = name.toUpper();
     if (upper == "UTF-8" || upper == "UTF8")
         return CP_UTF8;
+    if (upper == "ANSI_X3.4-1968" || upper == "ASCII" || upper == "US-ASCII")
+        return 20127;
     qsizetype digits = upper.size();
     while (digits > 0 && upper.at(digits - 1) >= '0' && upper.at(digits - 1) <= '9')
         --digits;
