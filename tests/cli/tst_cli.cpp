@@ -1,0 +1,402 @@
+// lexomander-cli through its real binary: arguments in, bytes out, exit code,
+// and the database file it leaves behind.
+
+#include "ExportLine.h"
+#include "WordLists.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QByteArray utf16le(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+QString units(std::initializer_list<char16_t> list)
+{
+    return QString(reinterpret_cast<const QChar *>(list.begin()), qsizetype(list.size()));
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpDescribesTheOptions();
+    void usageErrors_data();
+    void usageErrors();
+    void linesAreTheExportFileBytes();
+    void linesWithPersianMatchExportOfTheSameRows();
+    void databaseKeepsTheRowsAfterTheProgramEnds();
+    void dbOptionChoosesTheFile();
+    void memoryStoreGivesTheSameBytesWithoutADatabase_data();
+    void memoryStoreGivesTheSameBytesWithoutADatabase();
+    void settings_data();
+    void settings();
+    void tsvEscapesItsSeparators();
+    void jsonIsValidAndExact();
+    void standardInputIsDecodedLikeAFile();
+    void failures_data();
+    void failures();
+
+private:
+    Run run(const QStringList &arguments, const QByteArray &input = QByteArray());
+    void writeFile(const QString &name, const QByteArray &bytes);
+    QStringList tableWords(const QString &dbPath);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestCli::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestCli::cleanup()
+{
+    m_dir.reset();
+}
+
+Run TestCli::run(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(QStringLiteral(LEXO_CLI_PATH), arguments);
+    Run result;
+    if (!process.waitForStarted(30000))
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void TestCli::writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_dir->filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList TestCli::tableWords(const QString &dbPath)
+{
+    QStringList words;
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "select wf_id, wf_word from words order by rowid", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            words.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))) + u'='
+                + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))));
+    } else {
+        words.append(QStringLiteral("<error>"));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return words;
+}
+
+void TestCli::helpDescribesTheOptions()
+{
+    const Run r = run({ "--help" });
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.startsWith("Usage: lexomander-cli"));
+    for (const char *option :
+        { "--split", "--min-length", "--min-count", "--remove", "--ignore", "--db", "--format", "--store" })
+        QVERIFY2(r.out.contains(option), option);
+    QVERIFY(r.err.isEmpty());
+    QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb")));
+}
+
+void TestCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("no file") << QStringList {} << QByteArray("no input file");
+    QTest::newRow("two files") << QStringList { "a.txt", "b.txt" } << QByteArray("one input file only");
+    QTest::newRow("split too large") << QStringList { "--split", "21", "a.txt" } << QByteArray("--split");
+    QTest::newRow("split not a number") << QStringList { "--split=2x", "a.txt" } << QByteArray("--split");
+    QTest::newRow("split negative") << QStringList { "--split", "-1", "a.txt" } << QByteArray("--split");
+    QTest::newRow("min-length 0") << QStringList { "--min-length", "0", "a.txt" } << QByteArray("--min-length");
+    QTest::newRow("min-length 31") << QStringList { "--min-length=31", "a.txt" } << QByteArray("--min-length");
+    QTest::newRow("unknown format") << QStringList { "--format", "xml", "a.txt" } << QByteArray("--format");
+    QTest::newRow("unknown store") << QStringList { "--store", "disk", "a.txt" } << QByteArray("--store");
+    QTest::newRow("unknown option") << QStringList { "--verbose", "a.txt" } << QByteArray("--verbose");
+    QTest::newRow("missing value") << QStringList { "a.txt", "--remove" } << QByteArray("--remove needs a value");
+}
+
+void TestCli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    writeFile("a.txt", "a b a");
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    const QByteArray firstLine = r.err.left(r.err.indexOf('\n'));
+    QVERIFY2(firstLine.startsWith("lexomander-cli: ") && firstLine.contains(message), firstLine.constData());
+    QVERIFY(r.err.contains("Usage: lexomander-cli"));
+    QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb")));
+}
+
+void TestCli::linesAreTheExportFileBytes()
+{
+    writeFile("in.txt", "a b a \"x y\" b a\n\"say \"\"hi\"\"\" c,d");
+    const Run r = run({ "in.txt" });
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out,
+        QByteArray("- 1 - _ a,3\r\n"
+                   "- 2 - _ b,2\r\n"
+                   "- 3 - _ \"x y\",1\r\n"
+                   "- 4 - _ \"say \"\"hi\"\"\",1\r\n"
+                   "- 5 - _ \"c,d\",1\r\n"));
+    QCOMPARE(r.err, QByteArray("Result : 5\n"));
+}
+
+void TestCli::linesWithPersianMatchExportOfTheSameRows()
+{
+    const QString in = u"\u0627\u06CC\u0646"_qs;
+    const QString ketab = u"\u06A9\u062A\u0627\u0628"_qs;
+    const QString ketabha = ketab + u"\u200C\u0647\u0627"_qs;
+    const QString khub = u"\u062E\u0648\u0628"_qs;
+    const QString ast = u"\u0627\u0633\u062A"_qs;
+    const QString comma = u"\u060C"_qs;
+    const QString ajor = u"\u0622\u062C\u0631"_qs;
+    const QString text = QStringList { in, ketab, khub, ast, ketabha, ketab, comma, ajor }.join(u' ');
+    writeFile("fa.txt", QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    const Run r = run({ "fa.txt" });
+    QCOMPARE(r.exitCode, 0);
+
+    // The same rows through the export's own writing path.
+    const QList<lexo::ReportRow> rows { { "- 1 -", ketab, "2" }, { "- 2 -", ketabha, "1" }, { "- 3 -", khub, "1" },
+        { "- 4 -", in, "1" }, { "- 5 -", ast, "1" }, { "- 6 -", ajor, "1" }, { "- 7 -", comma, "1" } };
+    QStringList lines;
+    for (const lexo::ReportRow &row : rows)
+        lines.append(lexo::exportLine(row));
+    const QString exported = m_dir->filePath("export.txt");
+    lexo::saveList(lines, exported);
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(r.out, file.readAll());
+    QCOMPARE(r.err, QByteArray("Result : 7\n"));
+}
+
+void TestCli::databaseKeepsTheRowsAfterTheProgramEnds()
+{
+    writeFile("one.txt", "old old words");
+    QCOMPARE(run({ "one.txt" }).exitCode, 0);
+    writeFile("two.txt", "new  x\r\nnew");
+    QCOMPARE(run({ "two.txt" }).exitCode, 0);
+    // The write-ahead log was folded into the file when the program ended
+    // (looked at first: a reader of a WAL file leaves its own log behind).
+    QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb-wal")));
+    // Only the second run's rows, ids from 0, in the file the run left.
+    QCOMPARE(tableWords(m_dir->filePath("Lexomander.mdb")), (QStringList { "0=new", "1=x", "2=new" }));
+}
+
+void TestCli::dbOptionChoosesTheFile()
+{
+    writeFile("in.txt", "a b");
+    QVERIFY(QDir(m_dir->path()).mkdir("data"));
+    const Run r = run({ "--db", "data/words.db", "in.txt" });
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(tableWords(m_dir->filePath("data/words.db")), (QStringList { "0=a", "1=b" }));
+    QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb")));
+}
+
+void TestCli::memoryStoreGivesTheSameBytesWithoutADatabase_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("lines") << "lines" << QStringList {};
+    QTest::newRow("tsv, pairs") << "tsv" << QStringList { "--split", "2" };
+    QTest::newRow("json, threshold 2") << "json" << QStringList { "--min-count", "2" };
+}
+
+void TestCli::memoryStoreGivesTheSameBytesWithoutADatabase()
+{
+    QFETCH(QString, format);
+    QFETCH(QStringList, options);
+    QString text;
+    const QStringList vocabulary { u"کتاب"_qs, u"كتاب"_qs, "Book", "book", u"\U0001F4D6"_qs, u"\uFFFD"_qs, "\"a b\"",
+        u"é"_qs, "z" };
+    for (int i = 0; i < 400; ++i)
+        text += vocabulary[(i * i + 3 * i) % vocabulary.size()] + u' ';
+    writeFile("in.txt", utf16le(text));
+    const QStringList common = options + QStringList { "--format", format, "in.txt" };
+
+    const Run memory = run(QStringList { "--store", "memory", "--db", "memory.db" } + common);
+    QCOMPARE(memory.exitCode, 0);
+    QVERIFY(!QFile::exists(m_dir->filePath("memory.db")));
+    const Run sqlite = run(QStringList { "--store", "sqlite" } + common);
+    QCOMPARE(sqlite.exitCode, 0);
+    QVERIFY(sqlite.out.size() > 20);
+    QCOMPARE(memory.out, sqlite.out);
+    QCOMPARE(memory.err, sqlite.err);
+}
+
+void TestCli::settings_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("tsv");
+
+    QTest::newRow("one word, split 1: too few") << QByteArray("Hello") << QStringList {} << QByteArray();
+    QTest::newRow("one word, split 0") << QByteArray("Hello") << QStringList { "--split", "0" }
+                                       << QByteArray("Hello\t1\n");
+    QTest::newRow("split 3") << QByteArray("a b c d") << QStringList { "--split=3" } << QByteArray("d\t1\na b c\t1\n");
+    QTest::newRow("min-count 2") << QByteArray("a b a b c") << QStringList { "--min-count", "2" }
+                                 << QByteArray("b\t2\na\t2\n");
+    QTest::newRow("min-count 0") << QByteArray("a b a") << QStringList { "--min-count", "0" }
+                                 << QByteArray("a\t2\nb\t1\n");
+    QTest::newRow("min-count invalid is 1")
+        << QByteArray("a b a") << QStringList { "--min-count", "two" } << QByteArray("a\t2\nb\t1\n");
+    QTest::newRow("min-count hexadecimal")
+        << QByteArray("a b a") << QStringList { "--min-count", "$2" } << QByteArray("a\t2\n");
+    QTest::newRow("min-count above the top")
+        << QByteArray("a b a") << QStringList { "--min-count", "3" } << QByteArray();
+    QTest::newRow("min-length with persian") << u"کتاب کتابها"_qs.toUtf8().prepend("\xEF\xBB\xBF")
+                                             << QStringList { "--min-length", "5" } << u"کتابها\t1\n"_qs.toUtf8();
+    QTest::newRow("remove list") << QByteArray("thinking sing") << QStringList { "--remove", "remove.list" }
+                                 << QByteArray("thkg\t1\nsg\t1\n");
+    QTest::newRow("remove and ignore lists")
+        << QByteArray("the cat the dog")
+        << QStringList { "--split", "2", "--remove", "remove.list", "--ignore", "ignore.list" }
+        << QByteArray(" dog\t1\n");
+    QTest::newRow("ignore list alone") << QByteArray("Cat cat dog") << QStringList { "--ignore", "ignore.list" }
+                                       << QByteArray("dog\t1\n");
+}
+
+void TestCli::settings()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, tsv);
+    writeFile("in.txt", text);
+    writeFile("remove.list", "in\r\nthe\r\n");
+    writeFile("ignore.list", "CAT\r\n");
+    const Run r = run(options + QStringList { "--format", "tsv", "in.txt" });
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, tsv);
+    QCOMPARE(r.err, QByteArray("Result : ") + QByteArray::number(tsv.count('\n')) + '\n');
+}
+
+void TestCli::tsvEscapesItsSeparators()
+{
+    // A lone CR inside a quoted word becomes CR LF, as the content box holds it.
+    writeFile("in.txt", "\"a\tb\" \"c\\d\" \"e\rf\" \"g\nh\"");
+    const Run r = run({ "--format", "tsv", "in.txt" });
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("g\\r\\nh\t1\ne\\r\\nf\t1\nc\\\\d\t1\na\\tb\t1\n"));
+}
+
+void TestCli::jsonIsValidAndExact()
+{
+    const QStringList phrases { "say \"hi\"", "back\\slash", "tab\tand\r\nbreak", u"کتاب\u200Cها"_qs, u"\U0001F600"_qs,
+        "plain" };
+    QString text;
+    for (const QString &phrase : phrases)
+        text += u'"' + QString(phrase).replace(u'"', u"\"\""_qs) + u"\" "_qs;
+    text += units({ 0xD800, u'x' }); // an unpaired surrogate, only UTF-16 input can carry it
+    writeFile("in.txt", utf16le(text));
+    const Run r = run({ "--format", "json", "in.txt" });
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains("\"\\ud800x\""), r.out.constData());
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(r.out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(document.isArray());
+    const QJsonArray array = document.array();
+    QCOMPARE(array.size(), phrases.size() + 1);
+    QStringList found;
+    for (const QJsonValue &value : array) {
+        QCOMPARE(value.toObject().value("count"), QJsonValue(1));
+        found.append(value.toObject().value("phrase").toString());
+    }
+    for (const QString &phrase : phrases)
+        QVERIFY2(found.contains(phrase), qPrintable(phrase));
+
+    writeFile("empty.txt", "");
+    const Run empty = run({ "--format", "json", "empty.txt" });
+    QCOMPARE(empty.exitCode, 0);
+    QCOMPARE(empty.out, QByteArray("[]\n"));
+    QCOMPARE(empty.err, QByteArray("Result : 0\n"));
+}
+
+void TestCli::standardInputIsDecodedLikeAFile()
+{
+    const Run utf16 = run({ "--format", "tsv", "-" }, utf16le(u"کتاب کتاب a"_qs));
+    QCOMPARE(utf16.exitCode, 0);
+    QCOMPARE(utf16.out, u"کتاب\t2\na\t1\n"_qs.toUtf8());
+
+    const Run utf8 = run({ "--format", "tsv", "-" }, QByteArray("\xEF\xBB\xBF") + u"é é"_qs.toUtf8());
+    QCOMPARE(utf8.exitCode, 0);
+    QCOMPARE(utf8.out, u"é\t2\n"_qs.toUtf8());
+}
+
+void TestCli::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("dbContent"); // written as Lexomander.mdb when not empty
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("missing input") << QStringList { "missing.txt" } << QByteArray()
+                                   << QByteArray("lexomander-cli: Cannot open file \"");
+    QTest::newRow("missing remove list") << QStringList { "--remove", "none.list", "in.txt" } << QByteArray()
+                                         << QByteArray("lexomander-cli: Cannot open file \"");
+    QTest::newRow("not a database") << QStringList { "in.txt" }
+                                    << QByteArray("plain text, not a database\n").repeated(50)
+                                    << QByteArray("lexomander-cli: file is not a database\n");
+}
+
+void TestCli::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, dbContent);
+    QFETCH(QByteArray, message);
+    writeFile("in.txt", "a b a");
+    if (!dbContent.isEmpty())
+        writeFile("Lexomander.mdb", dbContent);
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.startsWith(message), r.err.constData());
+    QCOMPARE(r.err.count('\n'), 1); // one line
+    if (!dbContent.isEmpty()) {
+        QFile db(m_dir->filePath("Lexomander.mdb"));
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        QCOMPARE(db.readAll(), dbContent); // untouched
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
