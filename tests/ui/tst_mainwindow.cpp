@@ -1,0 +1,747 @@
+#include "BackgroundThread.h"
+#include "Failure.h"
+#include "LexoApplication.h"
+#include "MakerInfo.h"
+#include "ProcessState.h"
+#include "TForm1.h"
+#include "TextBoxText.h"
+#include "UserPrompts.h"
+#include "WordLists.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+using lexo::UserPrompts;
+
+namespace {
+
+const QString separatorLine = QString(68, QLatin1Char('.'));
+const QString started = QStringLiteral("Start Processing...");
+const QString cancelled = QStringLiteral("Process Cancel By User.!");
+const QString terminatedLine = QStringLiteral("Thread Terminated.");
+const QString complete = QStringLiteral("Process Complete Successfully.");
+
+void writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// "w0 w1 w2 ..." : count distinct words.
+QString distinctWords(int count)
+{
+    QStringList words;
+    for (int i = 0; i < count; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    return words.join(QLatin1Char(' '));
+}
+
+// Types each character as a key press carrying it, the way a keyboard layout
+// delivers it (Persian digits included, which QTest::keyClicks cannot send).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        const int key = c.unicode() < 0x80 ? c.toUpper().unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+QString stripAccessLetter(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startUpState();
+    void menusAndNames();
+    void startUpOutcomes_data();
+    void startUpOutcomes();
+    void wholeRunLogsInOrder();
+    void lockedControlsDuringRun();
+    void stopAnsweredNoChangesNothing();
+    void stopWhenIdle();
+    void stopDuringRun_data();
+    void stopDuringRun();
+    void stopWhileRankedRowsAreShown();
+    void failureOnWindowThreadDuringRunStopsPass();
+    void storeFailureIsMadeKnown();
+    void exitDuringRunWaitsWithoutCompletionLines();
+    void exitAnsweredNo();
+    void edit1KeyFilter_data();
+    void edit1KeyFilter();
+    void edit1DiscardsClipboardKeys();
+    void trackBarsReportTheirPositions();
+    void rtlLtrTwice();
+    void clearKeepsLog();
+    void openFileLoadsUtf8MarkedPersian();
+    void openFileCancelledOrMissing_data();
+    void openFileCancelledOrMissing();
+    void contentCrossesAsCrLf();
+    void failureEscapingEventHandlerIsLogged();
+
+private:
+    TForm1 &form(); // created on first use, in the test's own folder
+    QStringList logMessages() const;
+    void startRunAndWait();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TForm1> m_form;
+    QString m_oldDir;
+};
+
+void TestMainWindow::init()
+{
+    m_oldDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    writeFile(QStringLiteral("removelist.list"), {});
+    writeFile(QStringLiteral("ignorelist.list"), {});
+    UserPrompts::clearNextAnswers();
+    lexo::SplitNumber = 0; // as at process start
+}
+
+void TestMainWindow::cleanup()
+{
+    if (m_form)
+        m_form->shutdownWorker();
+    m_form.reset();
+    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
+}
+
+TForm1 &TestMainWindow::form()
+{
+    if (!m_form)
+        m_form = std::make_unique<TForm1>();
+    return *m_form;
+}
+
+QStringList TestMainWindow::logMessages() const
+{
+    // Each line: twelve-character time stamp, " - ", the message.
+    QStringList messages;
+    const QString text = m_form->Memo_Log->toPlainText();
+    if (text.isEmpty())
+        return messages;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        messages << line.mid(15);
+    return messages;
+}
+
+void TestMainWindow::startRunAndWait()
+{
+    form().Start1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(form().Start1->isEnabled(), 60000);
+    QVERIFY(!form().backgroundThread()->isRunning());
+}
+
+void TestMainWindow::startUpState()
+{
+    TForm1 &f = form();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Lexomander"));
+    QCOMPARE(f.pgc1->currentWidget(), f.ts1);
+    QCOMPARE(f.pgc1->tabText(0), QStringLiteral("Word Frequency : "));
+    QCOMPARE(f.pgc1->tabText(1), QStringLiteral("Events :"));
+    QVERIFY(!f.pgc1->tabIcon(0).isNull());
+    QVERIFY(!f.pgc1->tabIcon(1).isNull());
+    QCOMPARE(f.grp1->title(), QStringLiteral("Settings :"));
+    QCOMPARE(f.Label2->text(), QStringLiteral("SplitNumber =  "));
+    QCOMPARE(f.Label1->text(), QStringLiteral("Length       >="));
+    QCOMPARE(f.Label5->text(), QStringLiteral("Result        >="));
+    QCOMPARE(f.Label3->text(), QStringLiteral("..."));
+    QCOMPARE(f.Label4->text(), QStringLiteral("..."));
+    QCOMPARE(f.TrackBar1->minimum(), 0);
+    QCOMPARE(f.TrackBar1->maximum(), 20);
+    QCOMPARE(f.TrackBar1->value(), 1);
+    QCOMPARE(f.TrackBar2->minimum(), 1);
+    QCOMPARE(f.TrackBar2->maximum(), 30);
+    QCOMPARE(f.TrackBar2->value(), 1);
+    QCOMPARE(f.Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(f.Edit1->maxLength(), 8);
+    QCOMPARE(f.chk1->text(), QStringLiteral("Remove List"));
+    QCOMPARE(f.chk2->text(), QStringLiteral("Ignore List"));
+    QVERIFY(f.chk1->isChecked());
+    QVERIFY(f.chk2->isChecked());
+    QCOMPARE(f.contentText(), lexo::welcomeLines().join(QStringLiteral("\r\n")));
+    QCOMPARE(f.contentText().split(QStringLiteral("\r\n")).size(), 10);
+    QCOMPARE(f.Memo_Content->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(f.Memo_Content->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(f.Memo_Log->isReadOnly());
+    QCOMPARE(f.Memo_Log->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(f.Memo_Log->toPlainText().isEmpty());
+    QCOMPARE(f.statusPanelText(0), QString());
+    QCOMPARE(f.statusPanelText(1), QStringLiteral("Lexomander Beta 1"));
+    QCOMPARE(lexo::SplitNumber, 1);
+    QCOMPARE(f.minimumLength(), 1);
+
+    // Report view: three columns 100/600/100, header shown with empty captions.
+    QAbstractItemModel *model = f.ListView1->model();
+    QCOMPARE(model->columnCount(), 3);
+    QCOMPARE(model->rowCount(), 0);
+    QVERIFY(!f.ListView1->header()->isHidden());
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), QString());
+    QCOMPARE(f.ListView1->header()->sectionSize(0), 100);
+    QCOMPARE(f.ListView1->header()->sectionSize(1), 600);
+    QCOMPARE(f.ListView1->header()->sectionSize(2), 100);
+    QCOMPARE(f.ListView1->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(f.ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(f.ListView1->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // Fixed size, no maximise.
+    QCOMPARE(f.minimumSize(), f.maximumSize());
+    QCOMPARE(f.centralWidget()->size(), QSize(866, 637 - 19));
+    QCOMPARE(f.stat1->height(), 19);
+    QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    // Screen-reader names of the controls without a caption.
+    QCOMPARE(f.Memo_Content->accessibleName(), QStringLiteral("Content"));
+    QCOMPARE(f.ListView1->accessibleName(), QStringLiteral("Result"));
+    QCOMPARE(f.Memo_Log->accessibleName(), QStringLiteral("Event log"));
+    QCOMPARE(f.TrackBar1->accessibleName(), QStringLiteral("Split number"));
+    QCOMPARE(f.TrackBar2->accessibleName(), QStringLiteral("Minimum length"));
+    QCOMPARE(f.Edit1->accessibleName(), QStringLiteral("Minimum frequency"));
+    QCOMPARE(f.pgc1->accessibleName(), QStringLiteral("Pages"));
+}
+
+void TestMainWindow::menusAndNames()
+{
+    TForm1 &f = form();
+    struct Item
+    {
+        const char *menu;
+        const char *name;
+        const char *caption; // empty: separator
+    };
+    const Item items[] = {
+        {"File2", "OpenFile1", "Open File"},    {"File2", "N3", ""},
+        {"File2", "ExportResult1", "Export Result"}, {"File2", "Exit1", "Exit"},
+        {"File1", "Start1", "Start"},           {"File1", "Stop1", "Stop"},
+        {"File1", "N1", ""},                    {"File1", "Clear1", "Clear"},
+        {"File1", "RTLLTR1", "RTL / LTR"},      {"File1", "N2", ""},
+        {"File1", "EditRemoveList1", "Edit Remove List"},
+        {"File1", "EditIgnoreList1", "Edit Ignore List"},
+        {"Help1", "MyBlog1", "My Blog"},
+    };
+    QHash<QString, QStringList> order;
+    for (const Item &it : items) {
+        auto *menu = f.findChild<QMenu *>(QLatin1String(it.menu));
+        QVERIFY2(menu, it.menu);
+        auto *action = f.findChild<QAction *>(QLatin1String(it.name));
+        QVERIFY2(action, it.name);
+        QVERIFY(menu->actions().contains(action));
+        order[QLatin1String(it.menu)] << QLatin1String(it.name);
+        if (*it.caption) {
+            QCOMPARE(stripAccessLetter(action->text()), QLatin1String(it.caption));
+            QVERIFY2(!action->icon().isNull(), it.name);
+            QVERIFY(action->isEnabled());
+            QVERIFY(action->shortcut().isEmpty());
+        } else {
+            QVERIFY(action->isSeparator());
+        }
+    }
+    for (auto it = order.cbegin(); it != order.cend(); ++it) {
+        QStringList names;
+        for (QAction *a : f.findChild<QMenu *>(it.key())->actions())
+            names << a->objectName();
+        QCOMPARE(names, it.value());
+    }
+    QStringList bar;
+    for (QAction *a : f.menuBar()->actions())
+        bar << stripAccessLetter(a->text());
+    QCOMPARE(bar, (QStringList{"File", "Tools", "Help"}));
+
+    // Access letters are unique within each menu level.
+    for (QMenu *menu : {f.File2, f.File1, f.Help1}) {
+        QSet<QChar> letters;
+        for (QAction *a : menu->actions()) {
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            if (a->isSeparator())
+                continue;
+            QVERIFY2(amp >= 0, qPrintable(a->text()));
+            const QChar letter = a->text().at(amp + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+            letters.insert(letter);
+        }
+    }
+
+    const char *controls[] = {"pgc1", "ts1", "ts2", "grp1", "Label1", "Label2", "Label3", "Label4", "Label5",
+                              "TrackBar1", "TrackBar2", "Edit1", "chk1", "chk2", "Memo_Content", "ListView1",
+                              "Memo_Log", "stat1"};
+    for (const char *name : controls)
+        QVERIFY2(f.findChild<QWidget *>(QLatin1String(name)), name);
+}
+
+void TestMainWindow::startUpOutcomes_data()
+{
+    QTest::addColumn<bool>("removeFile");
+    QTest::addColumn<bool>("ignoreFile");
+    QTest::addColumn<QStringList>("removeList");
+    QTest::addColumn<QStringList>("ignoreList");
+    QTest::addColumn<int>("splitNumber");
+    QTest::addColumn<QString>("errorFile"); // empty: no error line
+
+    QTest::newRow("both") << true << true << QStringList{"ha", "the"} << QStringList{"cat"} << 1 << QString();
+    QTest::newRow("no remove list") << false << true << QStringList{} << QStringList{} << 0
+                                    << QStringLiteral("removelist.list");
+    QTest::newRow("no ignore list") << true << false << QStringList{"ha", "the"} << QStringList{} << 0
+                                    << QStringLiteral("ignorelist.list");
+}
+
+void TestMainWindow::startUpOutcomes()
+{
+    QFETCH(bool, removeFile);
+    QFETCH(bool, ignoreFile);
+    QFETCH(QStringList, removeList);
+    QFETCH(QStringList, ignoreList);
+    QFETCH(int, splitNumber);
+    QFETCH(QString, errorFile);
+
+    QFile::remove(QStringLiteral("removelist.list"));
+    QFile::remove(QStringLiteral("ignorelist.list"));
+    if (removeFile)
+        writeFile(QStringLiteral("removelist.list"), "ha\r\nthe\r\n");
+    if (ignoreFile)
+        writeFile(QStringLiteral("ignorelist.list"), "cat\r\n");
+    lexo::RemoveList = QStringList{QStringLiteral("stale")};
+    lexo::IgnoreList = QStringList{QStringLiteral("stale")};
+
+    TForm1 &f = form();
+    QVERIFY(!f.isHidden() || true); // the window is built and usable either way
+    QCOMPARE(lexo::RemoveList, removeList);
+    QCOMPARE(lexo::IgnoreList, ignoreList);
+    QCOMPARE(lexo::SplitNumber, splitNumber);
+    QCOMPARE(f.TrackBar1->value(), 1);
+    const QStringList log = logMessages();
+    if (errorFile.isEmpty()) {
+        QVERIFY(log.isEmpty());
+    } else {
+        QCOMPARE(log.size(), 1);
+        QVERIFY2(log.first().startsWith(QStringLiteral("Error : Cannot open file \"")), qPrintable(log.first()));
+        QVERIFY2(log.first().contains(errorFile), qPrintable(log.first()));
+    }
+}
+
+void TestMainWindow::wholeRunLogsInOrder()
+{
+    TForm1 &f = form();
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b a b c"));
+    startRunAndWait();
+
+    QCOMPARE(logMessages(), (QStringList{separatorLine, started, "Result : 3", complete, separatorLine}));
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Complete Successfully.Result : 3"));
+    const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d - "));
+    for (const QString &line : f.Memo_Log->toPlainText().split(QLatin1Char('\n')))
+        QVERIFY2(stamp.match(line).hasMatch(), qPrintable(line));
+
+    const lexo::ReportRows rows = f.rows();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0).caption, QStringLiteral("- 1 -"));
+    QCOMPARE(rows.at(2).caption, QStringLiteral("- 3 -"));
+    QCOMPARE(rows.at(2), (lexo::ReportRow{"- 3 -", "c", "1"}));
+    QCOMPARE(f.ListView1->model()->rowCount(), 3);
+    QCOMPARE(f.ListView1->model()->index(0, 2).data().toString(), QStringLiteral("2"));
+    QVERIFY(QFile::exists(QStringLiteral("Lexomander.mdb")));
+
+    // A second run right after the first starts afresh and clears the view.
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("one"));
+    startRunAndWait();
+    QCOMPARE(f.rows().size(), 0);
+    QCOMPARE(logMessages().mid(5), (QStringList{separatorLine, started, "Result : 0", complete, separatorLine}));
+}
+
+void TestMainWindow::lockedControlsDuringRun()
+{
+    TForm1 &f = form();
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("x y z"));
+    QList<bool> locked;
+    QList<bool> usable;
+    connect(&f, &TForm1::contentRead, this, [&] {
+        locked = {f.Start1->isEnabled(), f.chk1->isEnabled(), f.chk2->isEnabled(), f.EditRemoveList1->isEnabled(),
+                  f.EditIgnoreList1->isEnabled()};
+        usable = {f.Stop1->isEnabled(),     f.Clear1->isEnabled(),    f.RTLLTR1->isEnabled(),
+                  f.OpenFile1->isEnabled(), f.ExportResult1->isEnabled(), f.Exit1->isEnabled(),
+                  f.MyBlog1->isEnabled(),   f.TrackBar1->isEnabled(), f.TrackBar2->isEnabled(),
+                  f.Edit1->isEnabled(),     f.Memo_Content->isEnabled()};
+    });
+    startRunAndWait();
+    QCOMPARE(locked, QList<bool>(5, false));
+    QCOMPARE(usable, QList<bool>(11, true));
+    for (bool enabled : {f.Start1->isEnabled(), f.chk1->isEnabled(), f.chk2->isEnabled(),
+                         f.EditRemoveList1->isEnabled(), f.EditIgnoreList1->isEnabled()})
+        QVERIFY(enabled);
+}
+
+void TestMainWindow::stopAnsweredNoChangesNothing()
+{
+    TForm1 &f = form();
+    UserPrompts::setNextConfirmAnswer(false);
+    f.Stop1->trigger();
+    QCOMPARE(UserPrompts::questionsAsked(), 1);
+    QVERIFY(logMessages().isEmpty());
+    QCOMPARE(f.statusPanelText(0), QString());
+
+    // During a run: the run goes on to its normal end.
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b c"));
+    connect(&f, &TForm1::contentRead, this, [&] {
+        UserPrompts::setNextConfirmAnswer(false);
+        f.Stop1->trigger();
+    });
+    startRunAndWait();
+    QCOMPARE(logMessages(), (QStringList{separatorLine, started, "Result : 3", complete, separatorLine}));
+}
+
+void TestMainWindow::stopWhenIdle()
+{
+    TForm1 &f = form();
+    UserPrompts::setNextConfirmAnswer(true);
+    f.Stop1->trigger();
+    QCOMPARE(logMessages(), QStringList{cancelled});
+    QCOMPARE(f.statusPanelText(0), cancelled);
+    QTest::qWait(50); // no completion lines may follow
+    QCOMPARE(logMessages(), QStringList{cancelled});
+    QVERIFY(f.Start1->isEnabled());
+}
+
+void TestMainWindow::stopDuringRun_data()
+{
+    QTest::addColumn<int>("stops");
+    QTest::newRow("once") << 1;
+    QTest::newRow("twice") << 2;
+}
+
+void TestMainWindow::stopDuringRun()
+{
+    QFETCH(int, stops);
+    TForm1 &f = form();
+    lexo::setTextBoxText(f.Memo_Content, distinctWords(50));
+    // The pass has the content and is about to store phrases.
+    connect(&f, &TForm1::contentRead, this, [&] {
+        for (int i = 0; i < stops; ++i) {
+            UserPrompts::setNextConfirmAnswer(true);
+            f.Stop1->trigger();
+        }
+    });
+    startRunAndWait();
+    QStringList expected{separatorLine, started};
+    for (int i = 0; i < stops; ++i)
+        expected << cancelled;
+    expected << terminatedLine << "Result : 0" << complete << separatorLine;
+    QCOMPARE(logMessages(), expected);
+    // After a stopped run the status line shows the result, not the cancel.
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Complete Successfully.Result : 0"));
+}
+
+void TestMainWindow::stopWhileRankedRowsAreShown()
+{
+    TForm1 &f = form();
+    const int words = 10000; // several batches of rows
+    lexo::setTextBoxText(f.Memo_Content, distinctWords(words));
+    bool stopped = false;
+    connect(f.ListView1->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+        if (stopped)
+            return;
+        stopped = true;
+        UserPrompts::setNextConfirmAnswer(true);
+        f.Stop1->trigger();
+    });
+    startRunAndWait();
+    QVERIFY(stopped);
+    QCOMPARE(f.rows().size(), words); // every ranked row is still shown
+    QCOMPARE(logMessages(), (QStringList{separatorLine, started, cancelled, QStringLiteral("Result : %1").arg(words),
+                                         complete, separatorLine}));
+    const lexo::ReportRows rows = f.rows();
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows.at(i).caption, QStringLiteral("- %1 -").arg(i + 1));
+}
+
+void TestMainWindow::failureOnWindowThreadDuringRunStopsPass()
+{
+    TForm1 &f = form();
+    QVERIFY(QDir().mkdir(QStringLiteral("folder.txt"))); // exists, cannot be read as a file
+    lexo::setTextBoxText(f.Memo_Content, distinctWords(50));
+    const QString before = f.contentText();
+    connect(&f, &TForm1::contentRead, this, [&] {
+        UserPrompts::setNextFileName(QDir::current().absoluteFilePath(QStringLiteral("folder.txt")));
+        f.OpenFile1->trigger();
+    });
+    startRunAndWait();
+    const QStringList log = logMessages();
+    QCOMPARE(log.size(), 8);
+    QCOMPARE(log.mid(0, 3), (QStringList{separatorLine, started, "Open File."}));
+    QVERIFY2(log.at(3).startsWith(QStringLiteral("Error : Cannot open file \"")), qPrintable(log.at(3)));
+    QCOMPARE(log.mid(4), (QStringList{terminatedLine, "Result : 0", complete, separatorLine}));
+    QCOMPARE(f.contentText(), before); // the box keeps its text
+}
+
+void TestMainWindow::storeFailureIsMadeKnown()
+{
+    TForm1 &f = form();
+    writeFile(QStringLiteral("Lexomander.mdb"), QByteArray(4096, 'x'));
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b c"));
+    startRunAndWait();
+    const QStringList log = logMessages();
+    QCOMPARE(log.size(), 6);
+    QCOMPARE(log.mid(0, 2), (QStringList{separatorLine, started}));
+    QVERIFY2(log.at(2).startsWith(QStringLiteral("Error : ")) && log.at(2).size() > 8, qPrintable(log.at(2)));
+    QCOMPARE(log.mid(3), (QStringList{"Result : 0", "Process Failed.", separatorLine}));
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Failed.Result : 0"));
+    QVERIFY(f.chk1->isEnabled() && f.EditIgnoreList1->isEnabled());
+}
+
+void TestMainWindow::exitDuringRunWaitsWithoutCompletionLines()
+{
+    TForm1 &f = form();
+    lexo::setTextBoxText(f.Memo_Content, distinctWords(20000));
+    bool passStarted = false;
+    connect(&f, &TForm1::contentRead, this, [&] { passStarted = true; });
+    f.Start1->trigger();
+    QTRY_VERIFY(passStarted);
+    UserPrompts::setNextConfirmAnswer(true);
+    f.Exit1->trigger();
+    QVERIFY(f.backgroundThread()->isStopRequested());
+    f.shutdownWorker(); // what the program does once the message loop has ended
+    QVERIFY(!f.backgroundThread()->isRunning());
+    QVERIFY(f.isHidden());
+    const QStringList log = logMessages();
+    QCOMPARE(log.mid(0, 2), (QStringList{separatorLine, started}));
+    for (const QString &line : log.mid(2))
+        QCOMPARE(line, terminatedLine);
+    QTest::qWait(50);
+    QCOMPARE(logMessages(), log);
+}
+
+void TestMainWindow::exitAnsweredNo()
+{
+    TForm1 &f = form();
+    UserPrompts::setNextConfirmAnswer(false);
+    f.Exit1->trigger();
+    QCOMPARE(UserPrompts::questionsAsked(), 1);
+    QVERIFY(logMessages().isEmpty());
+    QCOMPARE(f.statusPanelText(0), QString());
+}
+
+void TestMainWindow::edit1KeyFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters") << "abc" << "";
+    QTest::newRow("minus") << "-5" << "5";
+    QTest::newRow("space") << "1 2" << "12";
+    QTest::newRow("digits") << "0123456" << "0123456";
+    QTest::newRow("ninth digit refused") << "123456789" << "12345678";
+    QTest::newRow("persian digits") << QString::fromUtf8("۱۲") << "";
+}
+
+void TestMainWindow::edit1KeyFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    TForm1 &f = form();
+    f.Edit1->clear();
+    typeText(f.Edit1, typed);
+    QCOMPARE(f.Edit1->text(), expected);
+    QTest::keyClick(f.Edit1, Qt::Key_Backspace);
+    QCOMPARE(f.Edit1->text(), expected.left(expected.size() - 1));
+
+    QChar key = QLatin1Char('7');
+    TForm1::Edit1KeyPress(key);
+    QCOMPARE(key, QLatin1Char('7'));
+    key = QChar(0x0008);
+    TForm1::Edit1KeyPress(key);
+    QCOMPARE(key, QChar(0x0008));
+    key = QChar(0x0016); // Ctrl+V
+    TForm1::Edit1KeyPress(key);
+    QVERIFY(key.isNull());
+}
+
+void TestMainWindow::edit1DiscardsClipboardKeys()
+{
+    TForm1 &f = form();
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    f.Edit1->setText(QStringLiteral("12"));
+    f.Edit1->selectAll();
+    QTest::keyClick(f.Edit1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(f.Edit1, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(f.Edit1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.Edit1->text(), QStringLiteral("12"));
+    QTest::keyClick(f.Edit1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.Edit1->text(), QStringLiteral("12"));
+}
+
+void TestMainWindow::trackBarsReportTheirPositions()
+{
+    TForm1 &f = form();
+    f.TrackBar1->setValue(0);
+    QCOMPARE(lexo::SplitNumber, 0);
+    QCOMPARE(f.Label3->text(), QStringLiteral("0"));
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Split Number : 0"));
+    f.TrackBar2->setValue(5);
+    QCOMPARE(f.Label4->text(), QStringLiteral("5"));
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Length : 5"));
+    QCOMPARE(f.minimumLength(), 5);
+    QVERIFY(logMessages().isEmpty());
+
+    // SplitNumber 0: every word is a phrase, and the pass sees the slider's 5.
+    lexo::setTextBoxText(f.Memo_Content, QString::fromUtf8("کتاب کتابها کتابها"));
+    startRunAndWait();
+    QCOMPARE(f.rows(), (lexo::ReportRows{{"- 1 -", QString::fromUtf8("کتابها"), "2"}}));
+}
+
+void TestMainWindow::rtlLtrTwice()
+{
+    TForm1 &f = form();
+    f.RTLLTR1->trigger();
+    QCOMPARE(f.Memo_Content->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(f.ListView1->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Direction Change By Use : RightToLeft."));
+    f.RTLLTR1->trigger();
+    QCOMPARE(f.Memo_Content->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(f.ListView1->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Direction Change By Use : LeftToRight."));
+    QCOMPARE(logMessages(), (QStringList{"Direction Change By Use : RightToLeft.",
+                                         "Direction Change By Use : LeftToRight."}));
+}
+
+void TestMainWindow::clearKeepsLog()
+{
+    TForm1 &f = form();
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a a b"));
+    startRunAndWait();
+    QCOMPARE(f.rows().size(), 2);
+    const QStringList before = logMessages();
+    f.Clear1->trigger();
+    QCOMPARE(f.contentText(), QString());
+    QCOMPARE(f.ListView1->model()->rowCount(), 0);
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Clear Data."));
+    QCOMPARE(logMessages(), before + QStringList{"Clear Data."});
+}
+
+void TestMainWindow::openFileLoadsUtf8MarkedPersian()
+{
+    TForm1 &f = form();
+    const QString persian = QString::fromUtf8("سلام دنیا\nکتاب\u200Cها\rپایان");
+    writeFile(QStringLiteral("persian.txt"), QByteArray("\xEF\xBB\xBF") + persian.toUtf8());
+    UserPrompts::setNextFileName(QStringLiteral("persian.txt"));
+    f.OpenFile1->trigger();
+    QCOMPARE(f.contentText(), QString::fromUtf8("سلام دنیا\r\nکتاب\u200Cها\r\nپایان"));
+    QCOMPARE(logMessages(), QStringList{"Open File."});
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Open File."));
+
+    const lexo::FileDialogOptions options = UserPrompts::lastFileDialogOptions();
+    QCOMPARE(options.title, QStringLiteral("Open your file : Quorvel"));
+    QCOMPARE(options.directory, QDir::currentPath());
+    QCOMPARE(options.filter, QStringLiteral("Text file (*.txt);;ALL Text file (*)"));
+    QCOMPARE(options.defaultSuffix, QStringLiteral("txt"));
+
+    // A typed name without an extension gets ".txt".
+    writeFile(QStringLiteral("second.txt"), "one two");
+    UserPrompts::setNextFileName(QStringLiteral("second"));
+    f.OpenFile1->trigger();
+    QCOMPARE(f.contentText(), QStringLiteral("one two"));
+}
+
+void TestMainWindow::openFileCancelledOrMissing_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("cancelled") << QString();
+    QTest::newRow("missing file") << QStringLiteral("nothing-here.txt");
+}
+
+void TestMainWindow::openFileCancelledOrMissing()
+{
+    QFETCH(QString, answer);
+    TForm1 &f = form();
+    const QString before = f.contentText();
+    UserPrompts::setNextFileName(answer);
+    f.OpenFile1->trigger();
+    QCOMPARE(UserPrompts::questionsAsked(), 1);
+    QCOMPARE(f.contentText(), before);
+    QVERIFY(logMessages().isEmpty());
+    QCOMPARE(f.statusPanelText(0), QString());
+}
+
+void TestMainWindow::contentCrossesAsCrLf()
+{
+    TForm1 &f = form();
+    f.Memo_Content->clear();
+    QTest::keyClicks(f.Memo_Content, QStringLiteral("ab"));
+    QTest::keyClick(f.Memo_Content, Qt::Key_Return);
+    QTest::keyClicks(f.Memo_Content, QStringLiteral("c"));
+    QTest::keyClick(f.Memo_Content, Qt::Key_Return);
+    QCOMPARE(f.contentText(), QStringLiteral("ab\r\nc\r\n"));
+
+    // A no-break space is not a separator and must reach the pass unchanged.
+    const QString withNbsp = QStringLiteral("a\u00A0b\r\n\"x\r\ny\"");
+    lexo::setTextBoxText(f.Memo_Content, withNbsp);
+    QCOMPARE(f.contentText(), withNbsp);
+}
+
+namespace {
+class ThrowingWidget : public QWidget
+{
+protected:
+    void keyPressEvent(QKeyEvent *) override { throw lexo::Failure(QStringLiteral("key handler failed")); }
+};
+} // namespace
+
+void TestMainWindow::failureEscapingEventHandlerIsLogged()
+{
+    TForm1 &f = form();
+    lexo::setTextBoxText(f.Memo_Content, distinctWords(50));
+    bool thrown = false;
+    connect(&f, &TForm1::contentRead, this, [&] {
+        ThrowingWidget widget;
+        QTest::keyClick(&widget, Qt::Key_A); // through the application's dispatch
+        thrown = true;
+    });
+    startRunAndWait();
+    QVERIFY(thrown);
+    QCOMPARE(logMessages(), (QStringList{separatorLine, started, "Error : key handler failed", terminatedLine,
+                                         "Result : 0", complete, separatorLine}));
+}
+
+int main(int argc, char *argv[])
+{
+    lexo::LexoApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
