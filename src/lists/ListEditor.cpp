@@ -1,5 +1,11 @@
 #include "ListEditor.h"
 
+#include "Failure.h"
+#include "FailureHandler.h"
+#include "StringRules.h"
+#include "TextFile.h"
+#include "WordLists.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -8,14 +14,7 @@
 #include <QShowEvent>
 #include <QTextDocument>
 #include <QTextOption>
-
 #include <algorithm>
-
-#include "Failure.h"
-#include "FailureHandler.h"
-#include "StringRules.h"
-#include "TextFile.h"
-#include "WordLists.h"
 
 namespace {
 
@@ -25,15 +24,15 @@ const QString crLf = QStringLiteral("\r\n");
 
 TListEditor::TListEditor(const Settings &settings, QWidget *mainWindow)
     : QDialog(mainWindow,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_settings(settings)
 {
     setWindowTitle(settings.caption);
     setFixedSize(212, 456);
     QFont windowFont;
-    windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                            QStringLiteral("DejaVu Sans")});
+    windowFont.setFamilies(
+        { QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans") });
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
@@ -43,8 +42,8 @@ TListEditor::TListEditor(const Settings &settings, QWidget *mainWindow)
     m_memo->setGeometry(8, 8, 200, 400);
     QFont memoFont;
     // Tahoma where it exists; otherwise a face that carries Arabic script.
-    memoFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
-                          QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")});
+    memoFont.setFamilies({ QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic"),
+        QStringLiteral("Noto Sans") });
     memoFont.setPixelSize(16);
     m_memo->setFont(memoFont);
     m_memo->setLineWrapMode(settings.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -123,8 +122,7 @@ void TListEditor::showEvent(QShowEvent *event)
 void TListEditor::FormShow()
 {
     try {
-        const QString path =
-            lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.readName));
+        const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.readName));
         setMemoText(lexo::readTextBoxFile(path));
     } catch (const lexo::Failure &failure) {
         // The window opens all the same, with the text it had.
@@ -137,8 +135,7 @@ void TListEditor::Button1Click()
     const QString lowered = lexo::asciiLower(memoText());
     setMemoText(lowered);
     try {
-        const QString path =
-            lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.saveName));
+        const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.saveName));
         lexo::writeTextBoxFile(path, lowered);
     } catch (const lexo::Failure &failure) {
         // The window stays open; the list follows the box when it closes.
@@ -161,17 +158,17 @@ void TListEditor::done(int result)
 }
 
 TForm2::TForm2(QWidget *mainWindow)
-    : TListEditor({QStringLiteral("Remove List"), QStringLiteral("Memo_Remove"), QStringLiteral("Remove list"),
-                   false, &lexo::RemoveList, lexo::removeListReadName(), lexo::removeListSaveName()},
-                  mainWindow)
+    : TListEditor({ QStringLiteral("Remove List"), QStringLiteral("Memo_Remove"), QStringLiteral("Remove list"), false,
+                      &lexo::RemoveList, lexo::removeListReadName(), lexo::removeListSaveName() },
+        mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
 }
 
 TForm3::TForm3(QWidget *mainWindow)
-    : TListEditor({QStringLiteral("Ignore List"), QStringLiteral("Memo_ignore"), QStringLiteral("Ignore list"),
-                   true, &lexo::IgnoreList, lexo::ignoreListReadName(), lexo::ignoreListSaveName()},
-                  mainWindow)
+    : TListEditor({ QStringLiteral("Ignore List"), QStringLiteral("Memo_ignore"), QStringLiteral("Ignore list"), true,
+                      &lexo::IgnoreList, lexo::ignoreListReadName(), lexo::ignoreListSaveName() },
+        mainWindow)
 {
     setObjectName(QStringLiteral("Form3"));
 }

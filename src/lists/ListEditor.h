@@ -16,13 +16,13 @@ class TListEditor : public QDialog
 public:
     struct Settings
     {
-        QString caption;      // window title
-        QString memoName;     // object name of the text box
+        QString caption; // window title
+        QString memoName; // object name of the text box
         QString accessibleName;
         bool wordWrap;
-        QStringList *list;    // the in-memory list the box's text becomes
-        QString readName;     // file read when shown (current directory)
-        QString saveName;     // file written by Save (relative name)
+        QStringList *list; // the in-memory list the box's text becomes
+        QString readName; // file read when shown (current directory)
+        QString saveName; // file written by Save (relative name)
     };
 
     TListEditor(const Settings &settings, QWidget *mainWindow);

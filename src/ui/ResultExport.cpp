@@ -1,11 +1,11 @@
 #include "ResultExport.h"
 
-#include <QDir>
-
 #include "ExportLine.h"
 #include "TextFile.h"
 #include "UserPrompts.h"
 #include "WordLists.h"
+
+#include <QDir>
 
 namespace lexo {
 

@@ -1,6 +1,11 @@
 // The two list-editor windows, driven through their real controls: what the
 // box shows, what Save writes, and what every kind of close leaves in memory.
 
+#include "CodePage.h"
+#include "FailureHandler.h"
+#include "ListEditor.h"
+#include "WordLists.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -13,13 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
-
 #include <memory>
-
-#include "CodePage.h"
-#include "FailureHandler.h"
-#include "ListEditor.h"
-#include "WordLists.h"
 
 namespace {
 
@@ -36,10 +35,10 @@ struct EditorFacts
 EditorFacts factsOf(Editor editor)
 {
     if (editor == Editor::Remove)
-        return {QStringLiteral("Memo_Remove"), QStringLiteral("removelist.list"), QStringLiteral("RemoveList.list"),
-                &lexo::RemoveList};
-    return {QStringLiteral("Memo_ignore"), QStringLiteral("ignorelist.list"), QStringLiteral("ignoreList.list"),
-            &lexo::IgnoreList};
+        return { QStringLiteral("Memo_Remove"), QStringLiteral("removelist.list"), QStringLiteral("RemoveList.list"),
+            &lexo::RemoveList };
+    return { QStringLiteral("Memo_ignore"), QStringLiteral("ignorelist.list"), QStringLiteral("ignoreList.list"),
+        &lexo::IgnoreList };
 }
 
 void writeBytes(const QString &name, const QByteArray &bytes)
@@ -149,8 +148,10 @@ void TestListEditor::layout_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<bool>("wraps");
-    QTest::newRow("remove") << Editor::Remove << "Remove List" << "Remove list" << false;
-    QTest::newRow("ignore") << Editor::Ignore << "Ignore List" << "Ignore list" << true;
+    QTest::newRow("remove") << Editor::Remove << "Remove List"
+                            << "Remove list" << false;
+    QTest::newRow("ignore") << Editor::Ignore << "Ignore List"
+                            << "Ignore list" << true;
 }
 
 void TestListEditor::layout()
@@ -199,14 +200,15 @@ void TestListEditor::layout()
     memo->setPlainText(QStringLiteral("ab"));
     const QRectF line = memo->document()->firstBlock().layout()->lineAt(0).naturalTextRect();
     QVERIFY2(qAbs(line.center().x() - memo->viewport()->width() / 2.0) < 4.0,
-             qPrintable(QStringLiteral("%1 in %2").arg(line.center().x()).arg(memo->viewport()->width())));
+        qPrintable(QStringLiteral("%1 in %2").arg(line.center().x()).arg(memo->viewport()->width())));
 }
 
 void TestListEditor::closeWithoutSave_data()
 {
     QTest::addColumn<Editor>("which");
     QTest::addColumn<QString>("how");
-    for (const QString &how : {QStringLiteral("close box"), QStringLiteral("window manager"), QStringLiteral("Escape")}) {
+    for (const QString &how :
+        { QStringLiteral("close box"), QStringLiteral("window manager"), QStringLiteral("Escape") }) {
         QTest::newRow(qPrintable("remove, " + how)) << Editor::Remove << how;
         QTest::newRow(qPrintable("ignore, " + how)) << Editor::Ignore << how;
     }
@@ -237,15 +239,15 @@ void TestListEditor::closeWithoutSave()
     closeIt();
     QVERIFY(!form->isVisible());
     // Memory takes the edits as typed; the file is untouched.
-    QCOMPARE(*facts.list, QStringList({QStringLiteral("One"), QStringLiteral("Two Words")}));
+    QCOMPARE(*facts.list, QStringList({ QStringLiteral("One"), QStringLiteral("Two Words") }));
     QCOMPARE(readBytes(facts.readName), fileBytes);
-    QCOMPARE(entriesHere(), QStringList{facts.readName});
+    QCOMPARE(entriesHere(), QStringList { facts.readName });
 
     // The next opening shows the file again, and closing puts it back.
     form->show();
     QCOMPARE(form->memoText(), QStringLiteral("Alpha\r\nBeta\r\n"));
     closeIt();
-    QCOMPARE(*facts.list, QStringList({QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+    QCOMPARE(*facts.list, QStringList({ QStringLiteral("Alpha"), QStringLiteral("Beta") }));
     QVERIFY(m_failures.isEmpty());
 }
 
@@ -261,7 +263,7 @@ void TestListEditor::modalOpeningClosesOnEscape()
     m_form2->exec();
     QVERIFY(wasModal);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(lexo::RemoveList, QStringList{QStringLiteral("Edited")});
+    QCOMPARE(lexo::RemoveList, QStringList { QStringLiteral("Edited") });
 }
 
 void TestListEditor::enterInsertsLineBreak()
@@ -274,42 +276,44 @@ void TestListEditor::enterInsertsLineBreak()
     QTest::keyClicks(memo, QStringLiteral("the"));
     QVERIFY(m_form3->isVisible());
     m_form3->close();
-    QCOMPARE(lexo::IgnoreList, QStringList({QStringLiteral("of"), QStringLiteral("the")}));
+    QCOMPARE(lexo::IgnoreList, QStringList({ QStringLiteral("of"), QStringLiteral("the") }));
 }
 
 void TestListEditor::save_data()
 {
     QTest::addColumn<Editor>("which");
-    QTest::addColumn<QString>("typed");       // box text, lines as the widget holds them
-    QTest::addColumn<QString>("shown");       // box text after Save, lines joined by CR LF
+    QTest::addColumn<QString>("typed"); // box text, lines as the widget holds them
+    QTest::addColumn<QString>("shown"); // box text after Save, lines joined by CR LF
     QTest::addColumn<QByteArray>("fileBytes"); // Windows-1256
     QTest::addColumn<QStringList>("list");
 
     const QString salam = QStringLiteral("\u0633\u0644\u0627\u0645"); // D3 E1 C7 E3
-    for (Editor which : {Editor::Remove, Editor::Ignore}) {
+    for (Editor which : { Editor::Remove, Editor::Ignore }) {
         const char *tag = which == Editor::Remove ? "remove, " : "ignore, ";
         QTest::newRow(qPrintable(tag + QStringLiteral("mixed case")))
-            << which << "The\nOf The" << "the\r\nof the" << QByteArray("the\r\nof the")
-            << QStringList{"the", "of the"};
+            << which << "The\nOf The"
+            << "the\r\nof the" << QByteArray("the\r\nof the") << QStringList { "the", "of the" };
         QTest::newRow(qPrintable(tag + QStringLiteral("ends in a line break")))
-            << which << "A\nB\n" << "a\r\nb\r\n" << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
-        QTest::newRow(qPrintable(tag + QStringLiteral("empty box")))
-            << which << "" << "" << QByteArray() << QStringList{};
+            << which << "A\nB\n"
+            << "a\r\nb\r\n"
+            << QByteArray("a\r\nb\r\n") << QStringList { "a", "b" };
+        QTest::newRow(qPrintable(tag + QStringLiteral("empty box"))) << which << ""
+                                                                     << "" << QByteArray() << QStringList {};
     }
     QTest::newRow("Persian and capitals outside A-Z")
         << Editor::Remove << QString("Salam " + salam + "\n\nSaY") << QString("salam " + salam + "\r\n\r\nsay")
-        << QByteArray("salam \xD3\xE1\xC7\xE3\r\n\r\nsay") << QStringList{"salam " + salam, "", "say"};
+        << QByteArray("salam \xD3\xE1\xC7\xE3\r\n\r\nsay") << QStringList { "salam " + salam, "", "say" };
     // É has no place in Windows-1256: the file holds the replacement, memory
     // keeps the character because it comes from the box.
     QTest::newRow("outside the code page")
         << Editor::Ignore << QStringLiteral("\u00C9T\u00C9") << QStringLiteral("\u00C9t\u00C9") << QByteArray("?t?")
-        << QStringList{QStringLiteral("\u00C9t\u00C9")};
-    QTest::newRow("no-break space kept")
-        << Editor::Remove << QStringLiteral("A\u00A0B") << QStringLiteral("a\u00A0b") << QByteArray("a\xA0" "b")
-        << QStringList{QStringLiteral("a\u00A0b")};
-    QTest::newRow("spaces kept")
-        << Editor::Ignore << QStringLiteral(" X \n  ") << QStringLiteral(" x \r\n  ") << QByteArray(" x \r\n  ")
-        << QStringList{" x ", "  "};
+        << QStringList { QStringLiteral("\u00C9t\u00C9") };
+    QTest::newRow("no-break space kept") << Editor::Remove << QStringLiteral("A\u00A0B") << QStringLiteral("a\u00A0b")
+                                         << QByteArray("a\xA0"
+                                                       "b")
+                                         << QStringList { QStringLiteral("a\u00A0b") };
+    QTest::newRow("spaces kept") << Editor::Ignore << QStringLiteral(" X \n  ") << QStringLiteral(" x \r\n  ")
+                                 << QByteArray(" x \r\n  ") << QStringList { " x ", "  " };
 }
 
 void TestListEditor::save()
@@ -321,7 +325,7 @@ void TestListEditor::save()
     QFETCH(QStringList, list);
     const EditorFacts facts = factsOf(which);
     writeBytes(facts.readName, "old\r\nentries\r\n");
-    *facts.list = QStringList{QStringLiteral("before")};
+    *facts.list = QStringList { QStringLiteral("before") };
 
     editor(which)->show();
     QPlainTextEdit *memo = memoOf(which);
@@ -332,7 +336,7 @@ void TestListEditor::save()
     QCOMPARE(editor(which)->memoText(), shown);
     QCOMPARE(readBytes(facts.readName), fileBytes);
     QCOMPARE(*facts.list, list);
-    QCOMPARE(entriesHere(), QStringList{facts.readName});
+    QCOMPARE(entriesHere(), QStringList { facts.readName });
     QVERIFY(m_failures.isEmpty());
 }
 
@@ -350,7 +354,10 @@ void TestListEditor::saveReplacesFileNamedInOtherCase()
 {
     QFETCH(Editor, which);
     QFETCH(QString, existing);
-    writeBytes(existing, QByteArray("\xFF\xFE" "o\0l\0d\0", 8));
+    writeBytes(existing,
+        QByteArray("\xFF\xFE"
+                   "o\0l\0d\0",
+            8));
 
     editor(which)->show();
     QCOMPARE(memoOf(which)->toPlainText(), QStringLiteral("old"));
@@ -358,7 +365,7 @@ void TestListEditor::saveReplacesFileNamedInOtherCase()
     clickSave(which);
 
     // The existing file keeps its name and now holds the new text, without a mark.
-    QCOMPARE(entriesHere(), QStringList{existing});
+    QCOMPARE(entriesHere(), QStringList { existing });
     QCOMPARE(readBytes(existing), QByteArray("new"));
 }
 
@@ -372,12 +379,12 @@ void TestListEditor::saveCreatesFilesFoundAtNextStartUp()
     clickSave(Editor::Ignore);
     QCOMPARE(m_failures.size(), 2); // both files were missing when the editors opened
 
-    QCOMPARE(entriesHere(), QStringList({QStringLiteral("RemoveList.list"), QStringLiteral("ignoreList.list")}));
+    QCOMPARE(entriesHere(), QStringList({ QStringLiteral("RemoveList.list"), QStringLiteral("ignoreList.list") }));
     lexo::RemoveList.clear();
     lexo::IgnoreList.clear();
     lexo::loadListsAtStartup();
-    QCOMPARE(lexo::RemoveList, QStringList({QStringLiteral("ha"), QStringLiteral("ha")}));
-    QCOMPARE(lexo::IgnoreList, QStringList{QStringLiteral("of")});
+    QCOMPARE(lexo::RemoveList, QStringList({ QStringLiteral("ha"), QStringLiteral("ha") }));
+    QCOMPARE(lexo::IgnoreList, QStringList { QStringLiteral("of") });
 }
 
 void TestListEditor::missingFileAtFirstOpening_data()
@@ -391,20 +398,21 @@ void TestListEditor::missingFileAtFirstOpening()
 {
     QFETCH(Editor, which);
     const EditorFacts facts = factsOf(which);
-    *facts.list = QStringList{QStringLiteral("loaded"), QStringLiteral("at start-up")};
+    *facts.list = QStringList { QStringLiteral("loaded"), QStringLiteral("at start-up") };
 
     editor(which)->show();
     QVERIFY(editor(which)->isVisible());
     QCOMPARE(m_failures.size(), 1);
     const QString path = QDir::current().absoluteFilePath(facts.readName);
-    QVERIFY2(m_failures.first().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(path)))
-                 || m_failures.first().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)),
-             qPrintable(m_failures.first()));
+    QVERIFY2(
+        m_failures.first().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(path)))
+            || m_failures.first().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)),
+        qPrintable(m_failures.first()));
     QVERIFY(memoOf(which)->toPlainText().isEmpty());
 
     editor(which)->close();
-    QCOMPARE(*facts.list, QStringList{});
-    QCOMPARE(entriesHere(), QStringList{});
+    QCOMPARE(*facts.list, QStringList {});
+    QCOMPARE(entriesHere(), QStringList {});
 }
 
 void TestListEditor::missingFileKeepsEarlierText()
@@ -418,7 +426,7 @@ void TestListEditor::missingFileKeepsEarlierText()
     QCOMPARE(m_failures.size(), 1);
     QCOMPARE(memoOf(Editor::Ignore)->toPlainText(), QStringLiteral("first\nsecond"));
     m_form3->close();
-    QCOMPARE(lexo::IgnoreList, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+    QCOMPARE(lexo::IgnoreList, QStringList({ QStringLiteral("first"), QStringLiteral("second") }));
 }
 
 void TestListEditor::failedSaveKeepsWindowOpen_data()
@@ -436,7 +444,7 @@ void TestListEditor::failedSaveKeepsWindowOpen()
     // (root ignores permissions, so permissions cannot make this fail).
     QVERIFY(QDir::current().mkdir(facts.saveName));
     QVERIFY(QFile::exists(facts.saveName + QStringLiteral("/")));
-    *facts.list = QStringList{QStringLiteral("unchanged")};
+    *facts.list = QStringList { QStringLiteral("unchanged") };
 
     editor(which)->show();
     QCOMPARE(m_failures.size(), 1);
@@ -449,13 +457,13 @@ void TestListEditor::failedSaveKeepsWindowOpen()
     QVERIFY(m_failures.last().contains(facts.saveName));
     QVERIFY(editor(which)->isVisible());
     QCOMPARE(memoOf(which)->toPlainText(), QStringLiteral("kept\ntext"));
-    QCOMPARE(*facts.list, QStringList{QStringLiteral("unchanged")});
+    QCOMPARE(*facts.list, QStringList { QStringLiteral("unchanged") });
     QVERIFY(QFileInfo(facts.saveName).isDir());
-    QCOMPARE(entriesHere(), QStringList{facts.saveName});
+    QCOMPARE(entriesHere(), QStringList { facts.saveName });
 
     // Closing afterwards hands the box's text to memory.
     editor(which)->close();
-    QCOMPARE(*facts.list, QStringList({QStringLiteral("kept"), QStringLiteral("text")}));
+    QCOMPARE(*facts.list, QStringList({ QStringLiteral("kept"), QStringLiteral("text") }));
 }
 
 void TestListEditor::wrappedLineStaysOneEntry_data()
@@ -480,7 +488,7 @@ void TestListEditor::wrappedLineStaysOneEntry()
     QCOMPARE(block.layout()->lineCount() > 1, wraps);
 
     clickSave(which);
-    QCOMPARE(*factsOf(which).list, QStringList{longLine});
+    QCOMPARE(*factsOf(which).list, QStringList { longLine });
     QCOMPARE(readBytes(factsOf(which).readName), longLine.toLatin1());
 }
 

@@ -2,6 +2,14 @@
 // from the real main window: what they log, what the editors hand to the next
 // run, and a failed export during a run.
 
+#include "LexoApplication.h"
+#include "ListEditor.h"
+#include "ProcessState.h"
+#include "TForm1.h"
+#include "TextBoxText.h"
+#include "UserPrompts.h"
+#include "WordLists.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -10,17 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
-
-#include "LexoApplication.h"
-#include "ListEditor.h"
-#include "ProcessState.h"
-#include "TForm1.h"
-#include "TextBoxText.h"
-#include "UserPrompts.h"
-#include "WordLists.h"
 
 using lexo::UserPrompts;
 
@@ -145,8 +144,12 @@ void TestListAndExportCommands::editListThroughMenu_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("memoName");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("remove") << false << "Edit Remove List." << "Memo_Remove" << "removelist.list";
-    QTest::newRow("ignore") << true << "Edit Ignore List." << "Memo_ignore" << "ignorelist.list";
+    QTest::newRow("remove") << false << "Edit Remove List."
+                            << "Memo_Remove"
+                            << "removelist.list";
+    QTest::newRow("ignore") << true << "Edit Ignore List."
+                            << "Memo_ignore"
+                            << "ignorelist.list";
 }
 
 void TestListAndExportCommands::editListThroughMenu()
@@ -170,9 +173,9 @@ void TestListAndExportCommands::editListThroughMenu()
 
     QCOMPARE(shown, QStringLiteral("Alpha\nBeta"));
     QVERIFY(!editor->isVisible());
-    QCOMPARE(logMessages(), QStringList{message});
+    QCOMPARE(logMessages(), QStringList { message });
     QCOMPARE(m_form1->statusPanelText(0), message);
-    QCOMPARE(ignoreList ? lexo::IgnoreList : lexo::RemoveList, QStringList({"one", "two"}));
+    QCOMPARE(ignoreList ? lexo::IgnoreList : lexo::RemoveList, QStringList({ "one", "two" }));
     QCOMPARE(readBytes(fileName), QByteArray("one\r\ntwo"));
 }
 
@@ -180,7 +183,7 @@ void TestListAndExportCommands::openingWithMissingFileLogsAndStillOpens()
 {
     createWindows();
     QVERIFY(QFile::remove(QStringLiteral("removelist.list")));
-    lexo::RemoveList = QStringList{QStringLiteral("from start-up")};
+    lexo::RemoveList = QStringList { QStringLiteral("from start-up") };
 
     bool opened = false;
     whileModal(m_form2, [&] { opened = true; });
@@ -191,9 +194,10 @@ void TestListAndExportCommands::openingWithMissingFileLogsAndStillOpens()
     QCOMPARE(log.size(), 2);
     QCOMPARE(log.at(0), QStringLiteral("Edit Remove List."));
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("removelist.list"));
-    QVERIFY2(log.at(1).startsWith(QStringLiteral("Error : Cannot open file \"%1\". ").arg(path)), qPrintable(log.at(1)));
+    QVERIFY2(
+        log.at(1).startsWith(QStringLiteral("Error : Cannot open file \"%1\". ").arg(path)), qPrintable(log.at(1)));
     // Closed without Save: the empty box becomes the list.
-    QCOMPARE(lexo::RemoveList, QStringList{});
+    QCOMPARE(lexo::RemoveList, QStringList {});
 }
 
 void TestListAndExportCommands::savedIgnoreListShapesNextRunAndExport()
@@ -231,7 +235,7 @@ void TestListAndExportCommands::cancelledExportLeavesLogAndStatus()
     QVERIFY(logMessages().isEmpty());
     QCOMPARE(m_form1->statusPanelText(0), QStringLiteral("before"));
     QCOMPARE(QDir::current().entryList(QDir::Files, QDir::Name),
-             QStringList({QStringLiteral("ignorelist.list"), QStringLiteral("removelist.list")}));
+        QStringList({ QStringLiteral("ignorelist.list"), QStringLiteral("removelist.list") }));
 }
 
 void TestListAndExportCommands::failedExportDuringRunStopsPass()
@@ -248,10 +252,10 @@ void TestListAndExportCommands::failedExportDuringRunStopsPass()
 
     const QStringList log = logMessages();
     QCOMPARE(log.size(), 8);
-    QCOMPARE(log.mid(0, 3), (QStringList{separatorLine, started, "Export Result."}));
-    QVERIFY2(log.at(3).startsWith(QStringLiteral("Error : Cannot create file \"%1\". ").arg(chosen)),
-             qPrintable(log.at(3)));
-    QCOMPARE(log.mid(4), (QStringList{terminatedLine, "Result : 0", complete, separatorLine}));
+    QCOMPARE(log.mid(0, 3), (QStringList { separatorLine, started, "Export Result." }));
+    QVERIFY2(
+        log.at(3).startsWith(QStringLiteral("Error : Cannot create file \"%1\". ").arg(chosen)), qPrintable(log.at(3)));
+    QCOMPARE(log.mid(4), (QStringList { terminatedLine, "Result : 0", complete, separatorLine }));
     QVERIFY(!QFileInfo::exists(QStringLiteral("no such folder")));
 }
 

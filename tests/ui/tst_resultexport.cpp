@@ -1,17 +1,16 @@
 // File > Export Result without the main window: the lines, the dialog it asks,
 // and the exact bytes of the file.
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QtTest>
-
-#include <memory>
-
 #include "CodePage.h"
 #include "Failure.h"
 #include "ResultExport.h"
 #include "UserPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
 
 using lexo::ReportRow;
 using lexo::ReportRows;
@@ -97,7 +96,7 @@ void TestResultExport::exportedBytes_data()
     QTest::addColumn<ReportRows>("rows");
     QTest::addColumn<QByteArray>("bytes");
 
-    const auto first = [](const QString &phrase) { return ReportRows{{QStringLiteral("- 1 -"), phrase, "3"}}; };
+    const auto first = [](const QString &phrase) { return ReportRows { { QStringLiteral("- 1 -"), phrase, "3" } }; };
     QTest::newRow("single word") << first("hello") << QByteArray("- 1 - _ hello,3\r\n");
     QTest::newRow("two words") << first("hello world") << QByteArray("- 1 - _ \"hello world\",3\r\n");
     QTest::newRow("comma") << first("hello,") << QByteArray("- 1 - _ \"hello,\",3\r\n");
@@ -105,9 +104,8 @@ void TestResultExport::exportedBytes_data()
     // U+060C, U+0622 and U+062C have low bytes 0C, 22 and 2C: still unquoted.
     QTest::newRow("Arabic-script word") << first(QStringLiteral("\u0622\u062C\u060C"))
                                         << QByteArray("- 1 - _ \xC2\xCC\xA1,3\r\n");
-    QTest::newRow("rows in order")
-        << ReportRows{{"- 1 -", "of the", "12"}, {"- 2 -", "the", "7"}, {"- 3 -", "", "1"}}
-        << QByteArray("- 1 - _ \"of the\",12\r\n- 2 - _ the,7\r\n- 3 - _ ,1\r\n");
+    QTest::newRow("rows in order") << ReportRows { { "- 1 -", "of the", "12" }, { "- 2 -", "the", "7" },
+        { "- 3 -", "", "1" } } << QByteArray("- 1 - _ \"of the\",12\r\n- 2 - _ the,7\r\n- 3 - _ ,1\r\n");
 }
 
 void TestResultExport::exportedBytes()
@@ -117,7 +115,7 @@ void TestResultExport::exportedBytes()
     exportRows(rows, QStringLiteral("result.txt"));
 
     QCOMPARE(readBytes(QStringLiteral("result.txt")), bytes);
-    QCOMPARE(m_announced, QStringList{QStringLiteral("Export Result.")});
+    QCOMPARE(m_announced, QStringList { QStringLiteral("Export Result.") });
     QCOMPARE(lexo::UserPrompts::questionsAsked(), 1);
     const lexo::FileDialogOptions options = lexo::UserPrompts::lastFileDialogOptions();
     QCOMPARE(options.title, QStringLiteral("Save your Result : Quorvel"));
@@ -131,7 +129,7 @@ void TestResultExport::emptyViewEmptiesChosenFile()
     writeBytes(QStringLiteral("old.txt"), "earlier result\r\n");
     exportRows({}, QStringLiteral("old.txt"));
     QCOMPARE(readBytes(QStringLiteral("old.txt")), QByteArray());
-    QCOMPARE(m_announced, QStringList{QStringLiteral("Export Result.")});
+    QCOMPARE(m_announced, QStringList { QStringLiteral("Export Result.") });
     // Replaced without a question of its own.
     QCOMPARE(lexo::UserPrompts::questionsAsked(), 1);
 }
@@ -139,35 +137,36 @@ void TestResultExport::emptyViewEmptiesChosenFile()
 void TestResultExport::cancelTouchesNothing()
 {
     writeBytes(QStringLiteral("keep.txt"), "kept");
-    exportRows({{"- 1 -", "a", "1"}}, QString());
+    exportRows({ { "- 1 -", "a", "1" } }, QString());
     QCOMPARE(lexo::UserPrompts::questionsAsked(), 1);
     QVERIFY(m_announced.isEmpty());
-    QCOMPARE(entriesHere(), QStringList{QStringLiteral("keep.txt")});
+    QCOMPARE(entriesHere(), QStringList { QStringLiteral("keep.txt") });
     QCOMPARE(readBytes(QStringLiteral("keep.txt")), QByteArray("kept"));
 }
 
 void TestResultExport::nameWithoutExtensionGetsTxt()
 {
-    exportRows({{"- 1 -", "a", "1"}}, QStringLiteral("result"));
-    QCOMPARE(entriesHere(), QStringList{QStringLiteral("result.txt")});
+    exportRows({ { "- 1 -", "a", "1" } }, QStringLiteral("result"));
+    QCOMPARE(entriesHere(), QStringList { QStringLiteral("result.txt") });
     QCOMPARE(readBytes(QStringLiteral("result.txt")), QByteArray("- 1 - _ a,1\r\n"));
 }
 
 void TestResultExport::existingNameInOtherCaseIsReplaced()
 {
     writeBytes(QStringLiteral("Result.TXT"), "earlier");
-    exportRows({{"- 1 -", "a", "1"}}, QStringLiteral("result.txt"));
-    QCOMPARE(entriesHere(), QStringList{QStringLiteral("Result.TXT")});
+    exportRows({ { "- 1 -", "a", "1" } }, QStringLiteral("result.txt"));
+    QCOMPARE(entriesHere(), QStringList { QStringLiteral("Result.TXT") });
     QCOMPARE(readBytes(QStringLiteral("Result.TXT")), QByteArray("- 1 - _ a,1\r\n"));
 }
 
 void TestResultExport::twoExportsGiveIdenticalFiles()
 {
-    const ReportRows rows{{"- 1 -", "of the", "12"}, {"- 2 -", QStringLiteral("\u0633\u0644\u0627\u0645"), "7"}};
+    const ReportRows rows { { "- 1 -", "of the", "12" }, { "- 2 -", QStringLiteral("\u0633\u0644\u0627\u0645"), "7" } };
     exportRows(rows, QStringLiteral("one.txt"));
     exportRows(rows, QStringLiteral("two.txt"));
     QCOMPARE(readBytes(QStringLiteral("two.txt")), readBytes(QStringLiteral("one.txt")));
-    QCOMPARE(readBytes(QStringLiteral("one.txt")), QByteArray("- 1 - _ \"of the\",12\r\n- 2 - _ \xD3\xE1\xC7\xE3,7\r\n"));
+    QCOMPARE(
+        readBytes(QStringLiteral("one.txt")), QByteArray("- 1 - _ \"of the\",12\r\n- 2 - _ \xD3\xE1\xC7\xE3,7\r\n"));
 }
 
 void TestResultExport::failedWriteThrowsAfterAnnouncing()
@@ -175,15 +174,15 @@ void TestResultExport::failedWriteThrowsAfterAnnouncing()
     const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("no such folder/result.txt"));
     QString message;
     try {
-        exportRows({{"- 1 -", "a", "1"}}, chosen);
+        exportRows({ { "- 1 -", "a", "1" } }, chosen);
     } catch (const lexo::Failure &failure) {
         message = failure.message();
     }
     QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(chosen)))
-                 || message.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(chosen)),
-             qPrintable(message));
-    QCOMPARE(m_announced, QStringList{QStringLiteral("Export Result.")});
-    QCOMPARE(entriesHere(), QStringList{});
+            || message.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(chosen)),
+        qPrintable(message));
+    QCOMPARE(m_announced, QStringList { QStringLiteral("Export Result.") });
+    QCOMPARE(entriesHere(), QStringList {});
 }
 
 QTEST_MAIN(TestResultExport)
