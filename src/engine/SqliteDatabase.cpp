@@ -243,6 +243,11 @@ void SqliteDatabase::execute(const char *sql)
         fail();
 }
 
+bool SqliteDatabase::tryExecute(const char *sql) noexcept
+{
+    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 SqliteStatement SqliteDatabase::prepare(const char *sql)
 {
     sqlite3_stmt *stmt = nullptr;

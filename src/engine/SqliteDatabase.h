@@ -82,6 +82,8 @@ public:
 
     // Runs one or more statements without parameters.
     void execute(const char *sql);
+    // Same, for the way out: reports failure instead of throwing.
+    bool tryExecute(const char *sql) noexcept;
     SqliteStatement prepare(const char *sql);
     bool inTransaction() const;
 

@@ -83,6 +83,8 @@ private slots:
     void storedUtf8IsOneToOne_data();
     void storedUtf8IsOneToOne();
     void closeIsSafeOnEveryState();
+    void journalModeOfTheFileIsKept_data();
+    void journalModeOfTheFileIsKept();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -357,6 +359,29 @@ void TestWordStore::closeIsSafeOnEveryState()
     store.close();
     QVERIFY(!store.isOpen());
     QCOMPARE(failureOf([&] { store.clear(); }), QStringLiteral("The word store is not open"));
+}
+
+void TestWordStore::journalModeOfTheFileIsKept_data()
+{
+    QTest::addColumn<QByteArray>("setUp");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("new file") << QByteArray() << "delete";
+    QTest::newRow("rollback journal") << QByteArray("create table words(wf_id TEXT, wf_word TEXT);") << "delete";
+    QTest::newRow("write-ahead log") << QByteArray(
+        "pragma journal_mode=WAL; create table words(wf_id TEXT, wf_word TEXT);")
+                                     << "wal";
+}
+
+void TestWordStore::journalModeOfTheFileIsKept()
+{
+    QFETCH(QByteArray, setUp);
+    QFETCH(QString, mode);
+    if (!setUp.isEmpty())
+        QVERIFY(runSql("Lexomander.mdb", setUp.constData()));
+    QCOMPARE(storePass({ "a", "b", "a" }, 1), (Rows { { "a", "2" }, { "b", "1" } }));
+    QVERIFY(!QFile::exists("Lexomander.mdb-wal"));
+    QCOMPARE(testing::queryText("Lexomander.mdb", "pragma journal_mode"), mode);
+    QCOMPARE(readWordsTable("Lexomander.mdb").words(), (QStringList { "a", "b", "a" }));
 }
 
 QTEST_GUILESS_MAIN(TestWordStore)
