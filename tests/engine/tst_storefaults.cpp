@@ -266,7 +266,7 @@ void TestStoreFaults::readOnlyFile()
     QVERIFY(outcome.failed);
     QVERIFY(!outcome.message.isEmpty());
     if (root)
-        QCOMPARE(outcome.message, QStringLiteral("unable to open database file"));
+        QCOMPARE(outcome.message, QStringLiteral("attempt to write a readonly database"));
     QVERIFY(outcome.rows.isEmpty());
     QVERIFY(!store.isOpen());
     QCOMPARE(fileBytes(path), before);
