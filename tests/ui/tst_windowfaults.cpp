@@ -1,0 +1,280 @@
+// Real faults reaching the main window: files that cannot be opened into the
+// content box, exports onto a full or read-only file system, and a database
+// that the pass cannot use. Each is made known in the event log, nothing the
+// user had is lost, and the next attempt after the cause is gone works.
+
+#include "BackgroundThread.h"
+#include "LexoApplication.h"
+#include "ScratchMount.h"
+#include "TForm1.h"
+#include "TextBoxText.h"
+#include "TextFile.h"
+#include "UserPrompts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <sqlite3.h>
+#include <unistd.h>
+
+using lexo::UserPrompts;
+using testing::ScratchMount;
+
+namespace {
+
+const QString separatorLine = QString(68, u'.');
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool fillUp(const QString &folder)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    while (filler.write("f", 1) == 1 && filler.flush()) {
+    }
+    return true;
+}
+
+} // namespace
+
+class TestWindowFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void openFileFaultKeepsContent_data();
+    void openFileFaultKeepsContent();
+    void exportToFullFileSystem();
+    void exportToReadOnlyFileSystem();
+    void storeFaultIsMadeKnown_data();
+    void storeFaultIsMadeKnown();
+
+private:
+    TForm1 &form();
+    QStringList logMessages() const;
+    void runAndWait();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TForm1> m_form;
+    QString m_oldDir;
+};
+
+void TestWindowFaults::init()
+{
+    m_oldDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(writeBytes(QStringLiteral("removelist.list"), {}));
+    QVERIFY(writeBytes(QStringLiteral("ignorelist.list"), {}));
+    UserPrompts::clearNextAnswers();
+}
+
+void TestWindowFaults::cleanup()
+{
+    m_form.reset();
+    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
+}
+
+TForm1 &TestWindowFaults::form()
+{
+    if (!m_form)
+        m_form = std::make_unique<TForm1>();
+    return *m_form;
+}
+
+QStringList TestWindowFaults::logMessages() const
+{
+    QStringList messages;
+    const QString text = m_form->Memo_Log->toPlainText();
+    if (!text.isEmpty()) {
+        for (const QString &line : text.split(u'\n'))
+            messages << line.mid(15);
+    }
+    return messages;
+}
+
+void TestWindowFaults::runAndWait()
+{
+    form().Start1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(form().Start1->isEnabled(), 60000);
+    QVERIFY(!form().backgroundThread()->isRunning());
+}
+
+void TestWindowFaults::openFileFaultKeepsContent_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+    QTest::newRow("opens but cannot be read") << QStringLiteral("unreadable");
+    QTest::newRow("larger than the box") << QStringLiteral("oversized");
+}
+
+void TestWindowFaults::openFileFaultKeepsContent()
+{
+    QFETCH(QString, kind);
+    QString path = m_dir->filePath(QStringLiteral("chosen.txt"));
+    QString message;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("chosen.txt")));
+        message = QStringLiteral("Cannot open file \"%1\". Is a directory").arg(path);
+    } else if (kind == QLatin1String("unreadable")) {
+        if (::geteuid() == 0) {
+            // Opens for root, but its first page is never mapped: the read
+            // fails as on a bad disk. A link gives it a name the dialog takes.
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+            message = QStringLiteral("Cannot open file \"%1\". Input/output error").arg(path);
+        } else {
+            QVERIFY(writeBytes(path, "text"));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+            message = QStringLiteral("Cannot open file \"%1\". Permission denied").arg(path);
+        }
+    } else {
+        QVERIFY(writeBytes(path, QByteArray(lexo::textBoxCapacity() + 1, 'a')));
+        message = QStringLiteral("Text exceeds memo capacity");
+    }
+
+    TForm1 &f = form();
+    const QString before = QStringLiteral("the user's own text\r\nسطر دوم");
+    lexo::setTextBoxText(f.Memo_Content, before);
+    UserPrompts::setNextFileName(path);
+    f.OpenFile1->trigger();
+    QCOMPARE(logMessages(), (QStringList { QStringLiteral("Open File."), QStringLiteral("Error : ") + message }));
+    QCOMPARE(f.contentText(), before);
+
+    // The window goes on: a readable file opens as usual.
+    const QString good = m_dir->filePath(QStringLiteral("good.txt"));
+    QVERIFY(writeBytes(good, "one\ntwo"));
+    UserPrompts::setNextFileName(good);
+    f.OpenFile1->trigger();
+    QCOMPARE(f.contentText(), QStringLiteral("one\r\ntwo"));
+}
+
+void TestWindowFaults::exportToFullFileSystem()
+{
+    ScratchMount mount(64 * 1024);
+    if (!mount.isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    const QString path = mount.filePath(QStringLiteral("result.txt"));
+    const QByteArray old("- 1 - _ old,9\r\n");
+    QVERIFY(writeBytes(path, old));
+
+    TForm1 &f = form();
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b b \"c d\" c d"));
+    runAndWait();
+    QCOMPARE(f.rows().size(), 5);
+    QVERIFY(fillUp(mount.path()));
+
+    const qsizetype logStart = logMessages().size();
+    UserPrompts::setNextFileName(path);
+    f.ExportResult1->trigger();
+    QCOMPARE(logMessages().mid(logStart),
+        (QStringList { QStringLiteral("Export Result."), QStringLiteral("Error : Stream write error") }));
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(mount.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    QVERIFY(QFile::remove(mount.filePath(QStringLiteral("filler"))));
+    UserPrompts::setNextFileName(path);
+    f.ExportResult1->trigger();
+    QCOMPARE(readBytes(path), QByteArray("- 1 - _ b,2\r\n- 2 - _ d,1\r\n- 3 - _ \"c d\",1\r\n- 4 - _ c,1\r\n- 5 - _ a,1\r\n"));
+}
+
+void TestWindowFaults::exportToReadOnlyFileSystem()
+{
+    ScratchMount mount(64 * 1024);
+    if (!mount.isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    const QString path = mount.filePath(QStringLiteral("result.txt"));
+    const QByteArray old("- 1 - _ old,9\r\n");
+    QVERIFY(writeBytes(path, old));
+    QVERIFY(mount.setReadOnly(true));
+
+    TForm1 &f = form();
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("x y"));
+    runAndWait();
+    const qsizetype logStart = logMessages().size();
+    UserPrompts::setNextFileName(path);
+    f.ExportResult1->trigger();
+    QCOMPARE(logMessages().mid(logStart),
+        (QStringList { QStringLiteral("Export Result."),
+            QStringLiteral("Error : Cannot create file \"%1\". Read-only file system").arg(path) }));
+    QCOMPARE(readBytes(path), old);
+    QVERIFY(mount.setReadOnly(false));
+}
+
+void TestWindowFaults::storeFaultIsMadeKnown_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("locked by another connection") << QStringLiteral("locked") << QStringLiteral("database is locked");
+    QTest::newRow("a folder in the file's place") << QStringLiteral("folder")
+                                                  << QStringLiteral("unable to open database file");
+}
+
+void TestWindowFaults::storeFaultIsMadeKnown()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    TForm1 &f = form();
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b b"));
+    const QString db = m_dir->filePath(QStringLiteral("Lexomander.mdb"));
+
+    sqlite3 *other = nullptr;
+    if (kind == QLatin1String("locked")) {
+        runAndWait(); // the file exists, with the first run's rows
+        QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    } else {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Lexomander.mdb")));
+    }
+
+    const qsizetype logStart = logMessages().size();
+    runAndWait();
+    QCOMPARE(logMessages().mid(logStart),
+        (QStringList { separatorLine, QStringLiteral("Start Processing..."), QStringLiteral("Error : ") + message,
+            QStringLiteral("Result : 0"), QStringLiteral("Process Failed."), separatorLine }));
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Failed.Result : 0"));
+    QVERIFY(f.rows().isEmpty());
+
+    // The cause goes away; the next run works.
+    if (other) {
+        sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    } else {
+        QVERIFY(QDir(m_dir->path()).rmdir(QStringLiteral("Lexomander.mdb")));
+    }
+    runAndWait();
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Complete Successfully.Result : 2"));
+    QCOMPARE(f.rows().size(), 2);
+}
+
+int main(int argc, char *argv[])
+{
+    lexo::LexoApplication app(argc, argv);
+    TestWindowFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowfaults.moc"
