@@ -176,25 +176,66 @@ void MemoryWordStore::insert(qint32, QStringView phrase)
     m_impl->add(phrase);
 }
 
+namespace {
+
+// One kept phrase as the sort sees it. The first four code units, packed with
+// the first in the top bits, settle most comparisons without touching the
+// text; where all four lie below U+D800 their order is code point order.
+struct SortItem
+{
+    std::uint64_t head;
+    const char16_t *data;
+    std::uint32_t length;
+    std::uint32_t count;
+    bool plainHead; // all of the first four units below U+D800
+};
+
+SortItem sortItem(const char16_t *data, std::uint32_t length, std::uint32_t count)
+{
+    std::uint64_t head = 0;
+    bool plain = true;
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        const char16_t c = i < length ? data[i] : 0;
+        head = (head << 16) | c;
+        plain = plain && c < 0xD800;
+    }
+    return SortItem { head, data, length, count, plain };
+}
+
+bool ranksBefore(const SortItem &a, const SortItem &b)
+{
+    if (a.count != b.count)
+        return a.count > b.count;
+    if (a.head != b.head && a.plainHead && b.plainHead)
+        return a.head > b.head;
+    return compareCodePoints(a.data, a.length, b.data, b.length) > 0;
+}
+
+} // namespace
+
 std::vector<RankedRow> MemoryWordStore::rankedRows(qint32 threshold)
 {
     std::vector<RankedRow> rows;
     if (!m_impl)
         return rows;
-    std::vector<const Impl::Entry *> kept;
+    std::vector<SortItem> kept;
     kept.reserve(m_impl->used);
     for (const Impl::Entry &e : m_impl->table)
         if (e.count && qint64(e.count) >= threshold)
-            kept.push_back(&e);
-    std::sort(kept.begin(), kept.end(), [](const Impl::Entry *a, const Impl::Entry *b) {
-        if (a->count != b->count)
-            return a->count > b->count;
-        return compareCodePoints(a->data, a->length, b->data, b->length) > 0;
-    });
+            kept.push_back(sortItem(e.data, e.length, e.count));
+    std::sort(kept.begin(), kept.end(), ranksBefore);
+
     rows.reserve(kept.size());
-    for (const Impl::Entry *e : kept)
-        rows.push_back(RankedRow {
-            QString(reinterpret_cast<const QChar *>(e->data), qsizetype(e->length)), decimalText(e->count) });
+    QString countText; // rows of one count share one text
+    std::uint32_t countOfText = 0;
+    for (const SortItem &item : kept) {
+        if (item.count != countOfText) {
+            countText = decimalText(item.count);
+            countOfText = item.count;
+        }
+        rows.push_back(
+            RankedRow { QString(reinterpret_cast<const QChar *>(item.data), qsizetype(item.length)), countText });
+    }
     return rows;
 }
 
