@@ -201,6 +201,9 @@ void TestAnalysisPass::pass_data()
                                                        << QStringList { "x" } << Rows { { "x", "1" } };
     row("removal order ac then b", "abc x", 1) << true << QStringList { "ac", "b" } << false << none << 1 << "1"
                                                << QStringList { "ac", "x" } << Rows { { "x", "1" }, { "ac", "1" } };
+    row("a cut joins what a later entry removes", "abXcd aXc", 1)
+        << true << QStringList { "x", "BC", "ac" } << false << none << 1 << "1" << QStringList { "ad" }
+        << Rows { { "ad", "1" } };
     row("removal leaving a space is stored", "the the x", 2)
         << true << QStringList { "the", "" } << false << none << 1 << "1" << QStringList { " ", "x" }
         << Rows { { "x", "1" }, { " ", "1" } };
