@@ -1,0 +1,171 @@
+// Times the real main window on one text: File > Open File, then Tools >
+// Start, and the time until the event log shows "Result : ". A timer on the
+// window's thread ticks every millisecond meanwhile; the longest gap between
+// two ticks is the longest time the window could not answer the user. Then
+// the report view is filled to at least 300,000 rows and scrolled, timing
+// each repaint.
+//
+//   lexo-bench-window TEXT     (run from a scratch folder, offscreen)
+//
+// Prints one line of key=value pairs.
+
+#include "LexoApplication.h"
+#include "TForm1.h"
+#include "UserPrompts.h"
+
+#include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int scrolledRows = 300000;
+constexpr int scrollSteps = 60;
+constexpr int timeoutMs = 30 * 60 * 1000;
+
+// Watches the event log for the "Result : " line the moment it is written.
+class ResultWatch
+{
+public:
+    ResultWatch(QTextDocument *log, const QElapsedTimer &clock)
+        : m_log(log)
+        , m_clock(clock)
+        , m_scanned(log->blockCount())
+    {
+        QObject::connect(log, &QTextDocument::contentsChanged, log, [this] { scan(); });
+    }
+
+    qint64 resultAt() const { return m_resultAt; }
+
+private:
+    void scan()
+    {
+        for (; m_scanned < m_log->blockCount() && m_resultAt < 0; ++m_scanned) {
+            if (m_log->findBlockByNumber(m_scanned).text().contains(QLatin1String(" - Result : ")))
+                m_resultAt = m_clock.nsecsElapsed();
+        }
+        // The line being written may still be incomplete: look at it again.
+        if (m_resultAt < 0 && m_scanned > 0)
+            --m_scanned;
+    }
+
+    QTextDocument *m_log;
+    const QElapsedTimer &m_clock;
+    int m_scanned;
+    qint64 m_resultAt = -1;
+};
+
+// Brings the tab page that holds `widget` to the front, so that it paints.
+void showPageOf(TForm1 &form, QWidget *widget)
+{
+    for (int i = 0; i < form.pgc1->count(); ++i) {
+        if (form.pgc1->widget(i)->isAncestorOf(widget))
+            form.pgc1->setCurrentIndex(i);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    lexo::LexoApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s TEXT\n", argv[0]);
+        return 2;
+    }
+    // The start-up load reads both list files from the current folder; empty
+    // ones keep the lists empty and the phrase size at 1.
+    for (const char *name : {"removelist.list", "ignorelist.list"}) {
+        QFile list(QString::fromLatin1(name));
+        if (!list.exists() && list.open(QIODevice::WriteOnly))
+            list.close();
+    }
+
+    TForm1 form;
+    form.resize(1000, 700);
+    form.show();
+
+    QElapsedTimer clock;
+    clock.start();
+    lexo::UserPrompts::setNextFileName(QString::fromLocal8Bit(argv[1]));
+    form.OpenFile1->trigger();
+    app.processEvents();
+    const double loadSeconds = clock.nsecsElapsed() / 1e9;
+
+    // The pass.
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+    ResultWatch watch(form.Memo_Log->document(), clock);
+    QEventLoop loop;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longestGap = std::max(longestGap, now - lastTick);
+        lastTick = now;
+        if (watch.resultAt() >= 0)
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    probe.start();
+
+    clock.restart();
+    lastTick = 0;
+    form.Start1->trigger(); // its own time counts as a stall, as it would for a user
+    loop.exec();
+    probe.stop();
+    const qint64 resultAt = watch.resultAt();
+    if (resultAt < 0) {
+        std::fprintf(stderr, "no \"Result : \" line within %d s\n", timeoutMs / 1000);
+        return 1;
+    }
+    const int resultRows = int(form.rows().size());
+
+    // Scrolling a long report.
+    if (resultRows < scrolledRows) {
+        lexo::ReportRows filler;
+        filler.reserve(scrolledRows - resultRows);
+        for (int r = resultRows + 1; r <= scrolledRows; ++r)
+            filler.append({QStringLiteral("- %1 -").arg(r), QStringLiteral("filler phrase %1").arg(r),
+                           QStringLiteral("1")});
+        form.appendReportRows(filler);
+    }
+    showPageOf(form, form.ListView1);
+    app.processEvents();
+    QScrollBar *bar = form.ListView1->verticalScrollBar();
+    qint64 slowestFrame = 0;
+    for (int step = 0; step <= scrollSteps; ++step) {
+        QElapsedTimer frame;
+        frame.start();
+        bar->setValue(int(qint64(bar->maximum()) * step / scrollSteps));
+        form.ListView1->viewport()->repaint();
+        slowestFrame = std::max(slowestFrame, frame.nsecsElapsed());
+    }
+    {
+        QElapsedTimer frame;
+        frame.start();
+        form.ListView1->scrollToBottom();
+        form.ListView1->viewport()->repaint();
+        slowestFrame = std::max(slowestFrame, frame.nsecsElapsed());
+    }
+
+    std::printf("load_s=%.3f start_to_result_s=%.3f max_stall_ms=%.1f result_rows=%d rows=%lld "
+                "scroll_frame_ms=%.1f\n",
+                loadSeconds, resultAt / 1e9, longestGap / 1e6, resultRows,
+                static_cast<long long>(form.rows().size()), slowestFrame / 1e6);
+    std::fflush(stdout);
+    form.shutdownWorker();
+    return 0;
+}
