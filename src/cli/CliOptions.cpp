@@ -134,9 +134,11 @@ QString usageText()
                           "                        json: a UTF-8 array of {\"phrase\": ..., \"count\": N}\n"
                           "  -h, --help            show this text\n"
                           "\n"
-                          "Ctrl+C stops the analysis early; the phrases counted so far are shown.\n"
+                          "Ctrl+C stops the analysis early: the phrases counted so far are shown,\n"
+                          "and the exit status is 130.\n"
                           "\n"
-                          "Exit status: 0 done, 1 failure (one line on standard error), 2 usage error.\n"
+                          "Exit status: 0 done, 1 failure (one line on standard error), 2 usage error,\n"
+                          "130 stopped by Ctrl+C.\n"
                           "\n"
                           "Example:\n"
                           "  lexomander-cli --split 2 --min-count 3 --format tsv book.txt\n");

@@ -78,7 +78,9 @@ int run(const CliOptions &options)
     std::signal(SIGINT, SIG_DFL);
     writer.finish();
     printLine(stderr, QStringLiteral("Result : %1").arg(ResultCount));
-    return 0;
+    // A stopped run shows what it counted, but a script must not take it
+    // for the whole result: the shell's status for an interrupt.
+    return stopRequested.load() ? 128 + SIGINT : 0;
 }
 
 } // namespace
