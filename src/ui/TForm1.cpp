@@ -262,6 +262,11 @@ void TForm1::Start1Click()
     add_log(separatorLine);
     add_status_log(QStringLiteral("Start Processing..."));
     add_log(QStringLiteral("Start Processing..."));
+    // A stop that comes before the worker's thread begins skips the pass, and
+    // with it the pass's own reset of the count: the run would report the
+    // previous run's rows. No worker runs here, so nothing else writes it.
+    if (!BMDThread1->isRunning())
+        lexo::ResultCount = 0;
     BMDThread1->start();
 }
 
