@@ -84,6 +84,7 @@ class TestStress : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void stopRightAfterStartReportsNoRows();
     void hurriedUser();
 
 private:
@@ -181,6 +182,33 @@ bool TestStress::exportMatches(const QString &path, const lexo::ReportRows &rows
     return true;
 }
 
+void TestStress::stopRightAfterStartReportsNoRows()
+{
+    // A stop confirmed before the worker's thread has begun skips the pass
+    // altogether; the run must still report its own count, not the last one's.
+    TForm1 &f = form();
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b b c"));
+    f.Start1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
+    QCOMPARE(f.rows().size(), 3);
+    for (int i = 0; i < 20; ++i) {
+        const qsizetype logStart = logMessages().size();
+        f.Start1->trigger();
+        UserPrompts::setNextConfirmAnswer(true);
+        f.Stop1->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
+        const QStringList log = logMessages().mid(logStart);
+        QVERIFY2(log.contains(QStringLiteral("Result : 0")), qPrintable(log.join(u'|')));
+        QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Complete Successfully.Result : 0"));
+        QVERIFY(f.rows().isEmpty());
+        // Once more with rows, so the next stop has a count to forget.
+        f.Start1->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
+        QCOMPARE(f.rows().size(), 3);
+    }
+    m_form.reset();
+}
+
 void TestStress::hurriedUser()
 {
     const int rounds = envInt("LEXO_STRESS_ROUNDS", 20);
@@ -201,6 +229,13 @@ void TestStress::hurriedUser()
 
         // Some users click fast, some wait long enough for the ranked rows.
         const int pace = std::array { 10, 45, 250 }[rng.bounded(3)];
+        // What happens to the view during the round, for the failure message.
+        int inserted = 0;
+        int resets = 0;
+        QAbstractItemModel *model = f.ListView1->model();
+        const auto onInsert = connect(model, &QAbstractItemModel::rowsInserted, this,
+            [&](const QModelIndex &, int first, int last) { inserted += last - first + 1; });
+        const auto onReset = connect(model, &QAbstractItemModel::modelReset, this, [&] { ++resets; });
         f.Start1->trigger();
         bool exited = false;
         bool cleared = false;
@@ -278,10 +313,15 @@ void TestStress::hurriedUser()
         QVERIFY(f.chk1->isEnabled() && f.chk2->isEnabled() && f.EditRemoveList1->isEnabled());
         withRows += lexo::ResultCount > 0;
         mostRows = std::max(mostRows, int(lexo::ResultCount));
+        disconnect(onInsert);
+        disconnect(onReset);
+        const QByteArray counts = where + ": " + QByteArray::number(f.rows().size()) + " rows shown, "
+            + QByteArray::number(lexo::ResultCount) + " added by the pass, " + QByteArray::number(inserted)
+            + " inserted into the view, " + QByteArray::number(resets) + " resets; " + log.join(u'|').toUtf8();
         if (!cleared)
-            QCOMPARE(f.rows().size(), qsizetype(lexo::ResultCount));
+            QVERIFY2(f.rows().size() == qsizetype(lexo::ResultCount), counts);
         else
-            QVERIFY(f.rows().size() <= qsizetype(lexo::ResultCount));
+            QVERIFY2(f.rows().size() <= qsizetype(lexo::ResultCount), counts);
     }
     qInfo("%d runs: %d confirmed stops, %d exports, %d exits, %d runs showed rows (at most %d)", rounds, stops,
         exports, exits, withRows, mostRows);
