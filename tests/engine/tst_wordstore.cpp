@@ -177,21 +177,31 @@ void TestWordStore::tableWithoutAColumnFailsWithSqliteMessage_data()
 {
     QTest::addColumn<QByteArray>("create");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("rankedMessage"); // the query reads wf_word only
     QTest::newRow("no wf_word") << QByteArray("create table words(wf_id TEXT)")
-                                << "table words has no column named wf_word";
+                                << "table words has no column named wf_word"
+                                << "no such column: wf_word";
     QTest::newRow("no wf_id") << QByteArray("create table words(wf_word TEXT)")
-                              << "table words has no column named wf_id";
+                              << "table words has no column named wf_id" << QString();
 }
 
 void TestWordStore::tableWithoutAColumnFailsWithSqliteMessage()
 {
     QFETCH(QByteArray, create);
     QFETCH(QString, message);
+    QFETCH(QString, rankedMessage);
     QVERIFY(runSql("Lexomander.mdb", create.constData()));
     SqliteWordStore store;
     store.open();
     store.clear(); // the table is there, so emptying it works
     QCOMPARE(failureOf([&] { store.insert(0, u"a"); }), message);
+    store.close();
+    QVERIFY(!store.isOpen());
+
+    // A pass that stores nothing meets the missing column at the ranked query.
+    store.open();
+    store.clear();
+    QCOMPARE(failureOf([&] { store.rankedRows(1); }), rankedMessage);
     store.close();
     QVERIFY(!store.isOpen());
 }
