@@ -5,16 +5,19 @@
 
 #include "BackgroundThread.h"
 #include "LexoApplication.h"
+#include "ListEditor.h"
 #include "ScratchMount.h"
 #include "TForm1.h"
 #include "TextBoxText.h"
 #include "TextFile.h"
 #include "UserPrompts.h"
+#include "WordLists.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void openFileFaultKeepsContent();
     void exportToFullFileSystem();
     void exportToReadOnlyFileSystem();
+    void listEditorSaveToFullFileSystem();
     void storeFaultIsMadeKnown_data();
     void storeFaultIsMadeKnown();
 
@@ -222,6 +226,45 @@ void TestWindowFaults::exportToReadOnlyFileSystem()
             QStringLiteral("Error : Cannot create file \"%1\". Read-only file system").arg(path) }));
     QCOMPARE(readBytes(path), old);
     QVERIFY(mount.setReadOnly(false));
+}
+
+void TestWindowFaults::listEditorSaveToFullFileSystem()
+{
+    ScratchMount mount(64 * 1024);
+    if (!mount.isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    // The lists live in the current directory, here on the small file system.
+    QVERIFY(QDir::setCurrent(mount.path()));
+    const QByteArray old("the\r\nof\r\n");
+    QVERIFY(writeBytes(mount.filePath(QStringLiteral("removelist.list")), old));
+    QVERIFY(writeBytes(mount.filePath(QStringLiteral("ignorelist.list")), {}));
+
+    TForm1 &f = form();
+    auto *editor = new TForm2(&f); // owned by the main window
+    editor->show();
+    QCOMPARE(editor->memoText(), QStringLiteral("the\r\nof\r\n"));
+    QStringList lines;
+    for (int i = 0; i < 2000; ++i)
+        lines << QStringLiteral("Entry %1").arg(i);
+    editor->setMemoText(lines.join(QStringLiteral("\r\n")));
+    QVERIFY(fillUp(mount.path()));
+
+    const qsizetype logStart = logMessages().size();
+    editor->button1()->click();
+    QCOMPARE(logMessages().mid(logStart), QStringList { QStringLiteral("Error : Stream write error") });
+    // The window stays open with the text, and the file on disk is whole.
+    QVERIFY(editor->isVisible());
+    QCOMPARE(readBytes(mount.filePath(QStringLiteral("removelist.list"))), old);
+    QCOMPARE(QDir(mount.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    QVERIFY(QFile::remove(mount.filePath(QStringLiteral("filler"))));
+    editor->button1()->click();
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(lexo::RemoveList.size(), 2000);
+    QCOMPARE(lexo::RemoveList.first(), QStringLiteral("entry 0"));
+    QCOMPARE(readBytes(mount.filePath(QStringLiteral("removelist.list"))).left(18), QByteArray("entry 0\r\nentry 1\r\n"));
+    m_form.reset();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
 void TestWindowFaults::storeFaultIsMadeKnown_data()
