@@ -4,7 +4,6 @@
 
 #include <QEventLoop>
 #include <QThread>
-
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -19,7 +18,7 @@ public:
     {
     }
 
-    std::atomic_bool terminated{false};
+    std::atomic_bool terminated { false };
 
 protected:
     void run() override

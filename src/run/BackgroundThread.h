@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -56,9 +55,9 @@ private:
 
     Execute m_execute;
     Terminate m_terminate;
-    Worker *m_worker = nullptr;    // the worker reference
+    Worker *m_worker = nullptr; // the worker reference
     std::vector<Worker *> m_ended; // dropped but maybe not yet returned
-    bool m_ending = false;         // program end: the end call only drops the reference
+    bool m_ending = false; // program end: the end call only drops the reference
 };
 
 } // namespace lexo

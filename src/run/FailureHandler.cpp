@@ -3,7 +3,6 @@
 #include "Failure.h"
 
 #include <QtGlobal>
-
 #include <exception>
 
 namespace lexo {

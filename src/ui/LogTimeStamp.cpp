@@ -27,8 +27,8 @@ QChar systemTimeSeparator()
 QString logTimeStamp(const QTime &time, QChar separator)
 {
     const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return two(time.hour()) + separator + two(time.minute()) + separator + two(time.second())
-           + QLatin1Char('.') + QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'));
+    return two(time.hour()) + separator + two(time.minute()) + separator + two(time.second()) + QLatin1Char('.')
+        + QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'));
 }
 
 } // namespace lexo

@@ -69,9 +69,8 @@ void TForm1::connectGuarded(QAction *action, void (TForm1::*handler)())
 {
     // A failure ends the handler and goes to the failure handler; the program
     // goes on with the next event.
-    connect(action, &QAction::triggered, this, [this, handler] {
-        lexo::FailureHandler::runGuarded([this, handler] { (this->*handler)(); });
-    });
+    connect(action, &QAction::triggered, this,
+        [this, handler] { lexo::FailureHandler::runGuarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TForm1::connectHandlers()
@@ -291,7 +290,7 @@ void TForm1::setReadingOrder(Qt::LayoutDirection direction)
 {
     // Set on the boxes themselves: alignment, paragraph direction and the
     // side of the scroll bars all follow.
-    for (QWidget *box : {static_cast<QWidget *>(Memo_Content), static_cast<QWidget *>(ListView1)})
+    for (QWidget *box : { static_cast<QWidget *>(Memo_Content), static_cast<QWidget *>(ListView1) })
         box->setLayoutDirection(direction);
     QTextOption option = Memo_Content->document()->defaultTextOption();
     option.setTextDirection(direction);

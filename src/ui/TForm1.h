@@ -3,7 +3,6 @@
 #include "ReportRow.h"
 
 #include <QMainWindow>
-
 #include <atomic>
 #include <optional>
 
@@ -141,6 +140,6 @@ private:
     QLabel *m_statusPanel1 = nullptr;
     QDialog *m_removeListEditor = nullptr;
     QDialog *m_ignoreListEditor = nullptr;
-    std::atomic_int m_minimumLength{1};
+    std::atomic_int m_minimumLength { 1 };
     bool m_centred = false;
 };

@@ -1,9 +1,8 @@
 // Builds the main window's controls and menus with their form settings:
 // positions and sizes in pixels, captions, tab order, fonts and colours.
-#include "TForm1.h"
-
 #include "MakerInfo.h"
 #include "ReportModel.h"
+#include "TForm1.h"
 #include "TextBoxText.h"
 #include "WindowIcons.h"
 
@@ -28,8 +27,8 @@ namespace {
 QFont windowFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Noto Sans"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic")});
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
+        QStringLiteral("Noto Sans Arabic") });
     font.setPixelSize(11);
     // The form's labels were laid out for a narrow bitmap font; slightly
     // narrowed, the stand-in keeps "SplitNumber =" clear of its slider.
@@ -41,14 +40,12 @@ QFont windowFont()
 QFont contentFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Noto Sans Arabic")});
+    font.setFamilies({ QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Arabic") });
     font.setPixelSize(11);
     return font;
 }
 
-template <typename W>
-W *named(W *widget, const char *name, const QString &accessibleName = {})
+template <typename W> W *named(W *widget, const char *name, const QString &accessibleName = {})
 {
     widget->setObjectName(QLatin1String(name));
     if (!accessibleName.isEmpty())
@@ -91,7 +88,7 @@ void TForm1::createControls()
     setFont(windowFont());
     // Fixed single border: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     // The client area is 866 x 637 below the menu: the pages, then the
     // 19-pixel status bar along the bottom.
@@ -124,7 +121,7 @@ void TForm1::createControls()
     TrackBar2->setRange(1, 30);
     TrackBar2->setValue(1);
     Label4 = label(grp1, "Label4", QStringLiteral("..."), 344, 61);
-    for (QSlider *slider : {TrackBar1, TrackBar2}) {
+    for (QSlider *slider : { TrackBar1, TrackBar2 }) {
         // The form's sliders are 45 high but draw their channel near the top;
         // a Qt slider centres it, so at full height the next row would cover
         // the tick marks. 32 pixels keep channel and ticks where they were.
@@ -196,7 +193,7 @@ void TForm1::createControls()
     m_statusPanel0 = named(new QLabel, "stat1Panel0", QStringLiteral("Status"));
     m_statusPanel0->setFixedWidth(750);
     m_statusPanel1 = named(new QLabel(QStringLiteral("Lexomander Beta 1")), "stat1Panel1");
-    for (QLabel *panel : {m_statusPanel0, m_statusPanel1}) {
+    for (QLabel *panel : { m_statusPanel0, m_statusPanel1 }) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setTextFormat(Qt::PlainText);
     }
@@ -205,7 +202,7 @@ void TForm1::createControls()
     setStatusBar(stat1);
 
     // Labels stay readable where they meet the sliders.
-    for (QLabel *l : {Label1, Label2, Label3, Label4, Label5})
+    for (QLabel *l : { Label1, Label2, Label3, Label4, Label5 })
         l->raise();
 
     // Tab order among siblings, as on the form.
@@ -245,7 +242,7 @@ void TForm1::createMenus()
 
     // The File menu gets no picture: on the menu bar it would take the place
     // of the caption.
-    for (QMenu *menu : {File2, File1, Help1})
+    for (QMenu *menu : { File2, File1, Help1 })
         lexo::assignAccessLetters(menu->actions());
     lexo::assignAccessLetters(bar->actions());
 }

@@ -13,8 +13,7 @@ namespace {
 
 // Runs `call` on the window's thread and waits for it. Called from that
 // thread itself (a test driving the host directly), it simply runs.
-template <typename Call>
-void onWindowThread(QObject *window, Call &&call)
+template <typename Call> void onWindowThread(QObject *window, Call &&call)
 {
     if (QThread::currentThread() == window->thread())
         call();
@@ -31,7 +30,7 @@ WindowAnalysisHost::WindowAnalysisHost(TForm1 &form)
 
 AnalysisHost::Content WindowAnalysisHost::readContent()
 {
-    Content content{};
+    Content content {};
     onWindowThread(&m_form, [&] {
         content.text = m_form.contentText();
         content.splitNumber = SplitNumber;

@@ -30,16 +30,16 @@ QIcon themedIcon(const QWidget *widget, const IconSource &source)
 QIcon menuIcon(const QWidget *widget, int index)
 {
     static const IconSource sources[] = {
-        {"media-playback-start", QStyle::SP_MediaPlay},              // 0 Start
-        {"media-playback-stop", QStyle::SP_MediaStop},               // 1 Stop
-        {"format-text-direction-rtl", QStyle::SP_BrowserReload},     // 2 RTL / LTR
-        {"document-edit", QStyle::SP_FileDialogDetailedView},        // 3 Edit Remove List
-        {"accessories-text-editor", QStyle::SP_FileDialogListView},  // 4 Edit Ignore List
-        {"document-open", QStyle::SP_DialogOpenButton},              // 5 Open File
-        {"internet-web-browser", QStyle::SP_DirHomeIcon},            // 6 File menu, My Blog
-        {"application-exit", QStyle::SP_DialogCloseButton},          // 7 Exit
-        {"edit-clear", QStyle::SP_DialogResetButton},                // 8 Clear
-        {"document-save-as", QStyle::SP_DialogSaveButton},           // 9 Export Result
+        { "media-playback-start", QStyle::SP_MediaPlay }, // 0 Start
+        { "media-playback-stop", QStyle::SP_MediaStop }, // 1 Stop
+        { "format-text-direction-rtl", QStyle::SP_BrowserReload }, // 2 RTL / LTR
+        { "document-edit", QStyle::SP_FileDialogDetailedView }, // 3 Edit Remove List
+        { "accessories-text-editor", QStyle::SP_FileDialogListView }, // 4 Edit Ignore List
+        { "document-open", QStyle::SP_DialogOpenButton }, // 5 Open File
+        { "internet-web-browser", QStyle::SP_DirHomeIcon }, // 6 File menu, My Blog
+        { "application-exit", QStyle::SP_DialogCloseButton }, // 7 Exit
+        { "edit-clear", QStyle::SP_DialogResetButton }, // 8 Clear
+        { "document-save-as", QStyle::SP_DialogSaveButton }, // 9 Export Result
     };
     if (index < 0 || index >= int(std::size(sources)))
         return {};
@@ -49,8 +49,8 @@ QIcon menuIcon(const QWidget *widget, int index)
 QIcon tabIcon(const QWidget *widget, int index)
 {
     static const IconSource sources[] = {
-        {"x-office-document", QStyle::SP_FileIcon},           // 0 Word Frequency
-        {"text-x-generic", QStyle::SP_FileDialogInfoView},    // 1 Events
+        { "x-office-document", QStyle::SP_FileIcon }, // 0 Word Frequency
+        { "text-x-generic", QStyle::SP_FileDialogInfoView }, // 1 Events
     };
     if (index < 0 || index >= int(std::size(sources)))
         return {};
@@ -62,7 +62,7 @@ QIcon applicationIcon()
     // Drawn here rather than loaded, so the window has its picture without an
     // image plugin; the desktop entry's SVG shows the same design.
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
+    for (int size : { 16, 32, 48, 64 }) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);

@@ -5,7 +5,6 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
-
 #include <atomic>
 #include <stdexcept>
 
@@ -65,7 +64,7 @@ void TestBackgroundThread::startWhileRunningStartsNoSecondWorker()
 {
     BackgroundThread thread;
     QSemaphore release;
-    std::atomic_int bodies{0};
+    std::atomic_int bodies { 0 };
     int terminations = 0;
     thread.setOnExecute([&](const std::atomic_bool &) {
         ++bodies;
@@ -93,7 +92,7 @@ void TestBackgroundThread::stopSetsFlagOnceAndOnlyWithWorker()
     QVERIFY(!thread.isRunning());
 
     QSemaphore entered;
-    std::atomic_int polls{0};
+    std::atomic_int polls { 0 };
     bool sawClearAfterSet = false;
     int terminations = 0;
     thread.setOnExecute([&](const std::atomic_bool &terminated) {
@@ -164,7 +163,7 @@ void TestBackgroundThread::failureLeavingBodyIsCaughtAndKept()
 void TestBackgroundThread::referenceDroppedBeforeTerminateSoStartThereRuns()
 {
     BackgroundThread thread;
-    std::atomic_int bodies{0};
+    std::atomic_int bodies { 0 };
     QList<bool> runningInTerminate;
     thread.setOnExecute([&](const std::atomic_bool &) { ++bodies; });
     thread.setOnTerminate([&](const std::optional<QString> &) {
@@ -174,14 +173,14 @@ void TestBackgroundThread::referenceDroppedBeforeTerminateSoStartThereRuns()
     });
     thread.start();
     QTRY_COMPARE(runningInTerminate.size(), 2);
-    QCOMPARE(runningInTerminate, (QList<bool>{false, false}));
+    QCOMPARE(runningInTerminate, (QList<bool> { false, false }));
     QCOMPARE(bodies.load(), 2);
 }
 
 void TestBackgroundThread::programEndServesBlockingCallsAndSkipsTerminate()
 {
     QObject uiContext;
-    std::atomic_int servedCalls{0};
+    std::atomic_int servedCalls { 0 };
     int terminations = 0;
     {
         BackgroundThread thread;
@@ -215,7 +214,7 @@ void TestBackgroundThread::failureInTerminateGoesToFailureHandler()
     thread.setOnExecute([](const std::atomic_bool &) {});
     thread.setOnTerminate([](const std::optional<QString> &) { throw lexo::Failure(QStringLiteral("late")); });
     thread.start();
-    QTRY_COMPARE(reported, QStringList{QStringLiteral("late")});
+    QTRY_COMPARE(reported, QStringList { QStringLiteral("late") });
     QVERIFY(!thread.isRunning());
     lexo::FailureHandler::setSink({});
 }

@@ -9,15 +9,16 @@
 #include "WordLists.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,7 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
-
+#include <QUrl>
 #include <memory>
 
 using lexo::UserPrompts;
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void storeFailureIsMadeKnown();
     void exitDuringRunWaitsWithoutCompletionLines();
     void exitAnsweredNo();
+    void closeBoxDuringRunAsksNothingAndWaits();
+    void myBlogOpensTheAddressAndReportsIt();
     void edit1KeyFilter_data();
     void edit1KeyFilter();
     void edit1DiscardsClipboardKeys();
@@ -250,14 +253,19 @@ void TestMainWindow::menusAndNames()
         const char *caption; // empty: separator
     };
     const Item items[] = {
-        {"File2", "OpenFile1", "Open File"},    {"File2", "N3", ""},
-        {"File2", "ExportResult1", "Export Result"}, {"File2", "Exit1", "Exit"},
-        {"File1", "Start1", "Start"},           {"File1", "Stop1", "Stop"},
-        {"File1", "N1", ""},                    {"File1", "Clear1", "Clear"},
-        {"File1", "RTLLTR1", "RTL / LTR"},      {"File1", "N2", ""},
-        {"File1", "EditRemoveList1", "Edit Remove List"},
-        {"File1", "EditIgnoreList1", "Edit Ignore List"},
-        {"Help1", "MyBlog1", "My Blog"},
+        { "File2", "OpenFile1", "Open File" },
+        { "File2", "N3", "" },
+        { "File2", "ExportResult1", "Export Result" },
+        { "File2", "Exit1", "Exit" },
+        { "File1", "Start1", "Start" },
+        { "File1", "Stop1", "Stop" },
+        { "File1", "N1", "" },
+        { "File1", "Clear1", "Clear" },
+        { "File1", "RTLLTR1", "RTL / LTR" },
+        { "File1", "N2", "" },
+        { "File1", "EditRemoveList1", "Edit Remove List" },
+        { "File1", "EditIgnoreList1", "Edit Ignore List" },
+        { "Help1", "MyBlog1", "My Blog" },
     };
     QHash<QString, QStringList> order;
     for (const Item &it : items) {
@@ -285,10 +293,10 @@ void TestMainWindow::menusAndNames()
     QStringList bar;
     for (QAction *a : f.menuBar()->actions())
         bar << stripAccessLetter(a->text());
-    QCOMPARE(bar, (QStringList{"File", "Tools", "Help"}));
+    QCOMPARE(bar, (QStringList { "File", "Tools", "Help" }));
 
     // Access letters are unique within each menu level.
-    for (QMenu *menu : {f.File2, f.File1, f.Help1}) {
+    for (QMenu *menu : { f.File2, f.File1, f.Help1 }) {
         QSet<QChar> letters;
         for (QAction *a : menu->actions()) {
             const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
@@ -301,9 +309,8 @@ void TestMainWindow::menusAndNames()
         }
     }
 
-    const char *controls[] = {"pgc1", "ts1", "ts2", "grp1", "Label1", "Label2", "Label3", "Label4", "Label5",
-                              "TrackBar1", "TrackBar2", "Edit1", "chk1", "chk2", "Memo_Content", "ListView1",
-                              "Memo_Log", "stat1"};
+    const char *controls[] = { "pgc1", "ts1", "ts2", "grp1", "Label1", "Label2", "Label3", "Label4", "Label5",
+        "TrackBar1", "TrackBar2", "Edit1", "chk1", "chk2", "Memo_Content", "ListView1", "Memo_Log", "stat1" };
     for (const char *name : controls)
         QVERIFY2(f.findChild<QWidget *>(QLatin1String(name)), name);
 }
@@ -317,10 +324,10 @@ void TestMainWindow::startUpOutcomes_data()
     QTest::addColumn<int>("splitNumber");
     QTest::addColumn<QString>("errorFile"); // empty: no error line
 
-    QTest::newRow("both") << true << true << QStringList{"ha", "the"} << QStringList{"cat"} << 1 << QString();
-    QTest::newRow("no remove list") << false << true << QStringList{} << QStringList{} << 0
+    QTest::newRow("both") << true << true << QStringList { "ha", "the" } << QStringList { "cat" } << 1 << QString();
+    QTest::newRow("no remove list") << false << true << QStringList {} << QStringList {} << 0
                                     << QStringLiteral("removelist.list");
-    QTest::newRow("no ignore list") << true << false << QStringList{"ha", "the"} << QStringList{} << 0
+    QTest::newRow("no ignore list") << true << false << QStringList { "ha", "the" } << QStringList {} << 0
                                     << QStringLiteral("ignorelist.list");
 }
 
@@ -339,8 +346,8 @@ void TestMainWindow::startUpOutcomes()
         writeFile(QStringLiteral("removelist.list"), "ha\r\nthe\r\n");
     if (ignoreFile)
         writeFile(QStringLiteral("ignorelist.list"), "cat\r\n");
-    lexo::RemoveList = QStringList{QStringLiteral("stale")};
-    lexo::IgnoreList = QStringList{QStringLiteral("stale")};
+    lexo::RemoveList = QStringList { QStringLiteral("stale") };
+    lexo::IgnoreList = QStringList { QStringLiteral("stale") };
 
     TForm1 &f = form();
     QVERIFY(!f.isHidden() || true); // the window is built and usable either way
@@ -364,7 +371,7 @@ void TestMainWindow::wholeRunLogsInOrder()
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b a b c"));
     startRunAndWait();
 
-    QCOMPARE(logMessages(), (QStringList{separatorLine, started, "Result : 3", complete, separatorLine}));
+    QCOMPARE(logMessages(), (QStringList { separatorLine, started, "Result : 3", complete, separatorLine }));
     QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Complete Successfully.Result : 3"));
     const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d - "));
     for (const QString &line : f.Memo_Log->toPlainText().split(QLatin1Char('\n')))
@@ -374,7 +381,7 @@ void TestMainWindow::wholeRunLogsInOrder()
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(0).caption, QStringLiteral("- 1 -"));
     QCOMPARE(rows.at(2).caption, QStringLiteral("- 3 -"));
-    QCOMPARE(rows.at(2), (lexo::ReportRow{"- 3 -", "c", "1"}));
+    QCOMPARE(rows.at(2), (lexo::ReportRow { "- 3 -", "c", "1" }));
     QCOMPARE(f.ListView1->model()->rowCount(), 3);
     QCOMPARE(f.ListView1->model()->index(0, 2).data().toString(), QStringLiteral("2"));
     QVERIFY(QFile::exists(QStringLiteral("Lexomander.mdb")));
@@ -383,7 +390,7 @@ void TestMainWindow::wholeRunLogsInOrder()
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("one"));
     startRunAndWait();
     QCOMPARE(f.rows().size(), 0);
-    QCOMPARE(logMessages().mid(5), (QStringList{separatorLine, started, "Result : 0", complete, separatorLine}));
+    QCOMPARE(logMessages().mid(5), (QStringList { separatorLine, started, "Result : 0", complete, separatorLine }));
 }
 
 void TestMainWindow::lockedControlsDuringRun()
@@ -393,18 +400,17 @@ void TestMainWindow::lockedControlsDuringRun()
     QList<bool> locked;
     QList<bool> usable;
     connect(&f, &TForm1::contentRead, this, [&] {
-        locked = {f.Start1->isEnabled(), f.chk1->isEnabled(), f.chk2->isEnabled(), f.EditRemoveList1->isEnabled(),
-                  f.EditIgnoreList1->isEnabled()};
-        usable = {f.Stop1->isEnabled(),     f.Clear1->isEnabled(),    f.RTLLTR1->isEnabled(),
-                  f.OpenFile1->isEnabled(), f.ExportResult1->isEnabled(), f.Exit1->isEnabled(),
-                  f.MyBlog1->isEnabled(),   f.TrackBar1->isEnabled(), f.TrackBar2->isEnabled(),
-                  f.Edit1->isEnabled(),     f.Memo_Content->isEnabled()};
+        locked = { f.Start1->isEnabled(), f.chk1->isEnabled(), f.chk2->isEnabled(), f.EditRemoveList1->isEnabled(),
+            f.EditIgnoreList1->isEnabled() };
+        usable = { f.Stop1->isEnabled(), f.Clear1->isEnabled(), f.RTLLTR1->isEnabled(), f.OpenFile1->isEnabled(),
+            f.ExportResult1->isEnabled(), f.Exit1->isEnabled(), f.MyBlog1->isEnabled(), f.TrackBar1->isEnabled(),
+            f.TrackBar2->isEnabled(), f.Edit1->isEnabled(), f.Memo_Content->isEnabled() };
     });
     startRunAndWait();
     QCOMPARE(locked, QList<bool>(5, false));
     QCOMPARE(usable, QList<bool>(11, true));
-    for (bool enabled : {f.Start1->isEnabled(), f.chk1->isEnabled(), f.chk2->isEnabled(),
-                         f.EditRemoveList1->isEnabled(), f.EditIgnoreList1->isEnabled()})
+    for (bool enabled : { f.Start1->isEnabled(), f.chk1->isEnabled(), f.chk2->isEnabled(),
+             f.EditRemoveList1->isEnabled(), f.EditIgnoreList1->isEnabled() })
         QVERIFY(enabled);
 }
 
@@ -424,7 +430,7 @@ void TestMainWindow::stopAnsweredNoChangesNothing()
         f.Stop1->trigger();
     });
     startRunAndWait();
-    QCOMPARE(logMessages(), (QStringList{separatorLine, started, "Result : 3", complete, separatorLine}));
+    QCOMPARE(logMessages(), (QStringList { separatorLine, started, "Result : 3", complete, separatorLine }));
 }
 
 void TestMainWindow::stopWhenIdle()
@@ -432,10 +438,10 @@ void TestMainWindow::stopWhenIdle()
     TForm1 &f = form();
     UserPrompts::setNextConfirmAnswer(true);
     f.Stop1->trigger();
-    QCOMPARE(logMessages(), QStringList{cancelled});
+    QCOMPARE(logMessages(), QStringList { cancelled });
     QCOMPARE(f.statusPanelText(0), cancelled);
     QTest::qWait(50); // no completion lines may follow
-    QCOMPARE(logMessages(), QStringList{cancelled});
+    QCOMPARE(logMessages(), QStringList { cancelled });
     QVERIFY(f.Start1->isEnabled());
 }
 
@@ -459,7 +465,7 @@ void TestMainWindow::stopDuringRun()
         }
     });
     startRunAndWait();
-    QStringList expected{separatorLine, started};
+    QStringList expected { separatorLine, started };
     for (int i = 0; i < stops; ++i)
         expected << cancelled;
     expected << terminatedLine << "Result : 0" << complete << separatorLine;
@@ -484,8 +490,9 @@ void TestMainWindow::stopWhileRankedRowsAreShown()
     startRunAndWait();
     QVERIFY(stopped);
     QCOMPARE(f.rows().size(), words); // every ranked row is still shown
-    QCOMPARE(logMessages(), (QStringList{separatorLine, started, cancelled, QStringLiteral("Result : %1").arg(words),
-                                         complete, separatorLine}));
+    QCOMPARE(logMessages(),
+        (QStringList {
+            separatorLine, started, cancelled, QStringLiteral("Result : %1").arg(words), complete, separatorLine }));
     const lexo::ReportRows rows = f.rows();
     for (int i = 0; i < rows.size(); ++i)
         QCOMPARE(rows.at(i).caption, QStringLiteral("- %1 -").arg(i + 1));
@@ -504,9 +511,9 @@ void TestMainWindow::failureOnWindowThreadDuringRunStopsPass()
     startRunAndWait();
     const QStringList log = logMessages();
     QCOMPARE(log.size(), 8);
-    QCOMPARE(log.mid(0, 3), (QStringList{separatorLine, started, "Open File."}));
+    QCOMPARE(log.mid(0, 3), (QStringList { separatorLine, started, "Open File." }));
     QVERIFY2(log.at(3).startsWith(QStringLiteral("Error : Cannot open file \"")), qPrintable(log.at(3)));
-    QCOMPARE(log.mid(4), (QStringList{terminatedLine, "Result : 0", complete, separatorLine}));
+    QCOMPARE(log.mid(4), (QStringList { terminatedLine, "Result : 0", complete, separatorLine }));
     QCOMPARE(f.contentText(), before); // the box keeps its text
 }
 
@@ -518,9 +525,9 @@ void TestMainWindow::storeFailureIsMadeKnown()
     startRunAndWait();
     const QStringList log = logMessages();
     QCOMPARE(log.size(), 6);
-    QCOMPARE(log.mid(0, 2), (QStringList{separatorLine, started}));
+    QCOMPARE(log.mid(0, 2), (QStringList { separatorLine, started }));
     QVERIFY2(log.at(2).startsWith(QStringLiteral("Error : ")) && log.at(2).size() > 8, qPrintable(log.at(2)));
-    QCOMPARE(log.mid(3), (QStringList{"Result : 0", "Process Failed.", separatorLine}));
+    QCOMPARE(log.mid(3), (QStringList { "Result : 0", "Process Failed.", separatorLine }));
     QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Failed.Result : 0"));
     QVERIFY(f.chk1->isEnabled() && f.EditIgnoreList1->isEnabled());
 }
@@ -540,7 +547,7 @@ void TestMainWindow::exitDuringRunWaitsWithoutCompletionLines()
     QVERIFY(!f.backgroundThread()->isRunning());
     QVERIFY(f.isHidden());
     const QStringList log = logMessages();
-    QCOMPARE(log.mid(0, 2), (QStringList{separatorLine, started}));
+    QCOMPARE(log.mid(0, 2), (QStringList { separatorLine, started }));
     for (const QString &line : log.mid(2))
         QCOMPARE(line, terminatedLine);
     QTest::qWait(50);
@@ -557,15 +564,62 @@ void TestMainWindow::exitAnsweredNo()
     QCOMPARE(f.statusPanelText(0), QString());
 }
 
+void TestMainWindow::closeBoxDuringRunAsksNothingAndWaits()
+{
+    TForm1 &f = form();
+    f.show();
+    lexo::setTextBoxText(f.Memo_Content, distinctWords(20000));
+    bool passStarted = false;
+    connect(&f, &TForm1::contentRead, this, [&] { passStarted = true; });
+    f.Start1->trigger();
+    QTRY_VERIFY(passStarted);
+    QVERIFY(f.close());
+    QCOMPARE(UserPrompts::questionsAsked(), 0);
+    QVERIFY(!f.backgroundThread()->isStopRequested()); // no stop request of its own
+    f.shutdownWorker();
+    QVERIFY(!f.backgroundThread()->isRunning());
+    const QStringList log = logMessages();
+    QCOMPARE(log.mid(0, 2), (QStringList { separatorLine, started }));
+    for (const QString &line : log.mid(2))
+        QCOMPARE(line, terminatedLine);
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
+};
+
+void TestMainWindow::myBlogOpensTheAddressAndReportsIt()
+{
+    TForm1 &f = form();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    f.MyBlog1->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.urls, QList<QUrl> { QUrl(lexo::makerWebAddress()) });
+    const QString message = QStringLiteral("My Blog : ") + lexo::makerWebAddress();
+    QCOMPARE(f.statusPanelText(0), message);
+    QCOMPARE(logMessages(), QStringList { message });
+}
+
 void TestMainWindow::edit1KeyFilter_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letters") << "abc" << "";
-    QTest::newRow("minus") << "-5" << "5";
-    QTest::newRow("space") << "1 2" << "12";
-    QTest::newRow("digits") << "0123456" << "0123456";
-    QTest::newRow("ninth digit refused") << "123456789" << "12345678";
+    QTest::newRow("letters") << "abc"
+                             << "";
+    QTest::newRow("minus") << "-5"
+                           << "5";
+    QTest::newRow("space") << "1 2"
+                           << "12";
+    QTest::newRow("digits") << "0123456"
+                            << "0123456";
+    QTest::newRow("ninth digit refused") << "123456789"
+                                         << "12345678";
     QTest::newRow("persian digits") << QString::fromUtf8("۱۲") << "";
 }
 
@@ -621,7 +675,7 @@ void TestMainWindow::trackBarsReportTheirPositions()
     // SplitNumber 0: every word is a phrase, and the pass sees the slider's 5.
     lexo::setTextBoxText(f.Memo_Content, QString::fromUtf8("کتاب کتابها کتابها"));
     startRunAndWait();
-    QCOMPARE(f.rows(), (lexo::ReportRows{{"- 1 -", QString::fromUtf8("کتابها"), "2"}}));
+    QCOMPARE(f.rows(), (lexo::ReportRows { { "- 1 -", QString::fromUtf8("کتابها"), "2" } }));
 }
 
 void TestMainWindow::rtlLtrTwice()
@@ -635,8 +689,8 @@ void TestMainWindow::rtlLtrTwice()
     QCOMPARE(f.Memo_Content->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(f.ListView1->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(f.statusPanelText(0), QStringLiteral("Direction Change By Use : LeftToRight."));
-    QCOMPARE(logMessages(), (QStringList{"Direction Change By Use : RightToLeft.",
-                                         "Direction Change By Use : LeftToRight."}));
+    QCOMPARE(logMessages(),
+        (QStringList { "Direction Change By Use : RightToLeft.", "Direction Change By Use : LeftToRight." }));
 }
 
 void TestMainWindow::clearKeepsLog()
@@ -650,7 +704,7 @@ void TestMainWindow::clearKeepsLog()
     QCOMPARE(f.contentText(), QString());
     QCOMPARE(f.ListView1->model()->rowCount(), 0);
     QCOMPARE(f.statusPanelText(0), QStringLiteral("Clear Data."));
-    QCOMPARE(logMessages(), before + QStringList{"Clear Data."});
+    QCOMPARE(logMessages(), before + QStringList { "Clear Data." });
 }
 
 void TestMainWindow::openFileLoadsUtf8MarkedPersian()
@@ -661,7 +715,7 @@ void TestMainWindow::openFileLoadsUtf8MarkedPersian()
     UserPrompts::setNextFileName(QStringLiteral("persian.txt"));
     f.OpenFile1->trigger();
     QCOMPARE(f.contentText(), QString::fromUtf8("سلام دنیا\r\nکتاب\u200Cها\r\nپایان"));
-    QCOMPARE(logMessages(), QStringList{"Open File."});
+    QCOMPARE(logMessages(), QStringList { "Open File." });
     QCOMPARE(f.statusPanelText(0), QStringLiteral("Open File."));
 
     const lexo::FileDialogOptions options = UserPrompts::lastFileDialogOptions();
@@ -733,8 +787,9 @@ void TestMainWindow::failureEscapingEventHandlerIsLogged()
     });
     startRunAndWait();
     QVERIFY(thrown);
-    QCOMPARE(logMessages(), (QStringList{separatorLine, started, "Error : key handler failed", terminatedLine,
-                                         "Result : 0", complete, separatorLine}));
+    QCOMPARE(logMessages(),
+        (QStringList { separatorLine, started, "Error : key handler failed", terminatedLine, "Result : 0", complete,
+            separatorLine }));
 }
 
 int main(int argc, char *argv[])

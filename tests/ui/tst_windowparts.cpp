@@ -97,7 +97,7 @@ void TestWindowParts::accessLettersAreUnique()
     QAction start(QStringLiteral("Start")), stop(QStringLiteral("Stop")), separator, clear(QStringLiteral("Clear"));
     separator.setSeparator(true);
     QAction s2(QStringLiteral("S"));
-    lexo::assignAccessLetters({&start, &stop, &separator, &clear, &s2});
+    lexo::assignAccessLetters({ &start, &stop, &separator, &clear, &s2 });
     QCOMPARE(start.text(), QStringLiteral("&Start"));
     QCOMPARE(stop.text(), QStringLiteral("S&top")); // S is taken: the next free letter
     QCOMPARE(clear.text(), QStringLiteral("&Clear"));
@@ -109,9 +109,9 @@ void TestWindowParts::reportModelKeepsOrderAndClears()
 {
     lexo::ReportModel model;
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    model.appendRows({{"- 1 -", "b", "2"}, {"- 2 -", "a", "2"}});
+    model.appendRows({ { "- 1 -", "b", "2" }, { "- 2 -", "a", "2" } });
     model.appendRows({});
-    model.appendRows({{"- 3 -", QString::fromUtf8("کتاب"), "1"}});
+    model.appendRows({ { "- 3 -", QString::fromUtf8("کتاب"), "1" } });
     QCOMPARE(inserted.size(), 2);
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("b"));
