@@ -17,6 +17,9 @@
  *   --commit-every N  commit and begin again every N rows (0: one transaction)
  *   --utf16           bind each word as UTF-16 (converted first, as a QString holds it)
  *   --int-id          bind wf_id as an integer instead of its decimal text
+ *   --no-memstatus    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0): no global
+ *                     mutex and counters around every allocation
+ *   --nomutex         open the connection with SQLITE_OPEN_NOMUTEX
  *   --timing          print the insert and query times to standard error
  */
 #include <sqlite3.h>
@@ -106,7 +109,7 @@ int main(int argc, char **argv)
     long commitEvery = 0;
     const char *pragmas[16];
     int pragmaCount = 0;
-    int wal = 0, utf16 = 0, intId = 0, timing = 0;
+    int wal = 0, utf16 = 0, intId = 0, timing = 0, noMemstatus = 0, noMutex = 0;
     int i = 1;
     for (; i < argc && strncmp(argv[i], "--", 2) == 0; ++i) {
         if (!strcmp(argv[i], "--pragma") && i + 1 < argc && pragmaCount < 16)
@@ -119,6 +122,10 @@ int main(int argc, char **argv)
             utf16 = 1;
         else if (!strcmp(argv[i], "--int-id"))
             intId = 1;
+        else if (!strcmp(argv[i], "--no-memstatus"))
+            noMemstatus = 1;
+        else if (!strcmp(argv[i], "--nomutex"))
+            noMutex = 1;
         else if (!strcmp(argv[i], "--timing"))
             timing = 1;
         else {
@@ -137,8 +144,11 @@ int main(int argc, char **argv)
     char *text = readAll(textPath, &size);
     uint16_t *wide = utf16 ? malloc(sizeof(uint16_t) * 256) : NULL;
 
+    if (noMemstatus)
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3 *db;
-    if (sqlite3_open(dbPath, &db) != SQLITE_OK) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (noMutex ? SQLITE_OPEN_NOMUTEX : 0);
+    if (sqlite3_open_v2(dbPath, &db, flags, NULL) != SQLITE_OK) {
         fprintf(stderr, "%s: %s\n", dbPath, sqlite3_errmsg(db));
         return 1;
     }

@@ -106,6 +106,7 @@ int main(int argc, char **argv)
     // The pass.
     qint64 lastTick = 0;
     qint64 longestGap = 0;
+    qint64 longestGapEnd = 0; // when it ended, to tell which part of the pass it was
     ResultWatch watch(form.Memo_Log->document(), clock);
     QEventLoop loop;
     QTimer probe;
@@ -113,7 +114,10 @@ int main(int argc, char **argv)
     probe.setInterval(1);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        longestGap = std::max(longestGap, now - lastTick);
+        if (now - lastTick > longestGap) {
+            longestGap = now - lastTick;
+            longestGapEnd = now;
+        }
         lastTick = now;
         if (watch.resultAt() >= 0)
             loop.quit();
@@ -161,9 +165,9 @@ int main(int argc, char **argv)
         slowestFrame = std::max(slowestFrame, frame.nsecsElapsed());
     }
 
-    std::printf("load_s=%.3f start_to_result_s=%.3f max_stall_ms=%.1f result_rows=%d rows=%lld "
-                "scroll_frame_ms=%.1f\n",
-                loadSeconds, resultAt / 1e9, longestGap / 1e6, resultRows,
+    std::printf("load_s=%.3f start_to_result_s=%.3f max_stall_ms=%.1f max_stall_end_s=%.3f result_rows=%d "
+                "rows=%lld scroll_frame_ms=%.1f\n",
+                loadSeconds, resultAt / 1e9, longestGap / 1e6, longestGapEnd / 1e9, resultRows,
                 static_cast<long long>(form.rows().size()), slowestFrame / 1e6);
     std::fflush(stdout);
     form.shutdownWorker();
