@@ -88,6 +88,7 @@ void TForm1::connectHandlers()
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
     connect(TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
     Edit1->installEventFilter(this);
+    Memo_Content->installEventFilter(this);
 }
 
 void TForm1::setListEditors(QDialog *removeListEditor, QDialog *ignoreListEditor)
@@ -183,6 +184,16 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             Edit1KeyPress(key);
             if (key.isNull())
                 return true; // discarded before it reaches the box
+        }
+    }
+    if (watched == Memo_Content && event->type() == QEvent::KeyPress) {
+        // Shift+Enter would put a U+2028 line separator into the box; in the
+        // box's text every line ends with CR LF, so it starts a new line.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ShiftModifier)) {
+            Memo_Content->textCursor().insertBlock();
+            Memo_Content->ensureCursorVisible();
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);

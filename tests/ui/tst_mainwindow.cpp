@@ -759,7 +759,9 @@ void TestMainWindow::contentCrossesAsCrLf()
     QTest::keyClick(f.Memo_Content, Qt::Key_Return);
     QTest::keyClicks(f.Memo_Content, QStringLiteral("c"));
     QTest::keyClick(f.Memo_Content, Qt::Key_Return);
-    QCOMPARE(f.contentText(), QStringLiteral("ab\r\nc\r\n"));
+    QTest::keyClicks(f.Memo_Content, QStringLiteral("d"));
+    QTest::keyClick(f.Memo_Content, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(f.contentText(), QStringLiteral("ab\r\nc\r\nd\r\n"));
 
     // A no-break space is not a separator and must reach the pass unchanged.
     const QString withNbsp = QStringLiteral("a\u00A0b\r\n\"x\r\ny\"");
