@@ -32,7 +32,6 @@ QStringList referenceSplit(QStringView text)
         QString word;
         if (text[i] == u'"') {
             ++i;
-            bool closed = false;
             while (i < n) {
                 if (text[i] == u'"') {
                     if (i + 1 < n && text[i + 1] == u'"') {
@@ -40,14 +39,12 @@ QStringList referenceSplit(QStringView text)
                         i += 2;
                         continue;
                     }
-                    closed = true;
-                    ++i;
+                    ++i; // the closing mark
                     break;
                 }
                 word.append(text[i]);
                 ++i;
             }
-            Q_UNUSED(closed);
         } else {
             while (i < n && !isSeparator(text[i].unicode())) {
                 word.append(text[i]);
@@ -94,10 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // An empty word only ever comes from a pair of quotation marks (or a lone
     // one at the end), so a text without a quotation mark never gives one.
     bool sawEmpty = false;
-    bool anyQuoteFree = true;
+    bool allPlain = true;
     for (const QString &w : words) {
         sawEmpty = sawEmpty || w.isEmpty();
-        anyQuoteFree = anyQuoteFree && !holdsSeparatorOrQuote(w) && !w.isEmpty();
+        allPlain = allPlain && !holdsSeparatorOrQuote(w) && !w.isEmpty();
     }
     if (!text.contains(u'"'))
         LEXO_FUZZ_CHECK(!sawEmpty);
@@ -112,8 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         LEXO_FUZZ_CHECK(list.phrase(0, list.size()) == joined);
 
     // Words with neither separators nor quotation marks survive a join and a
-    // second split unchanged.
-    if (anyQuoteFree) {
+    // second split unchanged. (An empty word, which only quotes can give,
+    // would vanish between two joining spaces, so it counts as not plain.)
+    if (allPlain) {
         const QStringList again = splitWords(joined);
         if (again != words) {
             fuzz::printList("words", words);
