@@ -110,6 +110,7 @@ private slots:
     void lockedByAnotherConnection();
     void briefLockIsWaitedOut();
     void readOnlyFile();
+    void fullFileSystem();
     void unusualPhrasesStoredLikeAnyOther_data();
     void unusualPhrasesStoredLikeAnyOther();
 
@@ -275,6 +276,32 @@ void TestStoreFaults::readOnlyFile()
         QVERIFY(mount.setReadOnly(false));
     else
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    checkRecovers(store, path);
+}
+
+void TestStoreFaults::fullFileSystem()
+{
+    ScratchMount mount(256 * 1024);
+    if (!mount.isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    const QString path = mount.filePath(SqliteWordStore::defaultFileName());
+    SqliteWordStore store(path);
+    QCOMPARE(runPass(store, firstText).rows, firstRows);
+
+    // Far more distinct phrases than the file system holds.
+    QStringList words;
+    for (int i = 0; i < 40000; ++i)
+        words << QStringLiteral("phrase-number-%1").arg(i);
+    const Outcome outcome = runPass(store, words.join(u' '));
+    QVERIFY(outcome.failed);
+    QCOMPARE(outcome.message, QStringLiteral("database or disk is full"));
+    QVERIFY(outcome.rows.isEmpty());
+    QVERIFY(!store.isOpen());
+    // The file is still a sound database that other programs can read.
+    QCOMPARE(testing::queryText(path, "pragma integrity_check"), QStringLiteral("ok"));
+
+    // The next pass over an ordinary text works: its clear statement frees
+    // the pages that the failed pass filled.
     checkRecovers(store, path);
 }
 
