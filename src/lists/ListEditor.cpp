@@ -3,6 +3,7 @@
 #include "Failure.h"
 #include "FailureHandler.h"
 #include "StringRules.h"
+#include "TextBoxText.h"
 #include "TextFile.h"
 #include "WordLists.h"
 
@@ -15,12 +16,6 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
-
-namespace {
-
-const QString crLf = QStringLiteral("\r\n");
-
-} // namespace
 
 TListEditor::TListEditor(const Settings &settings, QWidget *mainWindow)
     : QDialog(mainWindow,
@@ -67,18 +62,12 @@ TListEditor::TListEditor(const Settings &settings, QWidget *mainWindow)
 
 QString TListEditor::memoText() const
 {
-    // The raw text keeps every character as typed (toPlainText would turn
-    // no-break spaces into spaces); blocks are separated by U+2029.
-    QString text = m_memo->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, crLf);
-    return text;
+    return lexo::textBoxText(m_memo);
 }
 
 void TListEditor::setMemoText(const QString &text)
 {
-    QString lines = text;
-    lines.replace(crLf, QStringLiteral("\n"));
-    m_memo->setPlainText(lines);
+    lexo::setTextBoxText(m_memo, text);
 }
 
 void TListEditor::setVisible(bool visible)
