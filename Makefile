@@ -36,7 +36,7 @@ bench:
 fuzz:
 	@scripts/install-deps --fuzz
 	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLEXO_BUILD_TESTS=OFF -DLEXO_BUILD_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+	@cmake --build build-fuzz -j $(JOBS) --target lexo_fuzzers
 	@fuzz/run-fuzz build-fuzz $(FUZZ_SECONDS)
 
 clean:
