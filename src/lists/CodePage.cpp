@@ -3,6 +3,9 @@
 #include "Failure.h"
 #include "platform/SystemText.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 namespace lexo {
 
 namespace {
@@ -37,13 +40,60 @@ public:
     }
 };
 
+// Most systems' code page is UTF-8, and whole books go through it. Qt's own
+// UTF-8 codec is several times faster than the platform's converter and gives
+// the same result on well-formed input, so it goes first; input it finds
+// malformed (a lone surrogate, a bad byte) goes to the platform's converter,
+// whose replacement rules stay the ones that apply.
+class Utf8FastPath final : public CodePage
+{
+public:
+    explicit Utf8FastPath(std::unique_ptr<CodePage> platformPage)
+        : m_platform(std::move(platformPage))
+    {
+    }
+
+    static bool isUtf8(const QByteArray &name)
+    {
+        const QByteArray n = name.toUpper();
+        return n == "UTF-8" || n == "UTF8";
+    }
+
+    QByteArray name() const override { return m_platform->name(); }
+
+    QString toUnicode(QByteArrayView bytes) const override
+    {
+        // A mark inside the text is a character like any other.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        QString text = decoder.decode(bytes);
+        return decoder.hasError() ? m_platform->toUnicode(bytes) : text;
+    }
+
+    QByteArray fromUnicode(QStringView text) const override
+    {
+        QStringEncoder encoder(QStringEncoder::Utf8);
+        QByteArray bytes = encoder.encode(text);
+        return encoder.hasError() ? m_platform->fromUnicode(text) : bytes;
+    }
+
+private:
+    std::unique_ptr<CodePage> m_platform;
+};
+
+std::unique_ptr<CodePage> withFastPath(std::unique_ptr<CodePage> page)
+{
+    if (page && Utf8FastPath::isUtf8(page->name()))
+        return std::make_unique<Utf8FastPath>(std::move(page));
+    return page;
+}
+
 // The system's code page is asked for once: the locale it comes from is the
 // one the user started the program in.
 const CodePage &systemCodePage()
 {
     static const std::unique_ptr<CodePage> page = []() -> std::unique_ptr<CodePage> {
         if (auto p = platform::makeCodePage(platform::systemCodePageName()))
-            return p;
+            return withFastPath(std::move(p));
         return std::make_unique<AsciiCodePage>();
     }();
     return *page;
@@ -62,7 +112,7 @@ std::unique_ptr<CodePage> makeCodePage(const QByteArray &name)
     auto page = platform::makeCodePage(name);
     if (!page)
         throw Failure(QStringLiteral("Unknown code page \"%1\"").arg(QString::fromLatin1(name)));
-    return page;
+    return withFastPath(std::move(page));
 }
 
 const CodePage &ansiCodePage()

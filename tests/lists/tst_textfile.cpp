@@ -188,6 +188,10 @@ void TestTextFile::decode_data()
                                                                    "b\xC0\xAF"
                                                                    "c\xE2\x82")
                                                           << u16(u"a\uFFFDb\uFFFD\uFFFDc\uFFFD\uFFFD");
+    QTest::newRow("UTF-8 code page keeps a mark inside the text")
+        << QByteArray("UTF-8") << bytes("a\xEF\xBB\xBF" "b") << u16(u"a\uFEFFb");
+    QTest::newRow("UTF-8 code page keeps noncharacters")
+        << QByteArray("UTF-8") << bytes("\xEF\xBF\xBF\xF0\x9F\x98\x80") << u16(u"\uFFFF\U0001F600");
     QTest::newRow("high bytes in the C locale's ASCII") << QByteArray("ANSI_X3.4-1968")
                                                         << bytes("a\x80\xFF"
                                                                  "b")
@@ -222,6 +226,11 @@ void TestTextFile::encode_data()
                                          << bytes("a?b");
     QTest::newRow("1256 lone surrogate at the end") << QByteArray("WINDOWS-1256") << u16(u"a\xD800") << bytes("a?");
     QTest::newRow("UTF-8 Persian") << QByteArray("UTF-8") << u16(u"\u0627\u0632") << bytes("\xD8\xA7\xD8\xB2");
+    QTest::newRow("UTF-8 pair") << QByteArray("UTF-8") << u16(u"\U0001F600") << bytes("\xF0\x9F\x98\x80");
+    QTest::newRow("UTF-8 lone surrogate") << QByteArray("UTF-8")
+                                          << u16(u"a\xDC00"
+                                                 u"b")
+                                          << bytes("a?b");
     QTest::newRow("UTF-8 keeps U+0000") << QByteArray("UTF-8") << u16(u"a\0b") << bytes("a\0b");
     QTest::newRow("ASCII lacks Persian") << QByteArray("ANSI_X3.4-1968") << u16(u"\u0627\u0632.") << bytes("??.");
     QTest::newRow("empty") << QByteArray("WINDOWS-1256") << QString() << QByteArray();
