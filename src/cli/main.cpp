@@ -19,6 +19,9 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace lexo;
 using namespace lexo::cli;
@@ -87,6 +90,15 @@ int run(const CliOptions &options)
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // A pass over a book allocates a few very large buffers (the file, the
+    // decoded text, the word positions) one after another. Keep them on the
+    // heap and keep freed memory for the next one: fresh pages from the
+    // system cost more here than the counting itself.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+#endif
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
