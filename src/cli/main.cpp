@@ -91,11 +91,11 @@ int run(const CliOptions &options)
 int main(int argc, char *argv[])
 {
 #ifdef __GLIBC__
-    // A pass over a book allocates a few very large buffers (the file, the
-    // decoded text, the word positions) one after another. Keep them on the
-    // heap and keep freed memory for the next one: fresh pages from the
-    // system cost more here than the counting itself.
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);
+    // A pass over a book allocates and frees many middle-sized buffers one
+    // after another. Keep freed heap memory for the next one instead of
+    // handing it back at once: fresh pages from the system cost more here
+    // than the counting itself. The largest buffers are still mapped and
+    // returned on their own, so the peak stays where it was.
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
 #endif
