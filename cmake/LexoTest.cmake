@@ -6,6 +6,7 @@
 function(lexo_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  target_include_directories(${T_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   set(workdir "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.work")
   file(MAKE_DIRECTORY "${workdir}")

@@ -4,6 +4,7 @@
 #include "ProcessState.h"
 #include "SqliteWordStore.h"
 #include "WordsTable.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@ using namespace lexo;
 using testing::readWordsTable;
 
 using Rows = QVector<QPair<QString, QString>>; // (phrase, count)
+
+using testing::failureOf;
 
 namespace {
 
@@ -82,16 +85,6 @@ public:
         return out;
     }
 };
-
-QString failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return QString();
-}
 
 const QString dbName = QStringLiteral("Lexomander.mdb");
 

@@ -2,6 +2,7 @@
 #include "SqliteDatabase.h"
 #include "SqliteWordStore.h"
 #include "WordsTable.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@ using testing::readWordsTable;
 using testing::runSql;
 
 using Rows = QVector<QPair<QString, QString>>; // (phrase, count)
+
+using testing::failureOf;
 
 namespace {
 
@@ -43,16 +46,6 @@ Rows storePass(const QStringList &phrases, qint32 threshold)
     Rows rows = rankedOf(store, threshold);
     store.close();
     return rows;
-}
-
-QString failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return QString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ScratchMount.h"
 #include "TextFile.h"
 #include "WordLists.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,29 +21,11 @@
 using namespace lexo;
 using testing::ScratchMount;
 
+using testing::failureOf;
+using testing::writeBytes;
+using testing::readBytes;
+
 namespace {
-
-QString failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return QString();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList folderEntries(const QString &path)
 {

@@ -12,6 +12,7 @@
 #include "TextFile.h"
 #include "UserPrompts.h"
 #include "WordLists.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,21 +29,12 @@
 using lexo::UserPrompts;
 using testing::ScratchMount;
 
+using testing::writeBytes;
+using testing::readBytes;
+
 namespace {
 
 const QString separatorLine = QString(68, u'.');
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 bool fillUp(const QString &folder)
 {
