@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -64,5 +65,20 @@ private:
     QString m_error;
     bool m_mounted = false;
 };
+
+// Fills the file system that holds folder until nothing more fits.
+inline bool fillUp(const QString &folder)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    // Whatever part of a block is left over goes byte by byte.
+    while (filler.write("f", 1) == 1 && filler.flush()) {
+    }
+    return true;
+}
 
 } // namespace testing

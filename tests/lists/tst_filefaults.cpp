@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 using namespace lexo;
+using testing::fillUp;
 using testing::ScratchMount;
 
 using testing::failureOf;
@@ -32,21 +33,6 @@ QStringList folderEntries(const QString &path)
     QStringList names = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.sort();
     return names;
-}
-
-// Fills the file system that holds folder until nothing more fits.
-bool fillUp(const QString &folder)
-{
-    QFile filler(folder + QStringLiteral("/filler"));
-    if (!filler.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    // Whatever part of a block is left over goes byte by byte.
-    while (filler.write("f", 1) == 1 && filler.flush()) {
-    }
-    return true;
 }
 
 const QStringList oldEntries { QStringLiteral("the"), QStringLiteral("of"), QString(), QStringLiteral(" and ") };

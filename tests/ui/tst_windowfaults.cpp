@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 using lexo::UserPrompts;
+using testing::fillUp;
 using testing::ScratchMount;
 
 using testing::writeBytes;
@@ -35,19 +36,6 @@ using testing::readBytes;
 namespace {
 
 const QString separatorLine = QString(68, u'.');
-
-bool fillUp(const QString &folder)
-{
-    QFile filler(folder + QStringLiteral("/filler"));
-    if (!filler.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    while (filler.write("f", 1) == 1 && filler.flush()) {
-    }
-    return true;
-}
 
 } // namespace
 
