@@ -5,30 +5,40 @@
 #include "AnalysisPass.h"
 #include "FuzzSupport.h"
 #include "StringRules.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
+#include "UpperCaseTable.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <vector>
 
 namespace {
 
 using namespace lexo;
 
-// Simple upper-casing, one code unit to one, surrogates left alone.
+// Simple upper-casing, one code unit to one, read from the table generated
+// from the Unicode database rather than from the toolkit the engine asks, so
+// that a letter the toolkit leaves alone shows up as a difference.
+const std::vector<char16_t> &referenceUpperUnits()
+{
+    static const std::vector<char16_t> units = [] {
+        std::vector<char16_t> all(0x10000);
+        for (std::size_t unit = 0; unit < all.size(); ++unit)
+            all[unit] = char16_t(unit);
+        for (const UpperCasePair &pair : upperCaseTable)
+            all[pair.unit] = pair.upper;
+        return all;
+    }();
+    return units;
+}
+
 QString referenceUpper(QStringView text)
 {
+    const std::vector<char16_t> &upper = referenceUpperUnits();
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (QChar::isSurrogate(u)) {
-            out.append(c);
-            continue;
-        }
-        const char32_t up = QChar::toUpper(char32_t(u));
-        out.append(up <= 0xFFFF ? QChar(char16_t(up)) : c);
-    }
+    for (const QChar c : text)
+        out.append(QChar(upper[c.unicode()]));
     return out;
 }
 
@@ -100,8 +110,8 @@ public:
     bool ignoreListChecked() override { return ignoreOn; }
     int minimumLength() override { return minLength; }
     QString thresholdText() override { return QStringLiteral("1"); }
-    void addReportRows(const ReportRows &) override {}
-    void addLog(const QString &) override {}
+    void addReportRows(const ReportRows &) override { }
+    void addLog(const QString &) override { }
 };
 
 // Keeps every insert so the phrases can be compared one by one.
@@ -111,7 +121,7 @@ public:
     QStringList phrases;
     QList<qint32> ids;
 
-    void open() override {}
+    void open() override { }
     void clear() override
     {
         phrases.clear();
@@ -123,13 +133,12 @@ public:
         phrases.append(phrase.toString());
     }
     std::vector<RankedRow> rankedRows(qint32) override { return {}; }
-    void close() noexcept override {}
+    void close() noexcept override { }
 };
 
 // The phrase loop step by step: groups of S words, every remove entry in
 // order, the ignore test, empty and short phrases dropped.
-QStringList referencePass(const FixedHost &host, const QStringList &removeList,
-                          const QStringList &ignoreList)
+QStringList referencePass(const FixedHost &host, const QStringList &removeList, const QStringList &ignoreList)
 {
     const QStringList words = splitWords(host.content.text);
     QStringList stored;
@@ -144,8 +153,7 @@ QStringList referencePass(const FixedHost &host, const QStringList &removeList,
         }
         if (host.ignoreOn) {
             for (const QString &entry : ignoreList) {
-                if (referenceAsciiLower(referenceTrim(phrase))
-                    == referenceAsciiLower(referenceTrim(entry))) {
+                if (referenceAsciiLower(referenceTrim(phrase)) == referenceAsciiLower(referenceTrim(entry))) {
                     phrase.clear();
                     break;
                 }
@@ -208,8 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!entry.isEmpty())
             LEXO_FUZZ_CHECK((current.size() - next.size()) % entry.size() == 0);
         // The form for callers that upper-case once must agree.
-        const QString fast =
-            removeIgnoringCase(current, upperCaseUnits(current), upperCaseUnits(entry));
+        const QString fast = removeIgnoringCase(current, upperCaseUnits(current), upperCaseUnits(entry));
         LEXO_FUZZ_CHECK(sameUnits(fast, next));
         current = next;
     }

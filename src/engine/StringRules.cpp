@@ -1,18 +1,45 @@
 #include "StringRules.h"
 
+#include "UpperCaseTable.h"
 #include "WordList.h"
 
 #include <QChar>
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace lexo {
 
 namespace {
 
+// High bytes of the code units that have an entry in the generated table, so
+// that most units that need no lookup (Arabic, Persian, CJK) skip it at once.
+constexpr std::array<bool, 256> pagesWithUpperCase = [] {
+    std::array<bool, 256> pages {};
+    for (const UpperCasePair &pair : upperCaseTable)
+        pages[pair.unit >> 8] = true;
+    return pages;
+}();
+
+char16_t tableUpperUnit(char16_t c)
+{
+    if (!pagesWithUpperCase[c >> 8])
+        return c;
+    const auto *const end = std::end(upperCaseTable);
+    const auto *const found = std::lower_bound(
+        std::begin(upperCaseTable), end, c, [](const UpperCasePair &pair, char16_t unit) { return pair.unit < unit; });
+    return found != end && found->unit == c ? found->upper : c;
+}
+
 // Simple upper-case form of one code unit. Surrogate halves are not
 // characters and stay as they are; a mapping that would leave the Basic
 // Multilingual Plane would change the length, so such a unit stays too.
+// QChar::toUpper leaves a letter alone whose full mapping is longer than one
+// character even when its simple mapping is one unit (U+1FB3 gives U+1FBC,
+// not U+0391 U+0399): those come from the table generated from the same
+// Unicode version.
 inline char16_t upperUnit(char16_t c)
 {
     if (c < 0x80)
@@ -20,6 +47,8 @@ inline char16_t upperUnit(char16_t c)
     if (QChar::isSurrogate(c))
         return c;
     const char32_t upper = QChar::toUpper(char32_t(c));
+    if (upper == c)
+        return tableUpperUnit(c);
     return upper > 0xFFFF ? c : char16_t(upper);
 }
 
@@ -60,6 +89,11 @@ QStringList splitWords(QStringView text)
 QString joinPhrase(const QStringList &words)
 {
     return words.join(QChar(u' '));
+}
+
+char16_t upperCaseUnit(char16_t unit)
+{
+    return upperUnit(unit);
 }
 
 QString upperCaseUnits(QStringView text)

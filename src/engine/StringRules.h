@@ -17,6 +17,10 @@ QStringList splitWords(QStringView text);
 // Words joined with exactly one U+0020 between neighbours.
 QString joinPhrase(const QStringList &words);
 
+// Simple upper-case form of one code unit (Unicode 14.0, whatever the
+// locale); the unit itself when it has none that is one unit.
+char16_t upperCaseUnit(char16_t unit);
+
 // Simple upper-casing of each code unit on its own (surrogates unchanged), so
 // the result has the same length as the input.
 QString upperCaseUnits(QStringView text);

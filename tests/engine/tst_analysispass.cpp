@@ -3,8 +3,8 @@
 #include "MemoryWordStore.h"
 #include "ProcessState.h"
 #include "SqliteWordStore.h"
-#include "WordsTable.h"
 #include "TestFiles.h"
+#include "WordsTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +200,9 @@ void TestAnalysisPass::pass_data()
     row("removal leaving a space is stored", "the the x", 2)
         << true << QStringList { "the", "" } << false << none << 1 << "1" << QStringList { " ", "x" }
         << Rows { { "x", "1" }, { " ", "1" } };
+    row("removal upper-cases letters with a two-letter full mapping", u"\u1FB3 x"_qs, 0)
+        << true << QStringList { u"\u1FBC"_qs } << false << none << 1 << "1" << QStringList { "x" }
+        << Rows { { "x", "1" } };
     row("chk1 off ignores the remove list", "thinking", 0)
         << false << QStringList { "in" } << false << none << 1 << "1" << QStringList { "thinking" }
         << Rows { { "thinking", "1" } };

@@ -1,5 +1,6 @@
 #include "Failure.h"
 #include "StringRules.h"
+#include "UpperCaseTable.h"
 #include "WordList.h"
 
 #include <QLocale>
@@ -46,6 +47,7 @@ private slots:
 
     void upperCasing_data();
     void upperCasing();
+    void upperCasingOfEveryUnitFollowsTheTable();
     void removal_data();
     void removal();
 
@@ -240,6 +242,15 @@ void TestStringRules::upperCasing_data()
     QTest::newRow("dz digraph to its upper form") << u"\u01C6"_qs << u"\u01C4"_qs;
     QTest::newRow("Persian unchanged") << u"کتابها"_qs << u"کتابها"_qs;
     QTest::newRow("surrogate halves unchanged") << u"\U00010428"_qs << u"\U00010428"_qs;
+    // Letters whose full mapping is two characters still have a simple one.
+    QTest::newRow("alpha with ypogegrammeni") << u"\u1FB3"_qs << u"\u1FBC"_qs;
+    QTest::newRow("eta and omega with ypogegrammeni") << u"\u1FC3\u1FF3"_qs << u"\u1FCC\u1FFC"_qs;
+    QTest::newRow("breathing and ypogegrammeni")
+        << u"\u1F80\u1F87\u1F90\u1F97\u1FA0\u1FA7"_qs << u"\u1F88\u1F8F\u1F98\u1F9F\u1FA8\u1FAF"_qs;
+    QTest::newRow("prosgegrammeni capital unchanged") << u"\u1F88\u1FBC"_qs << u"\u1F88\u1FBC"_qs;
+    QTest::newRow("no simple mapping: accent and ypogegrammeni")
+        << u"\u1FB2\u1FB4\u1FB7"_qs << u"\u1FB2\u1FB4\u1FB7"_qs;
+    QTest::newRow("combining ypogegrammeni") << u"\u0345"_qs << u"\u0399"_qs;
 }
 
 void TestStringRules::upperCasing()
@@ -247,6 +258,33 @@ void TestStringRules::upperCasing()
     QFETCH(QString, text);
     QFETCH(QString, upper);
     QCOMPARE(upperCaseUnits(text), upper);
+}
+
+// Every code unit on its own against the table generated from the Unicode
+// database, so that a letter the toolkit leaves alone cannot slip through.
+void TestStringRules::upperCasingOfEveryUnitFollowsTheTable()
+{
+    QCOMPARE(QByteArray(upperCaseTableVersion), QByteArray("14.0.0"));
+    QString units(0x10000, Qt::Uninitialized);
+    QString expected(0x10000, Qt::Uninitialized);
+    for (char32_t unit = 0; unit < 0x10000; ++unit) {
+        units[unit] = QChar(char16_t(unit));
+        expected[unit] = QChar(char16_t(unit));
+    }
+    for (const UpperCasePair &pair : upperCaseTable)
+        expected[pair.unit] = QChar(pair.upper);
+
+    const QString upper = upperCaseUnits(units);
+    QCOMPARE(upper.size(), units.size());
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        if (upper[i] != expected[i]) {
+            QFAIL(qPrintable(QStringLiteral("U+%1 became U+%2, the table says U+%3")
+                                 .arg(i, 4, 16, QLatin1Char('0'))
+                                 .arg(upper[i].unicode(), 4, 16, QLatin1Char('0'))
+                                 .arg(expected[i].unicode(), 4, 16, QLatin1Char('0'))));
+        }
+        QCOMPARE(upperCaseUnit(char16_t(i)), expected[i].unicode());
+    }
 }
 
 void TestStringRules::removal_data()
@@ -280,6 +318,8 @@ void TestStringRules::removal_data()
     QTest::newRow("i is not dotted capital I") << u"istanbul"_qs << u"\u0130"_qs << u"istanbul"_qs;
     QTest::newRow("sigma forms") << u"\u03C3\u03C2x"_qs << u"\u03A3"_qs << u"x"_qs;
     QTest::newRow("surrogate pair pattern") << u"x\U0001D400y\U0001D400"_qs << u"\U0001D400"_qs << u"xy"_qs;
+    QTest::newRow("alpha with ypogegrammeni, entry in capitals") << u"\u1FB3 x"_qs << u"\u1FBC"_qs << u" x"_qs;
+    QTest::newRow("alpha with ypogegrammeni, entry in small") << u"\u1FBC\u1FF3"_qs << u"\u1FB3"_qs << u"\u1FF3"_qs;
     // Surrogate halves are not upper-cased, so Deseret letters keep their case.
     QTest::newRow("no case across surrogates") << u"\U00010428"_qs << u"\U00010400"_qs << u"\U00010428"_qs;
 }
