@@ -96,18 +96,21 @@ bool sameUnits(QStringView a, QStringView b)
     return true;
 }
 
-// The window as the pass sees it, with fixed settings.
+// The window as the pass sees it, with fixed settings; the split number and
+// the two switches go to the pass in its settings.
 class FixedHost final : public AnalysisHost
 {
 public:
-    Content content;
+    struct Content
+    {
+        QString text;
+        qint32 splitNumber = 1;
+    } content;
     bool removeOn = true;
     bool ignoreOn = true;
     int minLength = 1;
 
-    Content readContent() override { return content; }
-    bool removeListChecked() override { return removeOn; }
-    bool ignoreListChecked() override { return ignoreOn; }
+    QString readContent() override { return content.text; }
     int minimumLength() override { return minLength; }
     QString thresholdText() override { return QStringLiteral("1"); }
     void addReportRows(const ReportRows &) override { }
@@ -253,7 +256,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     host.content.text = phrase;
     RecordingStore store;
     const std::atomic_bool terminated(false);
-    runAnalysisPass(host, terminated, store, removeList, ignoreList);
+    PassSettings settings;
+    settings.splitNumber = host.content.splitNumber;
+    settings.useRemoveList = host.removeOn;
+    settings.useIgnoreList = host.ignoreOn;
+    settings.removeList = removeList;
+    settings.ignoreList = ignoreList;
+    runAnalysisPass(settings, host, terminated, store);
     const QStringList expected = referencePass(host, removeList, ignoreList);
     if (store.phrases != expected) {
         fuzz::printUnits("content", phrase);

@@ -11,20 +11,10 @@ CliHost::CliHost(const CliOptions &options, QString text, RowWriter &writer)
 {
 }
 
-AnalysisHost::Content CliHost::readContent()
+QString CliHost::readContent()
 {
     // Handed over once and not kept: the pass's word list shares this text.
-    return { std::exchange(m_text, QString()), qint32(m_options.split) };
-}
-
-bool CliHost::removeListChecked()
-{
-    return !m_options.removeFile.isEmpty();
-}
-
-bool CliHost::ignoreListChecked()
-{
-    return !m_options.ignoreFile.isEmpty();
+    return std::exchange(m_text, QString());
 }
 
 int CliHost::minimumLength()

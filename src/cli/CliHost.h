@@ -6,16 +6,14 @@
 
 namespace lexo::cli {
 
-// The pass's window, without a window: the settings come from the command
-// line, rows go to the writer and log lines to standard error.
+// The pass's window, without a window: the live settings come from the
+// command line, rows go to the writer and log lines to standard error.
 class CliHost final : public AnalysisHost
 {
 public:
     CliHost(const CliOptions &options, QString text, RowWriter &writer);
 
-    Content readContent() override;
-    bool removeListChecked() override;
-    bool ignoreListChecked() override;
+    QString readContent() override;
     int minimumLength() override;
     QString thresholdText() override;
     void addReportRows(const ReportRows &rows) override;

@@ -6,7 +6,6 @@
 #include "CliOptions.h"
 #include "Failure.h"
 #include "MemoryWordStore.h"
-#include "ProcessState.h"
 #include "RowWriter.h"
 #include "SqliteWordStore.h"
 #include "TextFile.h"
@@ -60,12 +59,16 @@ QString readInput(const QString &input)
 
 int run(const CliOptions &options)
 {
-    QStringList removeList;
-    QStringList ignoreList;
-    if (!options.removeFile.isEmpty())
-        loadList(removeList, options.removeFile);
-    if (!options.ignoreFile.isEmpty())
-        loadList(ignoreList, options.ignoreFile);
+    // What the window locks at Start, from the command line: a list is used
+    // when a file is given for it.
+    PassSettings settings;
+    settings.splitNumber = options.split;
+    settings.useRemoveList = !options.removeFile.isEmpty();
+    settings.useIgnoreList = !options.ignoreFile.isEmpty();
+    if (settings.useRemoveList)
+        loadList(settings.removeList, options.removeFile);
+    if (settings.useIgnoreList)
+        loadList(settings.ignoreList, options.ignoreFile);
 
     std::unique_ptr<WordStore> store;
     if (options.store == StoreKind::Memory)
@@ -77,10 +80,12 @@ int run(const CliOptions &options)
     CliHost host(options, readInput(options.input), writer);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
-    runAnalysisPass(host, stopRequested, *store, removeList, ignoreList);
+    const PassResult result = runAnalysisPass(settings, host, stopRequested, *store);
+    if (result.failure)
+        throw Failure(*result.failure);
     std::signal(SIGINT, SIG_DFL);
     writer.finish();
-    printLine(stderr, QStringLiteral("Result : %1").arg(ResultCount));
+    printLine(stderr, QStringLiteral("Result : %1").arg(result.rowsShown));
     // A stopped run shows what it counted, but a script must not take it
     // for the whole result: the shell's status for an interrupt.
     return stopRequested.load() ? 128 + SIGINT : 0;

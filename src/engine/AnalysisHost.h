@@ -6,25 +6,19 @@
 
 namespace lexo {
 
-// What the analysis pass reads from and writes to the main window. In the
-// window each call is carried out on the user-interface thread; tests and the
-// command-line companion hand the pass a plain object instead.
+// What stays live while a pass runs: the content text (taken when the pass
+// reaches that step), the two settings the user may still change, the report
+// and the event log. Everything locked during a run comes in PassSettings
+// instead. In the window each call is carried out on the user-interface
+// thread; tests and the command-line companion hand the pass a plain object.
 class AnalysisHost
 {
 public:
     virtual ~AnalysisHost() = default;
 
-    struct Content
-    {
-        QString text;        // the content box's text, lines joined by CR LF
-        qint32 splitNumber;  // SplitNumber, read in the same call
-    };
-
-    virtual Content readContent() = 0;
-    // The two list switches; they are locked while a pass runs, so the pass
-    // reads them once.
-    virtual bool removeListChecked() = 0;
-    virtual bool ignoreListChecked() = 0;
+    // The content box's text, lines joined by CR LF; read once per pass,
+    // after its first stop check.
+    virtual QString readContent() = 0;
     // Minimum phrase length; may change during a pass and is read for every
     // phrase, so it must be cheap (the window mirrors its slider atomically).
     virtual int minimumLength() = 0;

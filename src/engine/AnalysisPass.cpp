@@ -1,7 +1,6 @@
 #include "AnalysisPass.h"
 
 #include "Failure.h"
-#include "ProcessState.h"
 #include "StringRules.h"
 #include "WordList.h"
 
@@ -13,10 +12,6 @@
 namespace lexo {
 
 namespace {
-
-// Report rows go to the host a batch at a time: one synchronous call per row
-// would cost more than the whole query on a large result.
-constexpr qsizetype reportBatchRows = 4096;
 
 // The remove list as the pass applies it: entries in list order, upper-cased
 // once per pass; empty entries remove nothing and are left out.
@@ -135,22 +130,21 @@ QString rankCaption(qsizetype rank)
     return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
 }
 
-void runPhraseLoop(AnalysisHost &host, const std::atomic_bool &terminated, WordStore &store, const WordList &words,
-    qint32 splitNumber, const QStringList &removeList, const QStringList &ignoreList)
+// Returns false when the stop flag ended the loop.
+bool runPhraseLoop(const PassSettings &settings, AnalysisHost &host, const std::atomic_bool &terminated,
+    WordStore &store, const WordList &words, PassResult &result)
 {
-    // Both switches are locked while a pass runs, so one reading holds for
-    // every phrase.
-    Remover remover(host.removeListChecked() ? removeList : QStringList());
-    IgnoreTest ignoreTest(host.ignoreListChecked() ? ignoreList : QStringList());
+    Remover remover(settings.useRemoveList ? settings.removeList : QStringList());
+    IgnoreTest ignoreTest(settings.useIgnoreList ? settings.ignoreList : QStringList());
 
     const qsizetype n = words.size();
-    const qsizetype groupSize = splitNumber < 2 ? 1 : splitNumber;
+    const qsizetype groupSize = settings.splitNumber < 2 ? 1 : settings.splitNumber;
     QString joined; // reused phrase buffer for groups of several words
     QString removed; // phrase after removal, when an entry occurred
     for (qsizetype first = 0; first < n; first += groupSize) {
         if (terminated.load(std::memory_order_relaxed)) {
             host.addLog(threadTerminatedText());
-            return;
+            return false;
         }
 
         QStringView phrase;
@@ -175,12 +169,14 @@ void runPhraseLoop(AnalysisHost &host, const std::atomic_bool &terminated, WordS
             continue;
         if (phrase.size() < host.minimumLength())
             continue;
-        store.insert(InsertCount, phrase);
-        ++InsertCount;
+        // The running number is the id of the next row.
+        store.insert(result.rowsStored, phrase);
+        ++result.rowsStored;
     }
+    return true;
 }
 
-void showRankedRows(AnalysisHost &host, WordStore &store)
+void showRankedRows(AnalysisHost &host, WordStore &store, PassResult &result)
 {
     const qint32 threshold = readInteger(host.thresholdText(), 1);
     std::vector<RankedRow> ranked = store.rankedRows(threshold);
@@ -192,28 +188,25 @@ void showRankedRows(AnalysisHost &host, WordStore &store)
         batch.append(ReportRow { rankCaption(++rank), std::move(row.phrase), std::move(row.count) });
         if (batch.size() == reportBatchRows) {
             host.addReportRows(batch);
-            ResultCount += qint32(batch.size());
+            result.rowsShown += qint32(batch.size());
             batch.resize(0);
         }
     }
     if (!batch.isEmpty()) {
         host.addReportRows(batch);
-        ResultCount += qint32(batch.size());
+        result.rowsShown += qint32(batch.size());
     }
 }
 
-} // namespace
-
-void runAnalysisPass(AnalysisHost &host, const std::atomic_bool &terminated, WordStore &store,
-    const QStringList &removeList, const QStringList &ignoreList)
+void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic_bool &terminated, WordStore &store,
+    PassResult &result)
 {
-    ResultCount = 0;
     if (terminated.load()) {
         host.addLog(threadTerminatedText());
+        result.stopped = true;
         return;
     }
-    InsertCount = 0;
-    const AnalysisHost::Content content = host.readContent();
+    const QString content = host.readContent();
 
     // From here on, every way out releases the words and closes the store;
     // the store commits what was inserted before it closes.
@@ -231,12 +224,28 @@ void runAnalysisPass(AnalysisHost &host, const std::atomic_bool &terminated, Wor
 
     store.open();
     store.clear();
-    words.split(content.text);
-    if (!(words.size() > content.splitNumber))
+    words.split(content);
+    if (!(words.size() > settings.splitNumber))
         return; // too few words
 
-    runPhraseLoop(host, terminated, store, words, content.splitNumber, removeList, ignoreList);
-    showRankedRows(host, store);
+    if (!runPhraseLoop(settings, host, terminated, store, words, result))
+        result.stopped = true;
+    showRankedRows(host, store, result);
+}
+
+} // namespace
+
+PassResult runAnalysisPass(
+    const PassSettings &settings, AnalysisHost &host, const std::atomic_bool &terminated, WordStore &store)
+{
+    PassResult result;
+    try {
+        runPass(settings, host, terminated, store, result);
+    } catch (const Failure &failure) {
+        // The store is closed by now; the counts say how far the pass got.
+        result.failure = failure.message();
+    }
+    return result;
 }
 
 } // namespace lexo

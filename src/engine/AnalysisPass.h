@@ -1,24 +1,33 @@
 #pragma once
 
 #include "AnalysisHost.h"
+#include "PassResult.h"
+#include "PassSettings.h"
 #include "WordStore.h"
-
-#include <QStringList>
 
 #include <atomic>
 
 namespace lexo {
 
-// One analysis pass: split the content, build phrases of SplitNumber words,
+// One analysis pass: split the content, build phrases of splitNumber words,
 // cut remove-list entries out, drop ignore-list matches and short phrases,
-// store the rest, then add the ranked rows to the host. The pass keeps no
-// counts of its own: the store counts. `terminated` is the worker's stop
-// flag, polled before the pass and before every phrase. A store failure
-// leaves as lexo::Failure after the store has been closed.
-void runAnalysisPass(AnalysisHost &host, const std::atomic_bool &terminated, WordStore &store,
-                     const QStringList &removeList, const QStringList &ignoreList);
+// store the rest, then add the ranked rows to the host. The store counts;
+// the pass numbers its rows and reports how many it stored and showed.
+// `terminated` is the worker's stop flag, polled before the pass and before
+// every phrase. A store failure ends the pass after the store has been
+// closed and comes back as the result's failure.
+PassResult runAnalysisPass(
+    const PassSettings &settings, AnalysisHost &host, const std::atomic_bool &terminated, WordStore &store);
+
+// Rows handed to the host per call: one call per row would cost more than the
+// whole query on a large result, and the window stays responsive between
+// batches.
+inline constexpr qsizetype reportBatchRows = 4096;
 
 // The log line written when the pass finds the stop flag set.
-inline QString threadTerminatedText() { return QStringLiteral("Thread Terminated."); }
+inline QString threadTerminatedText()
+{
+    return QStringLiteral("Thread Terminated.");
+}
 
 } // namespace lexo

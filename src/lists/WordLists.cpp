@@ -1,14 +1,10 @@
 #include "WordLists.h"
 
-#include "ProcessState.h"
 #include "TextFile.h"
 
 #include <QDir>
 
 namespace lexo {
-
-QStringList RemoveList;
-QStringList IgnoreList;
 
 QString pathInCurrentDirectory(const QString &name)
 {
@@ -45,13 +41,12 @@ void saveList(const QStringList &list, const QString &path)
     writeTextFile(path, listText(list));
 }
 
-void loadListsAtStartup()
+void WordLists::loadAtStartup()
 {
     RemoveList.clear();
     IgnoreList.clear();
     loadList(RemoveList, pathInCurrentDirectory(removeListReadName()));
     loadList(IgnoreList, pathInCurrentDirectory(ignoreListReadName()));
-    SplitNumber = 1;
 }
 
 } // namespace lexo

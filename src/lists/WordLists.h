@@ -5,16 +5,37 @@
 
 namespace lexo {
 
-// The remove list and the ignore list, process-wide: ordered, duplicates and
-// empty entries kept, entries exactly as read.
-extern QStringList RemoveList;
-extern QStringList IgnoreList;
+// The remove list and the ignore list: ordered, duplicates and empty entries
+// kept, entries exactly as read. The program's window owns the one instance
+// and lends it to the list editors; a run takes a copy at Start.
+struct WordLists
+{
+    QStringList RemoveList;
+    QStringList IgnoreList;
+
+    // The start-up load: empty both lists, load removelist.list then
+    // ignorelist.list from the current directory. Throws at the failing step,
+    // so the later steps do not run.
+    void loadAtStartup();
+};
 
 // File names: read at start-up and when an editor opens; written by Save.
-inline QString removeListReadName() { return QStringLiteral("removelist.list"); }
-inline QString ignoreListReadName() { return QStringLiteral("ignorelist.list"); }
-inline QString removeListSaveName() { return QStringLiteral("RemoveList.list"); }
-inline QString ignoreListSaveName() { return QStringLiteral("ignoreList.list"); }
+inline QString removeListReadName()
+{
+    return QStringLiteral("removelist.list");
+}
+inline QString ignoreListReadName()
+{
+    return QStringLiteral("ignorelist.list");
+}
+inline QString removeListSaveName()
+{
+    return QStringLiteral("RemoveList.list");
+}
+inline QString ignoreListSaveName()
+{
+    return QStringLiteral("ignoreList.list");
+}
 
 // Current directory + separator + name, the current directory taken anew.
 QString pathInCurrentDirectory(const QString &name);
@@ -26,10 +47,5 @@ QString listText(const QStringList &list);
 // Load replaces the whole list or throws and leaves it as it was.
 void loadList(QStringList &list, const QString &path);
 void saveList(const QStringList &list, const QString &path);
-
-// The start-up load: empty both lists, load removelist.list then
-// ignorelist.list from the current directory, then set SplitNumber to 1.
-// Throws at the failing step, so the later steps do not run.
-void loadListsAtStartup();
 
 } // namespace lexo

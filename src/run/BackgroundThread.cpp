@@ -13,8 +13,9 @@ namespace lexo {
 class BackgroundThread::Worker : public QThread
 {
 public:
-    explicit Worker(BackgroundThread *owner)
+    Worker(BackgroundThread *owner, Execute execute)
         : m_owner(owner)
+        , m_execute(std::move(execute))
     {
     }
 
@@ -23,27 +24,30 @@ public:
 protected:
     void run() override
     {
-        std::optional<QString> failure;
+        PassResult result;
         // The flag may have been set between start() and the thread beginning.
-        if (!terminated.load()) {
+        if (terminated.load()) {
+            result.stopped = true;
+        } else {
             try {
-                if (m_owner->m_execute)
-                    m_owner->m_execute(terminated);
+                if (m_execute)
+                    result = m_execute(terminated);
             } catch (...) {
                 // Kept for the completion handler; it never reaches the
                 // application-wide failure handler.
-                failure = FailureHandler::currentExceptionMessage();
+                result.failure = FailureHandler::currentExceptionMessage();
             }
         }
         // The owner lives on the user-interface thread: this blocks until the
         // end call (and the completion handler) has returned there.
         QMetaObject::invokeMethod(
-            m_owner, [owner = m_owner, self = this, failure] { owner->endCall(self, failure); },
+            m_owner, [owner = m_owner, self = this, &result] { owner->endCall(self, result); },
             Qt::BlockingQueuedConnection);
     }
 
 private:
     BackgroundThread *m_owner;
+    const Execute m_execute; // this run's own copy
 };
 
 BackgroundThread::BackgroundThread(QObject *parent)
@@ -70,7 +74,7 @@ void BackgroundThread::start()
 {
     if (m_worker || m_ending)
         return;
-    auto *worker = new Worker(this);
+    auto *worker = new Worker(this, m_execute);
     connect(worker, &QThread::finished, this, [this, worker] { release(worker); });
     m_worker = worker;
     worker->start(QThread::NormalPriority);
@@ -87,13 +91,13 @@ bool BackgroundThread::isStopRequested() const
     return m_worker && m_worker->terminated.load();
 }
 
-void BackgroundThread::endCall(Worker *worker, const std::optional<QString> &failureMessage)
+void BackgroundThread::endCall(Worker *worker, const PassResult &result)
 {
     if (m_worker == worker)
         m_worker = nullptr;
     m_ended.push_back(worker);
     if (!m_ending && m_terminate)
-        FailureHandler::runGuarded([&] { m_terminate(failureMessage); });
+        FailureHandler::runGuarded([&] { m_terminate(result); });
 }
 
 void BackgroundThread::release(Worker *worker)

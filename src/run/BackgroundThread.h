@@ -1,10 +1,10 @@
 #pragma once
 
+#include "PassResult.h"
+
 #include <QObject>
-#include <QString>
 #include <atomic>
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QThread;
@@ -15,12 +15,14 @@ namespace lexo {
 // on a worker thread and reports its end on the owner's thread.
 //
 // - start(): does nothing while a worker is held; otherwise creates a worker
-//   with a clear stop flag, keeps it and lets it run. Returns at once.
+//   with a clear stop flag and its own copy of the execute body, keeps it and
+//   lets it run. Returns at once.
 // - The worker calls the execute body once, unless its stop flag is already set
-//   when it begins. A failure leaving the body is caught on the worker.
+//   when it begins (the result then says stopped). A failure leaving the body
+//   is caught on the worker and becomes the result's failure.
 // - However the body ended, the worker makes one blocking call onto the owner's
 //   thread, which drops the worker reference and then calls the terminate
-//   handler (with the failure's message, if any).
+//   handler with the body's result.
 // - stop(): sets the held worker's stop flag (clear to set only). Returns at once.
 // - shutdown() (also run by the destructor): the end call only drops the
 //   reference, the stop flag is set and the owner's thread waits, still serving
@@ -30,8 +32,8 @@ class BackgroundThread : public QObject
     Q_OBJECT
 
 public:
-    using Execute = std::function<void(const std::atomic_bool &terminated)>;
-    using Terminate = std::function<void(const std::optional<QString> &failureMessage)>;
+    using Execute = std::function<PassResult(const std::atomic_bool &terminated)>;
+    using Terminate = std::function<void(const PassResult &result)>;
 
     explicit BackgroundThread(QObject *parent = nullptr);
     ~BackgroundThread() override;
@@ -50,7 +52,7 @@ public:
 private:
     class Worker;
 
-    void endCall(Worker *worker, const std::optional<QString> &failureMessage);
+    void endCall(Worker *worker, const PassResult &result);
     void release(Worker *worker);
 
     Execute m_execute;

@@ -5,7 +5,6 @@
 #include "FailureHandler.h"
 #include "LogTimeStamp.h"
 #include "MakerInfo.h"
-#include "ProcessState.h"
 #include "ReportModel.h"
 #include "ResultExport.h"
 #include "SqliteWordStore.h"
@@ -50,8 +49,7 @@ TForm1::TForm1(QWidget *parent)
 
     BMDThread1 = new lexo::BackgroundThread(this);
     BMDThread1->setObjectName(QStringLiteral("BMDThread1"));
-    BMDThread1->setOnExecute([this](const std::atomic_bool &terminated) { BMDThread1Execute(terminated); });
-    BMDThread1->setOnTerminate([this](const std::optional<QString> &failure) { BMDThread1Terminate(failure); });
+    BMDThread1->setOnTerminate([this](const lexo::PassResult &result) { BMDThread1Terminate(result); });
 
     connectHandlers();
     lexo::FailureHandler::setSink([this](const QString &message) { ApplicationEvents1Exception(message); });
@@ -146,19 +144,36 @@ QString TForm1::contentText() const
     return lexo::textBoxText(Memo_Content);
 }
 
+QString TForm1::thresholdText() const
+{
+    return Edit1->text();
+}
+
+lexo::PassSettings TForm1::passSettings() const
+{
+    lexo::PassSettings settings;
+    settings.splitNumber = SplitNumber;
+    settings.useRemoveList = chk1->isChecked();
+    settings.useIgnoreList = chk2->isChecked();
+    settings.removeList = m_wordLists.RemoveList;
+    settings.ignoreList = m_wordLists.IgnoreList;
+    return settings;
+}
+
 // --- start-up and settings -----------------------------------------------
 
 void TForm1::FormCreate()
 {
-    lexo::loadListsAtStartup(); // sets SplitNumber to 1 as its last step
+    m_wordLists.loadAtStartup();
+    SplitNumber = 1; // only once both lists have loaded
 }
 
 void TForm1::TrackBar1Change()
 {
-    lexo::SplitNumber = TrackBar1->value();
+    SplitNumber = TrackBar1->value();
     Label3->setText(lexo::decimalText(TrackBar1->value()));
     Label3->adjustSize();
-    add_status_log(QStringLiteral("Split Number : ") + lexo::decimalText(lexo::SplitNumber));
+    add_status_log(QStringLiteral("Split Number : ") + lexo::decimalText(SplitNumber));
 }
 
 void TForm1::TrackBar2Change()
@@ -272,11 +287,13 @@ void TForm1::Start1Click()
     add_log(separatorLine);
     add_status_log(QStringLiteral("Start Processing..."));
     add_log(QStringLiteral("Start Processing..."));
-    // A stop that comes before the worker's thread begins skips the pass, and
-    // with it the pass's own reset of the count: the run would report the
-    // previous run's rows. No worker runs here, so nothing else writes it.
+    // The switches, the split number and the lists are locked until the run
+    // ends: the run takes them as they are now. A worker holds its own copy
+    // of the body, so this never touches a running one.
     if (!BMDThread1->isRunning())
-        lexo::ResultCount = 0;
+        BMDThread1->setOnExecute([this, settings = passSettings()](const std::atomic_bool &terminated) {
+            return BMDThread1Execute(settings, terminated);
+        });
     BMDThread1->start();
 }
 
@@ -351,23 +368,23 @@ void TForm1::MyBlog1Click()
 
 // --- run control ---------------------------------------------------------
 
-void TForm1::BMDThread1Execute(const std::atomic_bool &terminated)
+lexo::PassResult TForm1::BMDThread1Execute(const lexo::PassSettings &settings, const std::atomic_bool &terminated)
 {
     // On the worker: the host carries every window access over to the
     // window's thread; the store lives and dies on this thread.
     lexo::WindowAnalysisHost host(*this);
     lexo::SqliteWordStore store;
-    lexo::runAnalysisPass(host, terminated, store, lexo::RemoveList, lexo::IgnoreList);
+    return lexo::runAnalysisPass(settings, host, terminated, store);
 }
 
-void TForm1::BMDThread1Terminate(const std::optional<QString> &failureMessage)
+void TForm1::BMDThread1Terminate(const lexo::PassResult &result)
 {
-    const QString n = lexo::decimalText(lexo::ResultCount);
+    const QString n = lexo::decimalText(result.rowsShown);
     // A failed pass is made known rather than reported as a success.
-    if (failureMessage)
-        add_log(QStringLiteral("Error : ") + *failureMessage);
+    if (result.failure)
+        add_log(QStringLiteral("Error : ") + *result.failure);
     add_log(QStringLiteral("Result : ") + n);
-    if (failureMessage) {
+    if (result.failure) {
         add_status_log(QStringLiteral("Process Failed.Result : ") + n);
         add_log(QStringLiteral("Process Failed."));
     } else {
@@ -376,6 +393,7 @@ void TForm1::BMDThread1Terminate(const std::optional<QString> &failureMessage)
     }
     add_log(separatorLine);
     setLockedControlsEnabled(true);
+    Q_EMIT runEnded(result);
 }
 
 void TForm1::ApplicationEvents1Exception(const QString &message)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PassResult.h"
+#include "PassSettings.h"
 #include "ReportRow.h"
+#include "WordLists.h"
 
 #include <QMainWindow>
 #include <atomic>
-#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -25,8 +27,11 @@ class ReportModel;
 } // namespace lexo
 
 // The main window: content, settings, ranked result, event log, status line
-// and every command. Controls keep their form names, as members and as object
-// names; the handlers are named after the control and the event.
+// and every command. Controls keep their form names, as private members and as
+// object names (tests find them by object name); the handlers are named after
+// the control and the event. The window owns the program's state: the two
+// word lists (lent to the list editors) and SplitNumber; a run gets what is
+// locked during it as a value at Start.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -53,9 +58,54 @@ public:
     QString contentText() const;
     // TrackBar2's position, readable from the worker.
     int minimumLength() const { return m_minimumLength.load(); }
+    // Edit1's text: the threshold as typed.
+    QString thresholdText() const;
     QString statusPanelText(int panel) const;
     lexo::BackgroundThread *backgroundThread() const { return BMDThread1; }
 
+    // The remove list and the ignore list; the list editors borrow them.
+    lexo::WordLists &wordLists() { return m_wordLists; }
+    // Phrase size: 0 until the start-up load has succeeded, then the position
+    // of TrackBar1.
+    qint32 splitNumber() const { return SplitNumber; }
+    // What a run started now would be locked to.
+    lexo::PassSettings passSettings() const;
+
+public Q_SLOTS:
+    void FormCreate();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void OpenFile1Click();
+    void ExportResult1Click();
+    void Exit1Click();
+    void Start1Click();
+    void Stop1Click();
+    void Clear1Click();
+    void RTLLTR1Click();
+    void EditRemoveList1Click();
+    void EditIgnoreList1Click();
+    void MyBlog1Click();
+    void ApplicationEvents1Exception(const QString &message);
+
+Q_SIGNALS:
+    // The analysis pass has just taken the content text (on this thread).
+    void contentRead();
+    // A run has ended and its completion lines are written (on this thread).
+    void runEnded(const lexo::PassResult &result);
+
+public:
+    // Key filter of Edit1: a typed character passes only when it is a digit or
+    // backspace; otherwise it is replaced by nothing (U+0000).
+    static void Edit1KeyPress(QChar &key);
+
+    lexo::PassResult BMDThread1Execute(const lexo::PassSettings &settings, const std::atomic_bool &terminated);
+    void BMDThread1Terminate(const lexo::PassResult &result);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
     // Controls.
     QTabWidget *pgc1 = nullptr;
     QWidget *ts1 = nullptr;
@@ -94,39 +144,6 @@ public:
     QMenu *Help1 = nullptr;
     QAction *MyBlog1 = nullptr;
 
-public Q_SLOTS:
-    void FormCreate();
-    void TrackBar1Change();
-    void TrackBar2Change();
-    void OpenFile1Click();
-    void ExportResult1Click();
-    void Exit1Click();
-    void Start1Click();
-    void Stop1Click();
-    void Clear1Click();
-    void RTLLTR1Click();
-    void EditRemoveList1Click();
-    void EditIgnoreList1Click();
-    void MyBlog1Click();
-    void ApplicationEvents1Exception(const QString &message);
-
-Q_SIGNALS:
-    // The analysis pass has just taken the content text (on this thread).
-    void contentRead();
-
-public:
-    // Key filter of Edit1: a typed character passes only when it is a digit or
-    // backspace; otherwise it is replaced by nothing (U+0000).
-    static void Edit1KeyPress(QChar &key);
-
-    void BMDThread1Execute(const std::atomic_bool &terminated);
-    void BMDThread1Terminate(const std::optional<QString> &failureMessage);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
     void createControls();
     void createMenus();
     void connectHandlers();
@@ -140,6 +157,8 @@ private:
     QLabel *m_statusPanel1 = nullptr;
     QDialog *m_removeListEditor = nullptr;
     QDialog *m_ignoreListEditor = nullptr;
-    std::atomic_int m_minimumLength { 1 };
+    lexo::WordLists m_wordLists;
+    qint32 SplitNumber = 0;
+    std::atomic_int m_minimumLength { 1 }; // TrackBar2, mirrored for the worker
     bool m_centred = false;
 };

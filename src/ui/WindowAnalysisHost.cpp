@@ -1,10 +1,7 @@
 #include "WindowAnalysisHost.h"
 
-#include "ProcessState.h"
 #include "TForm1.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QThread>
 
 namespace lexo {
@@ -28,29 +25,14 @@ WindowAnalysisHost::WindowAnalysisHost(TForm1 &form)
 {
 }
 
-AnalysisHost::Content WindowAnalysisHost::readContent()
+QString WindowAnalysisHost::readContent()
 {
-    Content content {};
+    QString text;
     onWindowThread(&m_form, [&] {
-        content.text = m_form.contentText();
-        content.splitNumber = SplitNumber;
+        text = m_form.contentText();
         Q_EMIT m_form.contentRead();
     });
-    return content;
-}
-
-bool WindowAnalysisHost::removeListChecked()
-{
-    if (!m_removeListChecked)
-        onWindowThread(&m_form, [&] { m_removeListChecked = m_form.chk1->isChecked(); });
-    return *m_removeListChecked;
-}
-
-bool WindowAnalysisHost::ignoreListChecked()
-{
-    if (!m_ignoreListChecked)
-        onWindowThread(&m_form, [&] { m_ignoreListChecked = m_form.chk2->isChecked(); });
-    return *m_ignoreListChecked;
+    return text;
 }
 
 int WindowAnalysisHost::minimumLength()
@@ -62,16 +44,13 @@ int WindowAnalysisHost::minimumLength()
 QString WindowAnalysisHost::thresholdText()
 {
     QString text;
-    onWindowThread(&m_form, [&] { text = m_form.Edit1->text(); });
+    onWindowThread(&m_form, [&] { text = m_form.thresholdText(); });
     return text;
 }
 
 void WindowAnalysisHost::addReportRows(const ReportRows &rows)
 {
-    for (qsizetype from = 0; from < rows.size(); from += rowsPerCall) {
-        const ReportRows batch = rows.mid(from, rowsPerCall);
-        onWindowThread(&m_form, [&] { m_form.appendReportRows(batch); });
-    }
+    onWindowThread(&m_form, [&] { m_form.appendReportRows(rows); });
 }
 
 void WindowAnalysisHost::addLog(const QString &message)

@@ -7,8 +7,9 @@ int main(int argc, char *argv[])
     lexo::LexoApplication app(argc, argv);
 
     TForm1 form1; // FormCreate runs here: the start-up load
-    TForm2 form2(&form1);
-    TForm3 form3(&form1);
+    // The editors borrow the window's lists; the window outlives them.
+    TForm2 form2(form1.wordLists(), &form1);
+    TForm3 form3(form1.wordLists(), &form1);
     form1.setListEditors(&form2, &form3);
 
     form1.show();

@@ -1,7 +1,6 @@
 #include "AnalysisPass.h"
 #include "Failure.h"
 #include "MemoryWordStore.h"
-#include "ProcessState.h"
 #include "SqliteWordStore.h"
 #include "TestFiles.h"
 #include "WordsTable.h"
@@ -18,12 +17,11 @@ using testing::readWordsTable;
 
 using Rows = QVector<QPair<QString, QString>>; // (phrase, count)
 
-using testing::failureOf;
-
 namespace {
 
 // Stands in for the main window: settings as plain values, and a record of
-// every call the pass makes.
+// every call the pass makes. splitNumber, chk1 and chk2 go to the pass in its
+// settings, the way the window locks them at Start.
 class FakeHost : public AnalysisHost
 {
 public:
@@ -37,26 +35,15 @@ public:
     ReportRows rows;
     QStringList log;
     int contentReads = 0;
-    int switchReads = 0;
     int minimumLengthReads = 0;
     int thresholdReads = 0;
     QVector<int> batchSizes;
     std::function<void(int)> onMinimumLength; // called with the read's number
 
-    Content readContent() override
+    QString readContent() override
     {
         ++contentReads;
-        return { text, splitNumber };
-    }
-    bool removeListChecked() override
-    {
-        ++switchReads;
-        return chk1;
-    }
-    bool ignoreListChecked() override
-    {
-        ++switchReads;
-        return chk2;
+        return text;
     }
     int minimumLength() override
     {
@@ -87,6 +74,19 @@ public:
 };
 
 const QString dbName = QStringLiteral("Lexomander.mdb");
+
+// Runs a pass with the host's settings and the given lists, as Start does.
+PassResult runPass(FakeHost &host, WordStore &store, const QStringList &removeList, const QStringList &ignoreList,
+    const std::atomic_bool &terminated)
+{
+    PassSettings settings;
+    settings.splitNumber = host.splitNumber;
+    settings.useRemoveList = host.chk1;
+    settings.useIgnoreList = host.chk2;
+    settings.removeList = removeList;
+    settings.ignoreList = ignoreList;
+    return runAnalysisPass(settings, host, terminated, store);
+}
 
 } // namespace
 
@@ -125,8 +125,6 @@ void TestAnalysisPass::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_stop = false;
-    InsertCount = -7;
-    ResultCount = -7;
 }
 
 void TestAnalysisPass::cleanup()
@@ -249,11 +247,13 @@ void TestAnalysisPass::pass()
     host.minLength = minLength;
     host.threshold = threshold;
     SqliteWordStore store;
-    runAnalysisPass(host, m_stop, store, removeList, ignoreList);
+    const PassResult result = runPass(host, store, removeList, ignoreList, m_stop);
 
     QCOMPARE(host.result(), expected);
-    QCOMPARE(ResultCount, qint32(expected.size()));
-    QCOMPARE(InsertCount, qint32(stored.size()));
+    QCOMPARE(result.rowsShown, qint32(expected.size()));
+    QCOMPARE(result.rowsStored, qint32(stored.size()));
+    QVERIFY(!result.stopped);
+    QVERIFY(!result.failure);
     QVERIFY(host.log.isEmpty());
     QVERIFY(!store.isOpen());
     const auto table = readWordsTable(dbName);
@@ -266,15 +266,14 @@ void TestAnalysisPass::captionsIdsAndCounters()
     FakeHost host;
     host.text = QStringLiteral("k a b c d e f g h i j k l m");
     SqliteWordStore store;
-    runAnalysisPass(host, m_stop, store, {}, {});
+    const PassResult result = runPass(host, store, {}, {}, m_stop);
     QCOMPARE(host.rows.size(), 13);
     QCOMPARE(host.rows.first(), (ReportRow { "- 1 -", "k", "2" }));
     QCOMPARE(host.rows[1], (ReportRow { "- 2 -", "m", "1" }));
     QCOMPARE(host.rows.last(), (ReportRow { "- 13 -", "a", "1" }));
-    QCOMPARE(ResultCount, 13);
-    QCOMPARE(InsertCount, 14);
+    QCOMPARE(result.rowsShown, 13);
+    QCOMPARE(result.rowsStored, 14);
     QCOMPARE(host.contentReads, 1);
-    QCOMPARE(host.switchReads, 2); // each switch once, not per phrase
     QCOMPARE(host.thresholdReads, 1);
 
     QStringList ids;
@@ -289,11 +288,13 @@ void TestAnalysisPass::stopBeforeTheStartOpensNothing()
     host.text = QStringLiteral("a b c");
     m_stop = true;
     SqliteWordStore store;
-    runAnalysisPass(host, m_stop, store, {}, {});
+    const PassResult result = runPass(host, store, {}, {}, m_stop);
     QCOMPARE(host.log, QStringList { threadTerminatedText() });
     QCOMPARE(host.log.first(), QStringLiteral("Thread Terminated."));
-    QCOMPARE(ResultCount, 0);
-    QCOMPARE(InsertCount, -7); // set-up stopped before it
+    QCOMPARE(result.rowsShown, 0);
+    QCOMPARE(result.rowsStored, 0); // set-up stopped before it
+    QVERIFY(result.stopped);
+    QVERIFY(!result.failure);
     QCOMPARE(host.contentReads, 0);
     QVERIFY(host.rows.isEmpty());
     QVERIFY(!QFile::exists(dbName)); // the store was never opened
@@ -302,7 +303,7 @@ void TestAnalysisPass::stopBeforeTheStartOpensNothing()
     QVERIFY(testing::runSql(dbName,
         "create table words(wf_id TEXT, wf_word TEXT);"
         "insert into words values('0','kept');"));
-    runAnalysisPass(host, m_stop, store, {}, {});
+    runPass(host, store, {}, {}, m_stop);
     QCOMPARE(readWordsTable(dbName).words(), QStringList { "kept" });
 }
 
@@ -318,12 +319,13 @@ void TestAnalysisPass::stopDuringTheLoopShowsWhatWasStored()
             m_stop = true;
     };
     SqliteWordStore store;
-    runAnalysisPass(host, m_stop, store, {}, {});
+    const PassResult result = runPass(host, store, {}, {}, m_stop);
     QCOMPARE(host.log, QStringList { "Thread Terminated." });
     QCOMPARE(host.minimumLengthReads, 5);
     QCOMPARE(host.result(), (Rows { { "a", "3" }, { "c", "1" }, { "b", "1" } }));
-    QCOMPARE(ResultCount, 3);
-    QCOMPARE(InsertCount, 5);
+    QCOMPARE(result.rowsShown, 3);
+    QCOMPARE(result.rowsStored, 5);
+    QVERIFY(result.stopped);
     QCOMPARE(readWordsTable(dbName).words(), (QStringList { "a", "b", "a", "c", "a" }));
     QVERIFY(!store.isOpen());
 }
@@ -335,7 +337,7 @@ void TestAnalysisPass::stopWithGroupsOfWords()
     host.splitNumber = 3;
     host.onMinimumLength = [&](int) { m_stop = true; };
     SqliteWordStore store;
-    runAnalysisPass(host, m_stop, store, {}, {});
+    runPass(host, store, {}, {}, m_stop);
     QCOMPARE(host.log, QStringList { "Thread Terminated." });
     QCOMPARE(host.result(), (Rows { { "a b c", "1" } }));
 }
@@ -345,14 +347,13 @@ void TestAnalysisPass::twoPassesInARow()
     SqliteWordStore store;
     FakeHost first;
     first.text = QStringLiteral("old old older words");
-    runAnalysisPass(first, m_stop, store, {}, {});
-    QCOMPARE(ResultCount, 3);
+    QCOMPARE(runPass(first, store, {}, {}, m_stop).rowsShown, 3);
 
     FakeHost second;
     second.text = QStringLiteral("new old new");
-    runAnalysisPass(second, m_stop, store, {}, {});
+    const PassResult result = runPass(second, store, {}, {}, m_stop);
     QCOMPARE(second.result(), (Rows { { "new", "2" }, { "old", "1" } }));
-    QCOMPARE(ResultCount, 2);
+    QCOMPARE(result.rowsShown, 2);
     const auto table = readWordsTable(dbName);
     QCOMPARE(table.words(), (QStringList { "new", "old", "new" }));
     QCOMPARE(table.ids(), (QStringList { "0", "1", "2" }));
@@ -363,14 +364,13 @@ void TestAnalysisPass::secondPassWithTooFewWordsResetsResultCount()
     SqliteWordStore store;
     FakeHost first;
     first.text = QStringLiteral("a b c");
-    runAnalysisPass(first, m_stop, store, {}, {});
-    QCOMPARE(ResultCount, 3);
+    QCOMPARE(runPass(first, store, {}, {}, m_stop).rowsShown, 3);
 
     FakeHost second;
     second.text = QStringLiteral("lonely");
-    runAnalysisPass(second, m_stop, store, {}, {});
-    QCOMPARE(ResultCount, 0);
-    QCOMPARE(InsertCount, 0);
+    const PassResult result = runPass(second, store, {}, {}, m_stop);
+    QCOMPARE(result.rowsShown, 0);
+    QCOMPARE(result.rowsStored, 0);
     QVERIFY(second.rows.isEmpty());
     QVERIFY(second.log.isEmpty());
     QCOMPARE(second.thresholdReads, 0); // the ranked query never ran
@@ -389,7 +389,7 @@ void TestAnalysisPass::minimumLengthIsReadPerNonEmptyPhrase()
     // The minimum may move between two phrases; each read is the one used.
     host.onMinimumLength = [&](int read) { host.minLength = read == 1 ? 3 : 2; };
     SqliteWordStore store;
-    runAnalysisPass(host, m_stop, store, { "x" }, { "IGNORED" });
+    runPass(host, store, { "x" }, { "IGNORED" }, m_stop);
     QCOMPARE(host.minimumLengthReads, 3);
     QCOMPARE(readWordsTable(dbName).words(), (QStringList { "aaa", "cc" }));
 }
@@ -404,13 +404,13 @@ void TestAnalysisPass::storeThatIsNotADatabaseFailsThePass()
     FakeHost host;
     host.text = QStringLiteral("a b c");
     SqliteWordStore store;
-    QCOMPARE(
-        failureOf([&] { runAnalysisPass(host, m_stop, store, {}, {}); }), QStringLiteral("file is not a database"));
+    const PassResult result = runPass(host, store, {}, {}, m_stop);
+    QCOMPARE(result.failure, std::optional<QString>(QStringLiteral("file is not a database")));
     QVERIFY(!store.isOpen());
     QVERIFY(host.rows.isEmpty());
     QVERIFY(host.log.isEmpty());
-    QCOMPARE(ResultCount, 0);
-    QCOMPARE(InsertCount, 0);
+    QCOMPARE(result.rowsShown, 0);
+    QCOMPARE(result.rowsStored, 0);
 }
 
 void TestAnalysisPass::storeWithoutAColumnFailsAtTheFirstInsert()
@@ -419,11 +419,11 @@ void TestAnalysisPass::storeWithoutAColumnFailsAtTheFirstInsert()
     FakeHost host;
     host.text = QStringLiteral("a b c");
     SqliteWordStore store;
-    QCOMPARE(failureOf([&] { runAnalysisPass(host, m_stop, store, {}, {}); }),
-        QStringLiteral("table words has no column named wf_word"));
+    const PassResult result = runPass(host, store, {}, {}, m_stop);
+    QCOMPARE(result.failure, std::optional<QString>(QStringLiteral("table words has no column named wf_word")));
     QVERIFY(!store.isOpen());
     QCOMPARE(host.minimumLengthReads, 1);
-    QCOMPARE(InsertCount, 0);
+    QCOMPARE(result.rowsStored, 0);
     // The clear statement ran before the failing insert.
     QCOMPARE(testing::queryText(dbName, "select count(*) from words"), QStringLiteral("0"));
 }
@@ -437,10 +437,11 @@ void TestAnalysisPass::manyRowsArriveInWholeBatchesInOrder()
     FakeHost host;
     host.text = words.join(' ') + QStringLiteral(" w00000");
     SqliteWordStore store;
-    runAnalysisPass(host, m_stop, store, {}, {});
-    QCOMPARE(ResultCount, count);
+    const PassResult result = runPass(host, store, {}, {}, m_stop);
+    QCOMPARE(result.rowsShown, count);
     QCOMPARE(host.rows.size(), count);
     QVERIFY(host.batchSizes.size() > 1);
+    QCOMPARE(host.batchSizes.first(), int(reportBatchRows));
     QCOMPARE(host.rows.first(), (ReportRow { "- 1 -", "w00000", "2" }));
     QCOMPARE(host.rows[1], (ReportRow { "- 2 -", "w09999", "1" }));
     QCOMPARE(host.rows.last(), (ReportRow { "- 10000 -", "w00001", "1" }));
@@ -457,8 +458,8 @@ void TestAnalysisPass::memoryStoreGivesTheSameRows()
     FakeHost viaMemory = viaSqlite;
     SqliteWordStore sqlite;
     MemoryWordStore memory;
-    runAnalysisPass(viaSqlite, m_stop, sqlite, { u"ها"_qs }, {});
-    runAnalysisPass(viaMemory, m_stop, memory, { u"ها"_qs }, {});
+    runPass(viaSqlite, sqlite, { u"ها"_qs }, {}, m_stop);
+    runPass(viaMemory, memory, { u"ها"_qs }, {}, m_stop);
     QVERIFY(!viaSqlite.rows.isEmpty());
     QCOMPARE(viaMemory.rows, viaSqlite.rows);
 }

@@ -4,15 +4,14 @@
 
 #include "AnalysisPass.h"
 #include "Failure.h"
-#include "SqliteWordStore.h"
 #include "ScratchMount.h"
+#include "SqliteWordStore.h"
 #include "WordsTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <chrono>
 #include <future>
 #include <sqlite3.h>
@@ -33,13 +32,10 @@ class Host : public AnalysisHost
 {
 public:
     QString text;
-    qint32 splitNumber = 1;
     ReportRows rows;
     QStringList log;
 
-    Content readContent() override { return { text, splitNumber }; }
-    bool removeListChecked() override { return false; }
-    bool ignoreListChecked() override { return false; }
+    QString readContent() override { return text; }
     int minimumLength() override { return 1; }
     QString thresholdText() override { return QStringLiteral("1"); }
     void addReportRows(const ReportRows &batch) override { rows += batch; }
@@ -59,11 +55,10 @@ Outcome runPass(SqliteWordStore &store, const QString &text)
     host.text = text;
     const std::atomic_bool terminated(false);
     Outcome outcome;
-    try {
-        runAnalysisPass(host, terminated, store, {}, {});
-    } catch (const Failure &failure) {
+    const PassResult result = runAnalysisPass(PassSettings {}, host, terminated, store);
+    if (result.failure) {
         outcome.failed = true;
-        outcome.message = failure.message();
+        outcome.message = *result.failure;
     }
     for (const ReportRow &row : host.rows)
         outcome.rows.append({ row.phrase, row.count });
@@ -80,10 +75,7 @@ QByteArray fileBytes(const QString &path)
 class OtherConnection
 {
 public:
-    explicit OtherConnection(const QString &path)
-    {
-        sqlite3_open(QFile::encodeName(path).constData(), &m_db);
-    }
+    explicit OtherConnection(const QString &path) { sqlite3_open(QFile::encodeName(path).constData(), &m_db); }
     ~OtherConnection() { sqlite3_close(m_db); }
     bool exec(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
@@ -168,8 +160,9 @@ void TestStoreFaults::wordsTableWithoutWordColumn()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(SqliteWordStore::defaultFileName());
-    QVERIFY(runSql(path, "create table words (wf_id TEXT, phrase TEXT);"
-                         "insert into words values ('7', 'kept');"));
+    QVERIFY(runSql(path,
+        "create table words (wf_id TEXT, phrase TEXT);"
+        "insert into words values ('7', 'kept');"));
 
     SqliteWordStore store(path);
     checkFails(store, QStringLiteral("table words has no column named wf_word"));

@@ -6,15 +6,14 @@
 #include "CodePage.h"
 #include "Failure.h"
 #include "ScratchMount.h"
+#include "TestFiles.h"
 #include "TextFile.h"
 #include "WordLists.h"
-#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <functional>
 #include <unistd.h>
 
@@ -23,8 +22,8 @@ using testing::fillUp;
 using testing::ScratchMount;
 
 using testing::failureOf;
-using testing::writeBytes;
 using testing::readBytes;
+using testing::writeBytes;
 
 namespace {
 
@@ -91,16 +90,18 @@ void TestFileFaults::unreadableFileChangesNothing()
     QCOMPARE(list, oldEntries);
     QCOMPARE(failureOf([&] { readTextBoxFile(path); }), message);
 
-    // The start-up load stops at the failing file, leaving SplitNumber alone.
+    // The start-up load stops at the failing file.
     if (kind == QLatin1String("folder")) {
         QVERIFY(writeBytes(dir.filePath(QStringLiteral("ignorelist.list")), oldFile));
         const QString here = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        const QString startup = failureOf([] { loadListsAtStartup(); });
+        WordLists lists;
+        lists.RemoveList = QStringList { QStringLiteral("stale") };
+        const QString startup = failureOf([&] { lists.loadAtStartup(); });
         QDir::setCurrent(here);
         QCOMPARE(startup, message);
-        QVERIFY(RemoveList.isEmpty());
-        QVERIFY(IgnoreList.isEmpty());
+        QVERIFY(lists.RemoveList.isEmpty());
+        QVERIFY(lists.IgnoreList.isEmpty());
     }
 }
 
@@ -114,19 +115,25 @@ void TestFileFaults::oddContents_data()
     QTest::newRow("only FF FE") << QByteArray("\xFF\xFE") << QStringList() << QString();
     QTest::newRow("only FE FF") << QByteArray("\xFE\xFF") << QStringList() << QString();
     QTest::newRow("only EF BB BF") << QByteArray("\xEF\xBB\xBF") << QStringList() << QString();
-    QTest::newRow("FF FE and one byte") << QByteArray("\xFF\xFE" "a") << QStringList() << QString();
+    QTest::newRow("FF FE and one byte") << QByteArray("\xFF\xFE"
+                                                      "a")
+                                        << QStringList() << QString();
     // Only the first mark is a mark; a second one is text.
-    QTest::newRow("two UTF-8 marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a")
+    QTest::newRow("two UTF-8 marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                   "a")
                                      << QStringList { QStringLiteral("\uFEFFa") } << QStringLiteral("\uFEFFa");
-    QTest::newRow("UTF-8 mark then bad bytes") << QByteArray("\xEF\xBB\xBF" "ab\xC0\x80")
+    QTest::newRow("UTF-8 mark then bad bytes") << QByteArray("\xEF\xBB\xBF"
+                                                             "ab\xC0\x80")
                                                << QStringList() << QString();
     // The start of a PNG picture: 89 is U+2030 in the code page, 1A stays a
     // control character, and the first 00 ends the text.
     QTest::newRow("binary data") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
                                  << QStringList { QStringLiteral("\u2030PNG"), QStringLiteral("\u001A") }
                                  << QStringLiteral("\u2030PNG\r\n\u001A\r\n");
-    QTest::newRow("UTF-16 with 00 00") << QByteArray("\xFF\xFE" "a\0\0\0b\0", 8)
-                                       << QStringList { QStringLiteral("a") } << QStringLiteral("a");
+    QTest::newRow("UTF-16 with 00 00") << QByteArray("\xFF\xFE"
+                                                     "a\0\0\0b\0",
+        8) << QStringList { QStringLiteral("a") }
+                                       << QStringLiteral("a");
 }
 
 void TestFileFaults::oddContents()

@@ -1,7 +1,6 @@
 #include "CodePage.h"
 #include "Failure.h"
 #include "ListsTestSupport.h"
-#include "ProcessState.h"
 #include "WordLists.h"
 
 #include <QTemporaryDir>
@@ -54,9 +53,6 @@ private:
 void TestWordLists::cleanup()
 {
     setAnsiCodePage(nullptr);
-    RemoveList.clear();
-    IgnoreList.clear();
-    SplitNumber = 0;
 }
 
 void TestWordLists::loadKeepsEveryEntry_data()
@@ -213,14 +209,14 @@ void TestWordLists::deletedCurrentDirectory()
     // Not the root's file: the name alone, which cannot be opened.
     QCOMPARE(lexo::pathInCurrentDirectory(QStringLiteral("removelist.list")), QStringLiteral("removelist.list"));
     QString message;
+    WordLists lists;
     try {
-        loadListsAtStartup();
+        lists.loadAtStartup();
     } catch (const Failure &f) {
         message = f.message();
     }
     QVERIFY2(message.startsWith(QStringLiteral("Cannot open file \"")), qPrintable(message));
     QVERIFY2(message.endsWith(QStringLiteral("removelist.list\". No such file or directory")), qPrintable(message));
-    QCOMPARE(SplitNumber, 0);
 }
 
 void TestWordLists::startupLoad_data()
@@ -228,7 +224,7 @@ void TestWordLists::startupLoad_data()
     QTest::addColumn<QList<ListFile>>("files");
     QTest::addColumn<QStringList>("removeList");
     QTest::addColumn<QStringList>("ignoreList");
-    QTest::addColumn<int>("splitNumber");
+    QTest::addColumn<int>("splitNumber"); // what the window sets after the load: 1 once both loaded
     QTest::addColumn<QString>("failure"); // %1 stands for the folder
 
     const QString noRemoveFile = QStringLiteral("Cannot open file \"%1/removelist.list\". No such file or directory");
@@ -272,20 +268,22 @@ void TestWordLists::startupLoad()
     }
     CurrentDirectory here(dir.path());
     // Whatever the lists held before, the load starts them empty.
-    RemoveList = QStringList { "stale" };
-    IgnoreList = QStringList { "stale" };
-    SplitNumber = 0;
+    WordLists lists;
+    lists.RemoveList = QStringList { "stale" };
+    lists.IgnoreList = QStringList { "stale" };
 
     QString message;
+    bool loaded = false;
     try {
-        loadListsAtStartup();
+        lists.loadAtStartup();
+        loaded = true;
     } catch (const Failure &f) {
         message = f.message();
     }
     QCOMPARE(message, failure.isEmpty() ? QString() : failure.arg(QDir::currentPath()));
-    QCOMPARE(RemoveList, removeList);
-    QCOMPARE(IgnoreList, ignoreList);
-    QCOMPARE(SplitNumber, splitNumber);
+    QCOMPARE(lists.RemoveList, removeList);
+    QCOMPARE(lists.IgnoreList, ignoreList);
+    QCOMPARE(loaded ? 1 : 0, splitNumber);
 }
 
 QTEST_GUILESS_MAIN(TestWordLists)

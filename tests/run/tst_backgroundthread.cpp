@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 using lexo::BackgroundThread;
+using lexo::PassResult;
 
 namespace {
 // A blocking call onto the test's (user-interface) thread, the way the window's
@@ -40,14 +41,18 @@ void TestBackgroundThread::runsBodyOnWorkerThenEndCallOnOwnerThread()
     QThread *bodyThread = nullptr;
     QThread *terminateThread = nullptr;
     int terminations = 0;
-    std::optional<QString> failure = QStringLiteral("unset");
+    PassResult ended;
+    ended.failure = QStringLiteral("unset");
     thread.setOnExecute([&](const std::atomic_bool &terminated) {
-        QVERIFY(!terminated.load());
         bodyThread = QThread::currentThread();
+        PassResult result;
+        result.rowsStored = terminated.load() ? -1 : 7;
+        result.rowsShown = 3;
+        return result;
     });
-    thread.setOnTerminate([&](const std::optional<QString> &message) {
+    thread.setOnTerminate([&](const PassResult &result) {
         terminateThread = QThread::currentThread();
-        failure = message;
+        ended = result;
         ++terminations;
     });
 
@@ -56,7 +61,11 @@ void TestBackgroundThread::runsBodyOnWorkerThenEndCallOnOwnerThread()
     QTRY_COMPARE(terminations, 1);
     QVERIFY(bodyThread && bodyThread != QThread::currentThread());
     QCOMPARE(terminateThread, QThread::currentThread());
-    QVERIFY(!failure.has_value());
+    // The body's own result reaches the owner's thread.
+    QVERIFY(!ended.failure.has_value());
+    QCOMPARE(ended.rowsStored, 7);
+    QCOMPARE(ended.rowsShown, 3);
+    QVERIFY(!ended.stopped);
     QVERIFY(!thread.isRunning());
 }
 
@@ -69,8 +78,9 @@ void TestBackgroundThread::startWhileRunningStartsNoSecondWorker()
     thread.setOnExecute([&](const std::atomic_bool &) {
         ++bodies;
         release.acquire();
+        return PassResult {};
     });
-    thread.setOnTerminate([&](const std::optional<QString> &) { ++terminations; });
+    thread.setOnTerminate([&](const PassResult &) { ++terminations; });
 
     thread.start(); // returns at once although the body blocks
     thread.start();
@@ -108,8 +118,9 @@ void TestBackgroundThread::stopSetsFlagOnceAndOnlyWithWorker()
                 break;
             QThread::yieldCurrentThread();
         }
+        return PassResult {};
     });
-    thread.setOnTerminate([&](const std::optional<QString> &) { ++terminations; });
+    thread.setOnTerminate([&](const PassResult &) { ++terminations; });
 
     thread.start();
     QVERIFY(entered.tryAcquire(1, 10000));
@@ -141,15 +152,15 @@ void TestBackgroundThread::failureLeavingBodyIsCaughtAndKept()
     BackgroundThread thread;
     std::optional<QString> failure;
     int terminations = 0;
-    thread.setOnExecute([&](const std::atomic_bool &) {
+    thread.setOnExecute([&](const std::atomic_bool &) -> PassResult {
         if (kind == 0)
             throw lexo::Failure(message);
         if (kind == 1)
             throw std::runtime_error(message.toStdString());
         throw 42;
     });
-    thread.setOnTerminate([&](const std::optional<QString> &m) {
-        failure = m;
+    thread.setOnTerminate([&](const PassResult &result) {
+        failure = result.failure;
         ++terminations;
     });
     thread.start();
@@ -165,8 +176,11 @@ void TestBackgroundThread::referenceDroppedBeforeTerminateSoStartThereRuns()
     BackgroundThread thread;
     std::atomic_int bodies { 0 };
     QList<bool> runningInTerminate;
-    thread.setOnExecute([&](const std::atomic_bool &) { ++bodies; });
-    thread.setOnTerminate([&](const std::optional<QString> &) {
+    thread.setOnExecute([&](const std::atomic_bool &) {
+        ++bodies;
+        return PassResult {};
+    });
+    thread.setOnTerminate([&](const PassResult &) {
         runningInTerminate << thread.isRunning();
         if (runningInTerminate.size() == 1)
             thread.start(); // like Tools > Start chosen right after the end
@@ -192,8 +206,9 @@ void TestBackgroundThread::programEndServesBlockingCallsAndSkipsTerminate()
             }
             // One more after the stop, as the pass's "Thread Terminated." log.
             callOnMainThread(&uiContext, [&] { ++servedCalls; });
+            return PassResult {};
         });
-        thread.setOnTerminate([&](const std::optional<QString> &) { ++terminations; });
+        thread.setOnTerminate([&](const PassResult &) { ++terminations; });
         thread.start();
         QTRY_VERIFY(servedCalls.load() > 0);
         const int servedBefore = servedCalls.load();
@@ -211,8 +226,8 @@ void TestBackgroundThread::failureInTerminateGoesToFailureHandler()
     QStringList reported;
     lexo::FailureHandler::setSink([&](const QString &m) { reported << m; });
     BackgroundThread thread;
-    thread.setOnExecute([](const std::atomic_bool &) {});
-    thread.setOnTerminate([](const std::optional<QString> &) { throw lexo::Failure(QStringLiteral("late")); });
+    thread.setOnExecute([](const std::atomic_bool &) { return PassResult {}; });
+    thread.setOnTerminate([](const PassResult &) { throw lexo::Failure(QStringLiteral("late")); });
     thread.start();
     QTRY_COMPARE(reported, QStringList { QStringLiteral("late") });
     QVERIFY(!thread.isRunning());

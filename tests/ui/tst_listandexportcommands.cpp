@@ -4,7 +4,7 @@
 
 #include "LexoApplication.h"
 #include "ListEditor.h"
-#include "ProcessState.h"
+#include "MainWindowUnderTest.h"
 #include "TForm1.h"
 #include "TextBoxText.h"
 #include "UserPrompts.h"
@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+
+using Window = testing::MainWindowUnderTest;
 
 using lexo::UserPrompts;
 
@@ -79,7 +81,7 @@ private:
     void whileModal(TListEditor *editor, const std::function<void()> &whileOpen);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<Window> m_form1;
     TListEditor *m_form2 = nullptr;
     TListEditor *m_form3 = nullptr;
     QString m_oldDir;
@@ -94,7 +96,6 @@ void TestListAndExportCommands::init()
     writeBytes(QStringLiteral("removelist.list"), {});
     writeBytes(QStringLiteral("ignorelist.list"), {});
     UserPrompts::clearNextAnswers();
-    lexo::SplitNumber = 0; // as at process start
 }
 
 void TestListAndExportCommands::cleanup()
@@ -108,9 +109,9 @@ void TestListAndExportCommands::cleanup()
 
 void TestListAndExportCommands::createWindows()
 {
-    m_form1 = std::make_unique<TForm1>();
-    m_form2 = new TForm2(m_form1.get());
-    m_form3 = new TForm3(m_form1.get());
+    m_form1 = std::make_unique<Window>();
+    m_form2 = new TForm2(m_form1->wordLists(), m_form1.get());
+    m_form3 = new TForm3(m_form1->wordLists(), m_form1.get());
     m_form1->setListEditors(m_form2, m_form3);
     m_form1->show();
 }
@@ -175,7 +176,8 @@ void TestListAndExportCommands::editListThroughMenu()
     QVERIFY(!editor->isVisible());
     QCOMPARE(logMessages(), QStringList { message });
     QCOMPARE(m_form1->statusPanelText(0), message);
-    QCOMPARE(ignoreList ? lexo::IgnoreList : lexo::RemoveList, QStringList({ "one", "two" }));
+    const lexo::WordLists &lists = m_form1->wordLists();
+    QCOMPARE(ignoreList ? lists.IgnoreList : lists.RemoveList, QStringList({ "one", "two" }));
     QCOMPARE(readBytes(fileName), QByteArray("one\r\ntwo"));
 }
 
@@ -183,7 +185,7 @@ void TestListAndExportCommands::openingWithMissingFileLogsAndStillOpens()
 {
     createWindows();
     QVERIFY(QFile::remove(QStringLiteral("removelist.list")));
-    lexo::RemoveList = QStringList { QStringLiteral("from start-up") };
+    m_form1->wordLists().RemoveList = QStringList { QStringLiteral("from start-up") };
 
     bool opened = false;
     whileModal(m_form2, [&] { opened = true; });
@@ -197,7 +199,7 @@ void TestListAndExportCommands::openingWithMissingFileLogsAndStillOpens()
     QVERIFY2(
         log.at(1).startsWith(QStringLiteral("Error : Cannot open file \"%1\". ").arg(path)), qPrintable(log.at(1)));
     // Closed without Save: the empty box becomes the list.
-    QCOMPARE(lexo::RemoveList, QStringList {});
+    QCOMPARE(m_form1->wordLists().RemoveList, QStringList {});
 }
 
 void TestListAndExportCommands::savedIgnoreListShapesNextRunAndExport()

@@ -1,8 +1,8 @@
 #include "BackgroundThread.h"
 #include "Failure.h"
 #include "LexoApplication.h"
+#include "MainWindowUnderTest.h"
 #include "MakerInfo.h"
-#include "ProcessState.h"
 #include "TForm1.h"
 #include "TextBoxText.h"
 #include "UserPrompts.h"
@@ -33,6 +33,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <memory>
+
+using Window = testing::MainWindowUnderTest;
 
 using lexo::UserPrompts;
 
@@ -118,12 +120,12 @@ private Q_SLOTS:
     void failureEscapingEventHandlerIsLogged();
 
 private:
-    TForm1 &form(); // created on first use, in the test's own folder
+    Window &form(); // created on first use, in the test's own folder
     QStringList logMessages() const;
     void startRunAndWait();
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Window> m_form;
     QString m_oldDir;
 };
 
@@ -136,7 +138,6 @@ void TestMainWindow::init()
     writeFile(QStringLiteral("removelist.list"), {});
     writeFile(QStringLiteral("ignorelist.list"), {});
     UserPrompts::clearNextAnswers();
-    lexo::SplitNumber = 0; // as at process start
 }
 
 void TestMainWindow::cleanup()
@@ -148,10 +149,10 @@ void TestMainWindow::cleanup()
     m_dir.reset();
 }
 
-TForm1 &TestMainWindow::form()
+Window &TestMainWindow::form()
 {
     if (!m_form)
-        m_form = std::make_unique<TForm1>();
+        m_form = std::make_unique<Window>();
     return *m_form;
 }
 
@@ -176,7 +177,7 @@ void TestMainWindow::startRunAndWait()
 
 void TestMainWindow::startUpState()
 {
-    TForm1 &f = form();
+    Window &f = form();
     QCOMPARE(f.windowTitle(), QStringLiteral("Lexomander"));
     QCOMPARE(f.pgc1->currentWidget(), f.ts1);
     QCOMPARE(f.pgc1->tabText(0), QStringLiteral("Word Frequency : "));
@@ -210,7 +211,7 @@ void TestMainWindow::startUpState()
     QVERIFY(f.Memo_Log->toPlainText().isEmpty());
     QCOMPARE(f.statusPanelText(0), QString());
     QCOMPARE(f.statusPanelText(1), QStringLiteral("Lexomander Beta 1"));
-    QCOMPARE(lexo::SplitNumber, 1);
+    QCOMPARE(f.splitNumber(), 1);
     QCOMPARE(f.minimumLength(), 1);
 
     // Report view: three columns 100/600/100, header shown with empty captions.
@@ -245,7 +246,7 @@ void TestMainWindow::startUpState()
 
 void TestMainWindow::menusAndNames()
 {
-    TForm1 &f = form();
+    Window &f = form();
     struct Item
     {
         const char *menu;
@@ -346,14 +347,11 @@ void TestMainWindow::startUpOutcomes()
         writeFile(QStringLiteral("removelist.list"), "ha\r\nthe\r\n");
     if (ignoreFile)
         writeFile(QStringLiteral("ignorelist.list"), "cat\r\n");
-    lexo::RemoveList = QStringList { QStringLiteral("stale") };
-    lexo::IgnoreList = QStringList { QStringLiteral("stale") };
-
-    TForm1 &f = form();
+    Window &f = form();
     QVERIFY(!f.isHidden() || true); // the window is built and usable either way
-    QCOMPARE(lexo::RemoveList, removeList);
-    QCOMPARE(lexo::IgnoreList, ignoreList);
-    QCOMPARE(lexo::SplitNumber, splitNumber);
+    QCOMPARE(f.wordLists().RemoveList, removeList);
+    QCOMPARE(f.wordLists().IgnoreList, ignoreList);
+    QCOMPARE(f.splitNumber(), splitNumber);
     QCOMPARE(f.TrackBar1->value(), 1);
     const QStringList log = logMessages();
     if (errorFile.isEmpty()) {
@@ -367,7 +365,7 @@ void TestMainWindow::startUpOutcomes()
 
 void TestMainWindow::wholeRunLogsInOrder()
 {
-    TForm1 &f = form();
+    Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b a b c"));
     startRunAndWait();
 
@@ -395,7 +393,7 @@ void TestMainWindow::wholeRunLogsInOrder()
 
 void TestMainWindow::lockedControlsDuringRun()
 {
-    TForm1 &f = form();
+    Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("x y z"));
     QList<bool> locked;
     QList<bool> usable;
@@ -416,7 +414,7 @@ void TestMainWindow::lockedControlsDuringRun()
 
 void TestMainWindow::stopAnsweredNoChangesNothing()
 {
-    TForm1 &f = form();
+    Window &f = form();
     UserPrompts::setNextConfirmAnswer(false);
     f.Stop1->trigger();
     QCOMPARE(UserPrompts::questionsAsked(), 1);
@@ -435,7 +433,7 @@ void TestMainWindow::stopAnsweredNoChangesNothing()
 
 void TestMainWindow::stopWhenIdle()
 {
-    TForm1 &f = form();
+    Window &f = form();
     UserPrompts::setNextConfirmAnswer(true);
     f.Stop1->trigger();
     QCOMPARE(logMessages(), QStringList { cancelled });
@@ -455,7 +453,7 @@ void TestMainWindow::stopDuringRun_data()
 void TestMainWindow::stopDuringRun()
 {
     QFETCH(int, stops);
-    TForm1 &f = form();
+    Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, distinctWords(50));
     // The pass has the content and is about to store phrases.
     connect(&f, &TForm1::contentRead, this, [&] {
@@ -476,7 +474,7 @@ void TestMainWindow::stopDuringRun()
 
 void TestMainWindow::stopWhileRankedRowsAreShown()
 {
-    TForm1 &f = form();
+    Window &f = form();
     const int words = 10000; // several batches of rows
     lexo::setTextBoxText(f.Memo_Content, distinctWords(words));
     bool stopped = false;
@@ -500,7 +498,7 @@ void TestMainWindow::stopWhileRankedRowsAreShown()
 
 void TestMainWindow::failureOnWindowThreadDuringRunStopsPass()
 {
-    TForm1 &f = form();
+    Window &f = form();
     QVERIFY(QDir().mkdir(QStringLiteral("folder.txt"))); // exists, cannot be read as a file
     lexo::setTextBoxText(f.Memo_Content, distinctWords(50));
     const QString before = f.contentText();
@@ -519,7 +517,7 @@ void TestMainWindow::failureOnWindowThreadDuringRunStopsPass()
 
 void TestMainWindow::storeFailureIsMadeKnown()
 {
-    TForm1 &f = form();
+    Window &f = form();
     writeFile(QStringLiteral("Lexomander.mdb"), QByteArray(4096, 'x'));
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b c"));
     startRunAndWait();
@@ -534,7 +532,7 @@ void TestMainWindow::storeFailureIsMadeKnown()
 
 void TestMainWindow::exitDuringRunWaitsWithoutCompletionLines()
 {
-    TForm1 &f = form();
+    Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, distinctWords(20000));
     bool passStarted = false;
     connect(&f, &TForm1::contentRead, this, [&] { passStarted = true; });
@@ -556,7 +554,7 @@ void TestMainWindow::exitDuringRunWaitsWithoutCompletionLines()
 
 void TestMainWindow::exitAnsweredNo()
 {
-    TForm1 &f = form();
+    Window &f = form();
     UserPrompts::setNextConfirmAnswer(false);
     f.Exit1->trigger();
     QCOMPARE(UserPrompts::questionsAsked(), 1);
@@ -566,7 +564,7 @@ void TestMainWindow::exitAnsweredNo()
 
 void TestMainWindow::closeBoxDuringRunAsksNothingAndWaits()
 {
-    TForm1 &f = form();
+    Window &f = form();
     f.show();
     lexo::setTextBoxText(f.Memo_Content, distinctWords(20000));
     bool passStarted = false;
@@ -595,7 +593,7 @@ public Q_SLOTS:
 
 void TestMainWindow::myBlogOpensTheAddressAndReportsIt()
 {
-    TForm1 &f = form();
+    Window &f = form();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     f.MyBlog1->trigger();
@@ -627,7 +625,7 @@ void TestMainWindow::edit1KeyFilter()
 {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    TForm1 &f = form();
+    Window &f = form();
     f.Edit1->clear();
     typeText(f.Edit1, typed);
     QCOMPARE(f.Edit1->text(), expected);
@@ -647,7 +645,7 @@ void TestMainWindow::edit1KeyFilter()
 
 void TestMainWindow::edit1DiscardsClipboardKeys()
 {
-    TForm1 &f = form();
+    Window &f = form();
     QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     f.Edit1->setText(QStringLiteral("12"));
     f.Edit1->selectAll();
@@ -661,9 +659,9 @@ void TestMainWindow::edit1DiscardsClipboardKeys()
 
 void TestMainWindow::trackBarsReportTheirPositions()
 {
-    TForm1 &f = form();
+    Window &f = form();
     f.TrackBar1->setValue(0);
-    QCOMPARE(lexo::SplitNumber, 0);
+    QCOMPARE(f.splitNumber(), 0);
     QCOMPARE(f.Label3->text(), QStringLiteral("0"));
     QCOMPARE(f.statusPanelText(0), QStringLiteral("Split Number : 0"));
     f.TrackBar2->setValue(5);
@@ -680,7 +678,7 @@ void TestMainWindow::trackBarsReportTheirPositions()
 
 void TestMainWindow::rtlLtrTwice()
 {
-    TForm1 &f = form();
+    Window &f = form();
     f.RTLLTR1->trigger();
     QCOMPARE(f.Memo_Content->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(f.ListView1->layoutDirection(), Qt::RightToLeft);
@@ -695,7 +693,7 @@ void TestMainWindow::rtlLtrTwice()
 
 void TestMainWindow::clearKeepsLog()
 {
-    TForm1 &f = form();
+    Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a a b"));
     startRunAndWait();
     QCOMPARE(f.rows().size(), 2);
@@ -709,7 +707,7 @@ void TestMainWindow::clearKeepsLog()
 
 void TestMainWindow::openFileLoadsUtf8MarkedPersian()
 {
-    TForm1 &f = form();
+    Window &f = form();
     const QString persian = QString::fromUtf8("سلام دنیا\nکتاب\u200Cها\rپایان");
     writeFile(QStringLiteral("persian.txt"), QByteArray("\xEF\xBB\xBF") + persian.toUtf8());
     UserPrompts::setNextFileName(QStringLiteral("persian.txt"));
@@ -741,7 +739,7 @@ void TestMainWindow::openFileCancelledOrMissing_data()
 void TestMainWindow::openFileCancelledOrMissing()
 {
     QFETCH(QString, answer);
-    TForm1 &f = form();
+    Window &f = form();
     const QString before = f.contentText();
     UserPrompts::setNextFileName(answer);
     f.OpenFile1->trigger();
@@ -753,7 +751,7 @@ void TestMainWindow::openFileCancelledOrMissing()
 
 void TestMainWindow::contentCrossesAsCrLf()
 {
-    TForm1 &f = form();
+    Window &f = form();
     f.Memo_Content->clear();
     QTest::keyClicks(f.Memo_Content, QStringLiteral("ab"));
     QTest::keyClick(f.Memo_Content, Qt::Key_Return);
@@ -779,7 +777,7 @@ protected:
 
 void TestMainWindow::failureEscapingEventHandlerIsLogged()
 {
-    TForm1 &f = form();
+    Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, distinctWords(50));
     bool thrown = false;
     connect(&f, &TForm1::contentRead, this, [&] {

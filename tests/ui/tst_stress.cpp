@@ -7,14 +7,14 @@
 // LEXO_STRESS_ROUNDS sets the number of runs (20 unless set);
 // LEXO_STRESS_SEED the first round's seed, printed when a round fails.
 
+#include "BackgroundThread.h"
 #include "LexoApplication.h"
-#include "ProcessState.h"
+#include "MainWindowUnderTest.h"
 #include "ResultExport.h"
 #include "TForm1.h"
 #include "TextBoxText.h"
 #include "TextFile.h"
 #include "UserPrompts.h"
-#include "BackgroundThread.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -27,10 +27,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
-
 #include <algorithm>
 #include <array>
 #include <memory>
+
+using Window = testing::MainWindowUnderTest;
 
 using lexo::UserPrompts;
 
@@ -88,7 +89,7 @@ private Q_SLOTS:
     void hurriedUser();
 
 private:
-    TForm1 &form();
+    Window &form();
     QStringList logMessages() const;
     // Every row of the view whole: "- r -" captions counting up by one, a
     // phrase, and a count of digits.
@@ -98,7 +99,7 @@ private:
     QTemporaryDir m_dir;
     QString m_oldDir;
     QString m_text;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Window> m_form;
 };
 
 void TestStress::initTestCase()
@@ -123,11 +124,11 @@ void TestStress::cleanupTestCase()
     QDir::setCurrent(m_oldDir);
 }
 
-TForm1 &TestStress::form()
+Window &TestStress::form()
 {
     if (!m_form) {
         UserPrompts::clearNextAnswers();
-        m_form = std::make_unique<TForm1>();
+        m_form = std::make_unique<Window>();
     }
     return *m_form;
 }
@@ -186,7 +187,7 @@ void TestStress::stopRightAfterStartReportsNoRows()
 {
     // A stop confirmed before the worker's thread has begun skips the pass
     // altogether; the run must still report its own count, not the last one's.
-    TForm1 &f = form();
+    Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b b c"));
     f.Start1->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
@@ -222,7 +223,7 @@ void TestStress::hurriedUser()
         const int seed = firstSeed + round;
         QRandomGenerator rng { quint32(seed) };
         const QByteArray where = "seed " + QByteArray::number(seed);
-        TForm1 &f = form();
+        Window &f = form();
         if (f.contentText().size() != m_text.size())
             lexo::setTextBoxText(f.Memo_Content, m_text);
         const qsizetype logStart = logMessages().size();
@@ -236,6 +237,10 @@ void TestStress::hurriedUser()
         const auto onInsert = connect(model, &QAbstractItemModel::rowsInserted, this,
             [&](const QModelIndex &, int first, int last) { inserted += last - first + 1; });
         const auto onReset = connect(model, &QAbstractItemModel::modelReset, this, [&] { ++resets; });
+        // The count the pass itself reports, to hold the log and the view to.
+        qint32 rowsShown = -1;
+        const auto onEnd = connect(
+            &f, &TForm1::runEnded, this, [&](const lexo::PassResult &result) { rowsShown = result.rowsShown; });
         f.Start1->trigger();
         bool exited = false;
         bool cleared = false;
@@ -307,24 +312,25 @@ void TestStress::hurriedUser()
         // One set of completion lines, and they close the run.
         QVERIFY2(results == 1, where + ": " + log.join(u'|').toUtf8());
         QVERIFY2(log.size() >= 3, where);
-        const QString resultLine = QStringLiteral("Result : ") + QString::number(lexo::ResultCount);
+        const QString resultLine = QStringLiteral("Result : ") + QString::number(rowsShown);
         QVERIFY2(log.mid(log.size() - 3) == (QStringList { resultLine, complete, separatorLine }),
             where + ": " + log.join(u'|').toUtf8());
         QVERIFY(f.chk1->isEnabled() && f.chk2->isEnabled() && f.EditRemoveList1->isEnabled());
-        withRows += lexo::ResultCount > 0;
-        mostRows = std::max(mostRows, int(lexo::ResultCount));
+        withRows += rowsShown > 0;
+        mostRows = std::max(mostRows, int(rowsShown));
         disconnect(onInsert);
         disconnect(onReset);
+        disconnect(onEnd);
         const QByteArray counts = where + ": " + QByteArray::number(f.rows().size()) + " rows shown, "
-            + QByteArray::number(lexo::ResultCount) + " added by the pass, " + QByteArray::number(inserted)
+            + QByteArray::number(rowsShown) + " added by the pass, " + QByteArray::number(inserted)
             + " inserted into the view, " + QByteArray::number(resets) + " resets; " + log.join(u'|').toUtf8();
         if (!cleared)
-            QVERIFY2(f.rows().size() == qsizetype(lexo::ResultCount), counts);
+            QVERIFY2(f.rows().size() == qsizetype(rowsShown), counts);
         else
-            QVERIFY2(f.rows().size() <= qsizetype(lexo::ResultCount), counts);
+            QVERIFY2(f.rows().size() <= qsizetype(rowsShown), counts);
     }
-    qInfo("%d runs: %d confirmed stops, %d exports, %d exits, %d runs showed rows (at most %d)", rounds, stops,
-        exports, exits, withRows, mostRows);
+    qInfo("%d runs: %d confirmed stops, %d exports, %d exits, %d runs showed rows (at most %d)", rounds, stops, exports,
+        exits, withRows, mostRows);
 }
 
 int main(int argc, char *argv[])

@@ -6,13 +6,14 @@
 #include "BackgroundThread.h"
 #include "LexoApplication.h"
 #include "ListEditor.h"
+#include "MainWindowUnderTest.h"
 #include "ScratchMount.h"
 #include "TForm1.h"
+#include "TestFiles.h"
 #include "TextBoxText.h"
 #include "TextFile.h"
 #include "UserPrompts.h"
 #include "WordLists.h"
-#include "TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,17 +22,18 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
+
+using Window = testing::MainWindowUnderTest;
 
 using lexo::UserPrompts;
 using testing::fillUp;
 using testing::ScratchMount;
 
-using testing::writeBytes;
 using testing::readBytes;
+using testing::writeBytes;
 
 namespace {
 
@@ -56,12 +58,12 @@ private Q_SLOTS:
     void storeFaultIsMadeKnown();
 
 private:
-    TForm1 &form();
+    Window &form();
     QStringList logMessages() const;
     void runAndWait();
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Window> m_form;
     QString m_oldDir;
 };
 
@@ -83,10 +85,10 @@ void TestWindowFaults::cleanup()
     m_dir.reset();
 }
 
-TForm1 &TestWindowFaults::form()
+Window &TestWindowFaults::form()
 {
     if (!m_form)
-        m_form = std::make_unique<TForm1>();
+        m_form = std::make_unique<Window>();
     return *m_form;
 }
 
@@ -140,7 +142,7 @@ void TestWindowFaults::openFileFaultKeepsContent()
         message = QStringLiteral("Text exceeds memo capacity");
     }
 
-    TForm1 &f = form();
+    Window &f = form();
     const QString before = QStringLiteral("the user's own text\r\nسطر دوم");
     lexo::setTextBoxText(f.Memo_Content, before);
     UserPrompts::setNextFileName(path);
@@ -165,7 +167,7 @@ void TestWindowFaults::exportToFullFileSystem()
     const QByteArray old("- 1 - _ old,9\r\n");
     QVERIFY(writeBytes(path, old));
 
-    TForm1 &f = form();
+    Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b b \"c d\" c d"));
     runAndWait();
     QCOMPARE(f.rows().size(), 5);
@@ -182,7 +184,8 @@ void TestWindowFaults::exportToFullFileSystem()
     QVERIFY(QFile::remove(mount.filePath(QStringLiteral("filler"))));
     UserPrompts::setNextFileName(path);
     f.ExportResult1->trigger();
-    QCOMPARE(readBytes(path), QByteArray("- 1 - _ b,2\r\n- 2 - _ d,1\r\n- 3 - _ \"c d\",1\r\n- 4 - _ c,1\r\n- 5 - _ a,1\r\n"));
+    QCOMPARE(readBytes(path),
+        QByteArray("- 1 - _ b,2\r\n- 2 - _ d,1\r\n- 3 - _ \"c d\",1\r\n- 4 - _ c,1\r\n- 5 - _ a,1\r\n"));
 }
 
 void TestWindowFaults::exportToReadOnlyFileSystem()
@@ -195,7 +198,7 @@ void TestWindowFaults::exportToReadOnlyFileSystem()
     QVERIFY(writeBytes(path, old));
     QVERIFY(mount.setReadOnly(true));
 
-    TForm1 &f = form();
+    Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("x y"));
     runAndWait();
     const qsizetype logStart = logMessages().size();
@@ -219,8 +222,8 @@ void TestWindowFaults::listEditorSaveToFullFileSystem()
     QVERIFY(writeBytes(mount.filePath(QStringLiteral("removelist.list")), old));
     QVERIFY(writeBytes(mount.filePath(QStringLiteral("ignorelist.list")), {}));
 
-    TForm1 &f = form();
-    auto *editor = new TForm2(&f); // owned by the main window
+    Window &f = form();
+    auto *editor = new TForm2(f.wordLists(), &f); // owned by the main window
     editor->show();
     QCOMPARE(editor->memoText(), QStringLiteral("the\r\nof\r\n"));
     QStringList lines;
@@ -240,9 +243,10 @@ void TestWindowFaults::listEditorSaveToFullFileSystem()
     QVERIFY(QFile::remove(mount.filePath(QStringLiteral("filler"))));
     editor->button1()->click();
     QVERIFY(!editor->isVisible());
-    QCOMPARE(lexo::RemoveList.size(), 2000);
-    QCOMPARE(lexo::RemoveList.first(), QStringLiteral("entry 0"));
-    QCOMPARE(readBytes(mount.filePath(QStringLiteral("removelist.list"))).left(18), QByteArray("entry 0\r\nentry 1\r\n"));
+    QCOMPARE(f.wordLists().RemoveList.size(), 2000);
+    QCOMPARE(f.wordLists().RemoveList.first(), QStringLiteral("entry 0"));
+    QCOMPARE(
+        readBytes(mount.filePath(QStringLiteral("removelist.list"))).left(18), QByteArray("entry 0\r\nentry 1\r\n"));
     m_form.reset();
     QVERIFY(QDir::setCurrent(m_dir->path()));
 }
@@ -252,15 +256,15 @@ void TestWindowFaults::storeFaultIsMadeKnown_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("locked by another connection") << QStringLiteral("locked") << QStringLiteral("database is locked");
-    QTest::newRow("a folder in the file's place") << QStringLiteral("folder")
-                                                  << QStringLiteral("unable to open database file");
+    QTest::newRow("a folder in the file's place")
+        << QStringLiteral("folder") << QStringLiteral("unable to open database file");
 }
 
 void TestWindowFaults::storeFaultIsMadeKnown()
 {
     QFETCH(QString, kind);
     QFETCH(QString, message);
-    TForm1 &f = form();
+    Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b b"));
     const QString db = m_dir->filePath(QStringLiteral("Lexomander.mdb"));
 

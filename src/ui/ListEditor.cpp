@@ -146,17 +146,17 @@ void TListEditor::done(int result)
     QDialog::done(result);
 }
 
-TForm2::TForm2(QWidget *mainWindow)
+TForm2::TForm2(lexo::WordLists &lists, QWidget *mainWindow)
     : TListEditor({ QStringLiteral("Remove List"), QStringLiteral("Memo_Remove"), QStringLiteral("Remove list"), false,
-                      &lexo::RemoveList, lexo::removeListReadName(), lexo::removeListSaveName() },
+                      &lists.RemoveList, lexo::removeListReadName(), lexo::removeListSaveName() },
         mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
 }
 
-TForm3::TForm3(QWidget *mainWindow)
+TForm3::TForm3(lexo::WordLists &lists, QWidget *mainWindow)
     : TListEditor({ QStringLiteral("Ignore List"), QStringLiteral("Memo_ignore"), QStringLiteral("Ignore list"), true,
-                      &lexo::IgnoreList, lexo::ignoreListReadName(), lexo::ignoreListSaveName() },
+                      &lists.IgnoreList, lexo::ignoreListReadName(), lexo::ignoreListSaveName() },
         mainWindow)
 {
     setObjectName(QStringLiteral("Form3"));

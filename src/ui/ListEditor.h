@@ -7,6 +7,10 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace lexo {
+struct WordLists;
+}
+
 // The modal editor of one word list: a text box and a Save button. The two
 // instances differ only in their settings.
 class TListEditor : public QDialog
@@ -20,7 +24,7 @@ public:
         QString memoName; // object name of the text box
         QString accessibleName;
         bool wordWrap;
-        QStringList *list; // the in-memory list the box's text becomes
+        QStringList *list; // the in-memory list the box's text becomes (borrowed)
         QString readName; // file read when shown (current directory)
         QString saveName; // file written by Save (relative name)
     };
@@ -58,18 +62,20 @@ private:
     bool m_placed = false;
 };
 
-// Remove-list editor ("Remove List").
+// Remove-list editor ("Remove List"); edits lists.RemoveList, which must
+// outlive it.
 class TForm2 : public TListEditor
 {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *mainWindow);
+    TForm2(lexo::WordLists &lists, QWidget *mainWindow);
 };
 
-// Ignore-list editor ("Ignore List").
+// Ignore-list editor ("Ignore List"); edits lists.IgnoreList, which must
+// outlive it.
 class TForm3 : public TListEditor
 {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget *mainWindow);
+    TForm3(lexo::WordLists &lists, QWidget *mainWindow);
 };

@@ -32,13 +32,13 @@ struct EditorFacts
     QStringList *list;
 };
 
-EditorFacts factsOf(Editor editor)
+EditorFacts factsOf(Editor editor, lexo::WordLists &lists)
 {
     if (editor == Editor::Remove)
         return { QStringLiteral("Memo_Remove"), QStringLiteral("removelist.list"), QStringLiteral("RemoveList.list"),
-            &lexo::RemoveList };
+            &lists.RemoveList };
     return { QStringLiteral("Memo_ignore"), QStringLiteral("ignorelist.list"), QStringLiteral("ignoreList.list"),
-        &lexo::IgnoreList };
+        &lists.IgnoreList };
 }
 
 void writeBytes(const QString &name, const QByteArray &bytes)
@@ -98,7 +98,10 @@ private Q_SLOTS:
 
 private:
     TListEditor *editor(Editor which) { return which == Editor::Remove ? m_form2 : m_form3; }
-    QPlainTextEdit *memoOf(Editor which) { return editor(which)->findChild<QPlainTextEdit *>(factsOf(which).memoName); }
+    QPlainTextEdit *memoOf(Editor which)
+    {
+        return editor(which)->findChild<QPlainTextEdit *>(factsOf(which, m_lists).memoName);
+    }
     void clickSave(Editor which)
     {
         QTest::mouseClick(editor(which)->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
@@ -109,6 +112,7 @@ private:
     TListEditor *m_form2 = nullptr;
     TListEditor *m_form3 = nullptr;
     QStringList m_failures;
+    lexo::WordLists m_lists; // the program's lists, lent to both editors
 };
 
 void TestListEditor::initTestCase()
@@ -124,15 +128,14 @@ void TestListEditor::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_failures.clear();
-    lexo::RemoveList.clear();
-    lexo::IgnoreList.clear();
+    m_lists = {};
 
     m_mainWindow = std::make_unique<QWidget>();
     m_mainWindow->setGeometry(100, 50, 600, 500);
     m_mainWindow->show();
     // Created hidden after the main window, as at program start.
-    m_form2 = new TForm2(m_mainWindow.get());
-    m_form3 = new TForm3(m_mainWindow.get());
+    m_form2 = new TForm2(m_lists, m_mainWindow.get());
+    m_form3 = new TForm3(m_lists, m_mainWindow.get());
 }
 
 void TestListEditor::cleanup()
@@ -218,7 +221,7 @@ void TestListEditor::closeWithoutSave()
 {
     QFETCH(Editor, which);
     QFETCH(QString, how);
-    const EditorFacts facts = factsOf(which);
+    const EditorFacts facts = factsOf(which, m_lists);
     const QByteArray fileBytes("Alpha\r\nBeta\n");
     writeBytes(facts.readName, fileBytes);
 
@@ -263,7 +266,7 @@ void TestListEditor::modalOpeningClosesOnEscape()
     m_form2->exec();
     QVERIFY(wasModal);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(lexo::RemoveList, QStringList { QStringLiteral("Edited") });
+    QCOMPARE(m_lists.RemoveList, QStringList { QStringLiteral("Edited") });
 }
 
 void TestListEditor::enterInsertsLineBreak()
@@ -276,7 +279,7 @@ void TestListEditor::enterInsertsLineBreak()
     QTest::keyClicks(memo, QStringLiteral("the"));
     QVERIFY(m_form3->isVisible());
     m_form3->close();
-    QCOMPARE(lexo::IgnoreList, QStringList({ QStringLiteral("of"), QStringLiteral("the") }));
+    QCOMPARE(m_lists.IgnoreList, QStringList({ QStringLiteral("of"), QStringLiteral("the") }));
 }
 
 void TestListEditor::save_data()
@@ -323,7 +326,7 @@ void TestListEditor::save()
     QFETCH(QString, shown);
     QFETCH(QByteArray, fileBytes);
     QFETCH(QStringList, list);
-    const EditorFacts facts = factsOf(which);
+    const EditorFacts facts = factsOf(which, m_lists);
     writeBytes(facts.readName, "old\r\nentries\r\n");
     *facts.list = QStringList { QStringLiteral("before") };
 
@@ -380,11 +383,10 @@ void TestListEditor::saveCreatesFilesFoundAtNextStartUp()
     QCOMPARE(m_failures.size(), 2); // both files were missing when the editors opened
 
     QCOMPARE(entriesHere(), QStringList({ QStringLiteral("RemoveList.list"), QStringLiteral("ignoreList.list") }));
-    lexo::RemoveList.clear();
-    lexo::IgnoreList.clear();
-    lexo::loadListsAtStartup();
-    QCOMPARE(lexo::RemoveList, QStringList({ QStringLiteral("ha"), QStringLiteral("ha") }));
-    QCOMPARE(lexo::IgnoreList, QStringList { QStringLiteral("of") });
+    lexo::WordLists loaded;
+    loaded.loadAtStartup();
+    QCOMPARE(loaded.RemoveList, QStringList({ QStringLiteral("ha"), QStringLiteral("ha") }));
+    QCOMPARE(loaded.IgnoreList, QStringList { QStringLiteral("of") });
 }
 
 void TestListEditor::missingFileAtFirstOpening_data()
@@ -397,7 +399,7 @@ void TestListEditor::missingFileAtFirstOpening_data()
 void TestListEditor::missingFileAtFirstOpening()
 {
     QFETCH(Editor, which);
-    const EditorFacts facts = factsOf(which);
+    const EditorFacts facts = factsOf(which, m_lists);
     *facts.list = QStringList { QStringLiteral("loaded"), QStringLiteral("at start-up") };
 
     editor(which)->show();
@@ -426,7 +428,7 @@ void TestListEditor::missingFileKeepsEarlierText()
     QCOMPARE(m_failures.size(), 1);
     QCOMPARE(memoOf(Editor::Ignore)->toPlainText(), QStringLiteral("first\nsecond"));
     m_form3->close();
-    QCOMPARE(lexo::IgnoreList, QStringList({ QStringLiteral("first"), QStringLiteral("second") }));
+    QCOMPARE(m_lists.IgnoreList, QStringList({ QStringLiteral("first"), QStringLiteral("second") }));
 }
 
 void TestListEditor::failedSaveKeepsWindowOpen_data()
@@ -439,7 +441,7 @@ void TestListEditor::failedSaveKeepsWindowOpen_data()
 void TestListEditor::failedSaveKeepsWindowOpen()
 {
     QFETCH(Editor, which);
-    const EditorFacts facts = factsOf(which);
+    const EditorFacts facts = factsOf(which, m_lists);
     // A folder where the file should be: it can be neither read nor written
     // (root ignores permissions, so permissions cannot make this fail).
     QVERIFY(QDir::current().mkdir(facts.saveName));
@@ -479,7 +481,7 @@ void TestListEditor::wrappedLineStaysOneEntry()
     QFETCH(Editor, which);
     QFETCH(bool, wraps);
     const QString longLine = QStringLiteral("word ").repeated(30).trimmed();
-    writeBytes(factsOf(which).readName, longLine.toLatin1());
+    writeBytes(factsOf(which, m_lists).readName, longLine.toLatin1());
 
     editor(which)->show();
     QPlainTextEdit *memo = memoOf(which);
@@ -488,8 +490,8 @@ void TestListEditor::wrappedLineStaysOneEntry()
     QCOMPARE(block.layout()->lineCount() > 1, wraps);
 
     clickSave(which);
-    QCOMPARE(*factsOf(which).list, QStringList { longLine });
-    QCOMPARE(readBytes(factsOf(which).readName), longLine.toLatin1());
+    QCOMPARE(*factsOf(which, m_lists).list, QStringList { longLine });
+    QCOMPARE(readBytes(factsOf(which, m_lists).readName), longLine.toLatin1());
 }
 
 void TestListEditor::firstShowingCentresOverMainWindow_data()

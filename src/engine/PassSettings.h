@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+#include <QtGlobal>
+
+namespace lexo {
+
+// What is locked while a pass runs, taken as a value when the run starts: the
+// window cannot change it under the pass, and the pass reads no control for it.
+struct PassSettings
+{
+    qint32 splitNumber = 1; // SplitNumber at Start
+    bool useRemoveList = false; // chk1
+    bool useIgnoreList = false; // chk2
+    QStringList removeList; // RemoveList as it was at Start
+    QStringList ignoreList; // IgnoreList as it was at Start
+};
+
+} // namespace lexo
