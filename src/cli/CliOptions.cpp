@@ -1,7 +1,7 @@
 #include "CliOptions.h"
 
-#include <functional>
-#include <map>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 
 namespace lexo::cli {
 
@@ -24,73 +24,77 @@ int boundedNumber(const QString &option, const QString &value, int low, int high
     return number;
 }
 
+// One of a few words, each standing for a value.
+template <typename T>
+T oneOf(const QString &option, const QString &value, std::initializer_list<std::pair<const char16_t *, T>> words)
+{
+    QStringList names;
+    for (const auto &[name, meaning] : words) {
+        if (value == QStringView(name))
+            return meaning;
+        names.append(QString::fromUtf16(name));
+    }
+    const QString last = names.takeLast();
+    throw UsageError(QStringLiteral("%1 takes %2 or %3, not \"%4\"").arg(option, names.join(u", "), last, value));
+}
+
+QString dashed(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 } // namespace
 
 CliOptions parseCliOptions(const QStringList &arguments)
 {
-    CliOptions options;
-    using Setter = std::function<void(const QString &)>;
-    const std::map<QString, Setter> valued {
-        { "--split", [&](const QString &v) { options.split = boundedNumber("--split", v, 0, 20); } },
-        { "--min-length", [&](const QString &v) { options.minLength = boundedNumber("--min-length", v, 1, 30); } },
-        { "--min-count", [&](const QString &v) { options.minCount = v; } },
-        { "--remove", [&](const QString &v) { options.removeFile = v; } },
-        { "--ignore", [&](const QString &v) { options.ignoreFile = v; } },
-        { "--db", [&](const QString &v) { options.db = v; } },
-        { "--format",
-            [&](const QString &v) {
-                if (v == u"lines")
-                    options.format = OutputFormat::Lines;
-                else if (v == u"tsv")
-                    options.format = OutputFormat::Tsv;
-                else if (v == u"json")
-                    options.format = OutputFormat::Json;
-                else
-                    throw UsageError(QStringLiteral("--format takes lines, tsv or json, not \"%1\"").arg(v));
-            } },
-        { "--store",
-            [&](const QString &v) {
-                if (v == u"sqlite")
-                    options.store = StoreKind::Sqlite;
-                else if (v == u"memory")
-                    options.store = StoreKind::Memory;
-                else
-                    throw UsageError(QStringLiteral("--store takes sqlite or memory, not \"%1\"").arg(v));
-            } },
-    };
+    // The usage text is written out by hand (usageText()), so the parser's
+    // own descriptions stay empty.
+    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption split(QStringLiteral("split"), {}, QStringLiteral("N"));
+    const QCommandLineOption minLength(QStringLiteral("min-length"), {}, QStringLiteral("N"));
+    const QCommandLineOption minCount(QStringLiteral("min-count"), {}, QStringLiteral("TEXT"));
+    const QCommandLineOption remove(QStringLiteral("remove"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption ignore(QStringLiteral("ignore"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption db(QStringLiteral("db"), {}, QStringLiteral("PATH"));
+    const QCommandLineOption format(QStringLiteral("format"), {}, QStringLiteral("FORMAT"));
+    const QCommandLineOption store(QStringLiteral("store"), {}, QStringLiteral("STORE"));
 
-    QStringList inputs;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &arg = arguments[i];
-        if (optionsEnded || arg == u"-" || !arg.startsWith(u'-')) {
-            inputs.append(arg);
-            continue;
-        }
-        if (arg == u"--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == u"-h" || arg == u"--help") {
-            options.help = true;
-            continue;
-        }
-        const qsizetype equals = arg.indexOf(u'=');
-        const QString name = equals < 0 ? arg : arg.left(equals);
-        const auto option = valued.find(name);
-        if (option == valued.end())
-            throw UsageError(QStringLiteral("unknown option \"%1\"").arg(name));
-        if (equals >= 0) {
-            option->second(arg.mid(equals + 1));
-        } else {
-            if (i + 1 >= arguments.size())
-                throw UsageError(QStringLiteral("%1 needs a value").arg(name));
-            option->second(arguments[++i]);
-        }
+    QCommandLineParser parser;
+    parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store });
+    // parse(), not process(): a usage error is this program's to report, with
+    // its own exit status.
+    if (!parser.parse(QStringList { QStringLiteral("lexomander-cli") } + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            throw UsageError(QStringLiteral("unknown option \"%1\"").arg(dashed(unknown.first())));
+        throw UsageError(parser.errorText());
     }
 
-    if (options.help)
+    CliOptions options;
+    options.help = parser.isSet(help);
+    options.version = parser.isSet(version);
+    if (options.help || options.version)
         return options;
+    // A repeated option: the last value counts.
+    if (parser.isSet(split))
+        options.split = boundedNumber(QStringLiteral("--split"), parser.value(split), 0, 20);
+    if (parser.isSet(minLength))
+        options.minLength = boundedNumber(QStringLiteral("--min-length"), parser.value(minLength), 1, 30);
+    if (parser.isSet(minCount))
+        options.minCount = parser.value(minCount);
+    options.removeFile = parser.value(remove);
+    options.ignoreFile = parser.value(ignore);
+    if (parser.isSet(db))
+        options.db = parser.value(db);
+    if (parser.isSet(format))
+        options.format = oneOf<OutputFormat>(QStringLiteral("--format"), parser.value(format),
+            { { u"lines", OutputFormat::Lines }, { u"tsv", OutputFormat::Tsv }, { u"json", OutputFormat::Json } });
+    if (parser.isSet(store))
+        options.store = oneOf<StoreKind>(QStringLiteral("--store"), parser.value(store),
+            { { u"sqlite", StoreKind::Sqlite }, { u"memory", StoreKind::Memory } });
+
+    const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
         throw UsageError(QStringLiteral("no input file (use - for standard input)"));
     if (inputs.size() > 1)
@@ -133,6 +137,7 @@ QString usageText()
                           "                          CR and LF in a phrase written as \\\\ \\t \\r \\n\n"
                           "                        json: a UTF-8 array of {\"phrase\": ..., \"count\": N}\n"
                           "  -h, --help            show this text\n"
+                          "      --version         show the program's version\n"
                           "\n"
                           "Ctrl+C stops the analysis early: the phrases counted so far are shown,\n"
                           "and the exit status is 130.\n"
@@ -142,6 +147,11 @@ QString usageText()
                           "\n"
                           "Example:\n"
                           "  lexomander-cli --split 2 --min-count 3 --format tsv book.txt\n");
+}
+
+QString versionText()
+{
+    return QStringLiteral("lexomander-cli " LEXO_VERSION);
 }
 
 } // namespace lexo::cli

@@ -12,6 +12,7 @@ enum class StoreKind { Sqlite, Memory };
 struct CliOptions
 {
     bool help = false;
+    bool version = false;
     QString input; // a file name, or "-" for standard input
     int split = 1; // phrase size, 0..20
     int minLength = 1; // minimum phrase length, 1..30
@@ -38,9 +39,13 @@ private:
     QString m_message;
 };
 
-// Parses the arguments after the program name. Throws UsageError.
+// Parses the arguments after the program name. Throws UsageError. With
+// --help or --version nothing else is looked at.
 CliOptions parseCliOptions(const QStringList &arguments);
 
 QString usageText();
+
+// "lexomander-cli 0.1.0"
+QString versionText();
 
 } // namespace lexo::cli

@@ -120,6 +120,10 @@ int main(int argc, char *argv[])
         std::fputs(usageText().toLocal8Bit().constData(), stdout);
         return 0;
     }
+    if (options.version) {
+        printLine(stdout, versionText());
+        return 0;
+    }
 
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);

@@ -47,6 +47,8 @@ private slots:
     void cleanup();
 
     void helpDescribesTheOptions();
+    void versionIsShown();
+    void optionsEndAtDoubleDash();
     void usageErrors_data();
     void usageErrors();
     void linesAreTheExportFileBytes();
@@ -137,6 +139,23 @@ void TestCli::helpDescribesTheOptions()
     QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb")));
 }
 
+void TestCli::versionIsShown()
+{
+    const Run r = run({ "--version", "--split", "99" });
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("lexomander-cli " LEXO_VERSION "\n"));
+    QVERIFY(r.err.isEmpty());
+    QVERIFY(run({ "--help" }).out.contains("--version"));
+}
+
+void TestCli::optionsEndAtDoubleDash()
+{
+    writeFile("-x.txt", "b a b");
+    const Run r = run({ "--format=tsv", "--", "-x.txt" });
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("b\t2\na\t1\n"));
+}
+
 void TestCli::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -151,7 +170,9 @@ void TestCli::usageErrors_data()
     QTest::newRow("unknown format") << QStringList { "--format", "xml", "a.txt" } << QByteArray("--format");
     QTest::newRow("unknown store") << QStringList { "--store", "disk", "a.txt" } << QByteArray("--store");
     QTest::newRow("unknown option") << QStringList { "--verbose", "a.txt" } << QByteArray("--verbose");
-    QTest::newRow("missing value") << QStringList { "a.txt", "--remove" } << QByteArray("--remove needs a value");
+    QTest::newRow("missing value") << QStringList { "a.txt", "--remove" }
+                                   << QByteArray("Missing value after '--remove'");
+    QTest::newRow("unknown short option") << QStringList { "-x", "a.txt" } << QByteArray("unknown option \"-x\"");
 }
 
 void TestCli::usageErrors()
