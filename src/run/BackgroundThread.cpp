@@ -70,6 +70,11 @@ void BackgroundThread::setOnTerminate(Terminate terminate)
     m_terminate = std::move(terminate);
 }
 
+void BackgroundThread::setFailureHandler(const FailureHandler *failureHandler)
+{
+    m_failureHandler = failureHandler;
+}
+
 void BackgroundThread::start()
 {
     if (m_worker || m_ending)
@@ -97,7 +102,7 @@ void BackgroundThread::endCall(Worker *worker, const PassResult &result)
         m_worker = nullptr;
     m_ended.push_back(worker);
     if (!m_ending && m_terminate)
-        FailureHandler::runGuarded([&] { m_terminate(result); });
+        (m_failureHandler ? *m_failureHandler : FailureHandler()).runGuarded([&] { m_terminate(result); });
 }
 
 void BackgroundThread::release(Worker *worker)

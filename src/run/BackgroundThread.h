@@ -11,6 +11,8 @@ class QThread;
 
 namespace lexo {
 
+class FailureHandler;
+
 // The background-thread component of the main window: runs one body at a time
 // on a worker thread and reports its end on the owner's thread.
 //
@@ -23,6 +25,8 @@ namespace lexo {
 // - However the body ended, the worker makes one blocking call onto the owner's
 //   thread, which drops the worker reference and then calls the terminate
 //   handler with the body's result.
+// - A failure leaving the terminate handler goes to the failure handler lent
+//   with setFailureHandler() (the warning log without one).
 // - stop(): sets the held worker's stop flag (clear to set only). Returns at once.
 // - shutdown() (also run by the destructor): the end call only drops the
 //   reference, the stop flag is set and the owner's thread waits, still serving
@@ -40,6 +44,8 @@ public:
 
     void setOnExecute(Execute execute);
     void setOnTerminate(Terminate terminate);
+    // Lent by the owner, who keeps it alive as long as this object.
+    void setFailureHandler(const FailureHandler *failureHandler);
 
     void start();
     void stop();
@@ -57,6 +63,7 @@ private:
 
     Execute m_execute;
     Terminate m_terminate;
+    const FailureHandler *m_failureHandler = nullptr;
     Worker *m_worker = nullptr; // the worker reference
     std::vector<Worker *> m_ended; // dropped but maybe not yet returned
     bool m_ending = false; // program end: the end call only drops the reference

@@ -7,28 +7,20 @@
 
 namespace lexo {
 
-namespace {
-FailureHandler::Sink &sink()
+FailureHandler::FailureHandler(Sink sink)
+    : m_sink(std::move(sink))
 {
-    static FailureHandler::Sink s_sink;
-    return s_sink;
-}
-} // namespace
-
-void FailureHandler::setSink(Sink sink)
-{
-    lexo::sink() = std::move(sink);
 }
 
-void FailureHandler::report(const QString &message)
+void FailureHandler::report(const QString &message) const
 {
-    if (lexo::sink())
-        lexo::sink()(message);
+    if (m_sink)
+        m_sink(message);
     else
         qWarning("Error : %s", qUtf8Printable(message));
 }
 
-void FailureHandler::runGuarded(const std::function<void()> &handler)
+void FailureHandler::runGuarded(const std::function<void()> &handler) const
 {
     try {
         handler();

@@ -1,21 +1,35 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 
 namespace lexo {
 
-// The application, with the application-wide failure hook: a failure that
-// escapes any event handler on the user-interface thread is caught here and
-// handed to the failure handler; the handler that raised it ends there and
-// the program goes on with the next event.
+// The application, with the last-resort failure hook. Handlers that can fail
+// go through the window's FailureHandler, which logs and goes on; an exception
+// that still escapes an event handler is a programming error, after which the
+// program's state is not known. Its message goes to the event log while the
+// window stands and to standard error, and the program ends with exit status
+// 1: every event loop is left, and main() stops the worker as at any end.
 class LexoApplication : public QApplication
 {
     Q_OBJECT
 
 public:
+    using EventLog = std::function<void(const QString &line)>;
+
     LexoApplication(int &argc, char **argv);
 
+    // The window's event log; an empty function once the window is gone.
+    void setEventLog(EventLog eventLog);
+    // An exception has escaped every guard: the program is ending.
+    bool hasFailed() const { return m_failed; }
+
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    EventLog m_eventLog;
+    bool m_failed = false;
 };
 
 } // namespace lexo

@@ -1,6 +1,5 @@
 #include "ListEditor.h"
 
-#include "Failure.h"
 #include "FailureHandler.h"
 #include "StringRules.h"
 #include "TextBoxText.h"
@@ -17,11 +16,12 @@
 #include <QTextOption>
 #include <algorithm>
 
-TListEditor::TListEditor(const Settings &settings, QWidget *mainWindow)
+TListEditor::TListEditor(const Settings &settings, const lexo::FailureHandler &failureHandler, QWidget *mainWindow)
     : QDialog(mainWindow,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_settings(settings)
+    , m_failureHandler(failureHandler)
 {
     setWindowTitle(settings.caption);
     setFixedSize(212, 456);
@@ -57,7 +57,8 @@ TListEditor::TListEditor(const Settings &settings, QWidget *mainWindow)
     m_button1->setDefault(false);
 
     setTabOrder(m_memo, m_button1);
-    connect(m_button1, &QPushButton::clicked, this, &TListEditor::Button1Click);
+    connect(
+        m_button1, &QPushButton::clicked, this, [this] { m_failureHandler.runGuarded([this] { Button1Click(); }); });
 }
 
 QString TListEditor::memoText() const
@@ -103,34 +104,26 @@ void TListEditor::placeOverMainWindow()
 
 void TListEditor::showEvent(QShowEvent *event)
 {
+    // The window opens all the same, with the text it had, when the read fails.
     if (!event->spontaneous())
-        FormShow();
+        m_failureHandler.runGuarded([this] { FormShow(); });
     QDialog::showEvent(event);
 }
 
 void TListEditor::FormShow()
 {
-    try {
-        const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.readName));
-        setMemoText(lexo::readTextBoxFile(path));
-    } catch (const lexo::Failure &failure) {
-        // The window opens all the same, with the text it had.
-        lexo::FailureHandler::report(failure.message());
-    }
+    const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.readName));
+    setMemoText(lexo::readTextBoxFile(path));
 }
 
 void TListEditor::Button1Click()
 {
     const QString lowered = lexo::asciiLower(memoText());
     setMemoText(lowered);
-    try {
-        const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.saveName));
-        lexo::writeTextBoxFile(path, lowered);
-    } catch (const lexo::Failure &failure) {
-        // The window stays open; the list follows the box when it closes.
-        lexo::FailureHandler::report(failure.message());
-        return;
-    }
+    // A failed write ends the handler here: the window stays open, and the
+    // list follows the box when it closes.
+    const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.saveName));
+    lexo::writeTextBoxFile(path, lowered);
     close();
 }
 
@@ -146,18 +139,18 @@ void TListEditor::done(int result)
     QDialog::done(result);
 }
 
-TForm2::TForm2(lexo::WordLists &lists, QWidget *mainWindow)
+TForm2::TForm2(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow)
     : TListEditor({ QStringLiteral("Remove List"), QStringLiteral("Memo_Remove"), QStringLiteral("Remove list"), false,
                       &lists.RemoveList, lexo::removeListReadName(), lexo::removeListSaveName() },
-        mainWindow)
+        failureHandler, mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
 }
 
-TForm3::TForm3(lexo::WordLists &lists, QWidget *mainWindow)
+TForm3::TForm3(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow)
     : TListEditor({ QStringLiteral("Ignore List"), QStringLiteral("Memo_ignore"), QStringLiteral("Ignore list"), true,
                       &lists.IgnoreList, lexo::ignoreListReadName(), lexo::ignoreListSaveName() },
-        mainWindow)
+        failureHandler, mainWindow)
 {
     setObjectName(QStringLiteral("Form3"));
 }

@@ -8,8 +8,9 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace lexo {
+class FailureHandler;
 struct WordLists;
-}
+} // namespace lexo
 
 // The modal editor of one word list: a text box and a Save button. The two
 // instances differ only in their settings.
@@ -29,7 +30,9 @@ public:
         QString saveName; // file written by Save (relative name)
     };
 
-    TListEditor(const Settings &settings, QWidget *mainWindow);
+    // A failing Show or Save is reported to `failureHandler`, which must
+    // outlive the editor.
+    TListEditor(const Settings &settings, const lexo::FailureHandler &failureHandler, QWidget *mainWindow);
 
     QPlainTextEdit *memo() const { return m_memo; }
     QPushButton *button1() const { return m_button1; }
@@ -57,6 +60,7 @@ protected:
     Settings m_settings;
 
 private:
+    const lexo::FailureHandler &m_failureHandler;
     void placeOverMainWindow();
 
     bool m_placed = false;
@@ -68,7 +72,7 @@ class TForm2 : public TListEditor
 {
     Q_OBJECT
 public:
-    TForm2(lexo::WordLists &lists, QWidget *mainWindow);
+    TForm2(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow);
 };
 
 // Ignore-list editor ("Ignore List"); edits lists.IgnoreList, which must
@@ -77,5 +81,5 @@ class TForm3 : public TListEditor
 {
     Q_OBJECT
 public:
-    TForm3(lexo::WordLists &lists, QWidget *mainWindow);
+    TForm3(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow);
 };

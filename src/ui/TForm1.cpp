@@ -42,6 +42,7 @@ const QString separatorLine = QString(68, QLatin1Char('.'));
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
+    , m_failureHandler([this](const QString &message) { ApplicationEvents1Exception(message); })
 {
     createControls();
     createMenus();
@@ -50,41 +51,41 @@ TForm1::TForm1(QWidget *parent)
     BMDThread1 = new lexo::BackgroundThread(this);
     BMDThread1->setObjectName(QStringLiteral("BMDThread1"));
     BMDThread1->setOnTerminate([this](const lexo::PassResult &result) { BMDThread1Terminate(result); });
+    BMDThread1->setFailureHandler(&m_failureHandler);
 
     connectHandlers();
-    lexo::FailureHandler::setSink([this](const QString &message) { ApplicationEvents1Exception(message); });
     // The start-up load; a failure ends it at that step and is logged.
-    lexo::FailureHandler::runGuarded([this] { FormCreate(); });
+    m_failureHandler.runGuarded([this] { FormCreate(); });
 }
 
 TForm1::~TForm1()
 {
     shutdownWorker();
-    lexo::FailureHandler::setSink({});
 }
 
-void TForm1::connectGuarded(QAction *action, void (TForm1::*handler)())
+template <typename Sender, typename Signal>
+void TForm1::connectGuarded(Sender *sender, Signal signal, void (TForm1::*handler)())
 {
     // A failure ends the handler and goes to the failure handler; the program
     // goes on with the next event.
-    connect(action, &QAction::triggered, this,
-        [this, handler] { lexo::FailureHandler::runGuarded([this, handler] { (this->*handler)(); }); });
+    connect(sender, signal, this,
+        [this, handler] { m_failureHandler.runGuarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TForm1::connectHandlers()
 {
-    connectGuarded(OpenFile1, &TForm1::OpenFile1Click);
-    connectGuarded(ExportResult1, &TForm1::ExportResult1Click);
-    connectGuarded(Exit1, &TForm1::Exit1Click);
-    connectGuarded(Start1, &TForm1::Start1Click);
-    connectGuarded(Stop1, &TForm1::Stop1Click);
-    connectGuarded(Clear1, &TForm1::Clear1Click);
-    connectGuarded(RTLLTR1, &TForm1::RTLLTR1Click);
-    connectGuarded(EditRemoveList1, &TForm1::EditRemoveList1Click);
-    connectGuarded(EditIgnoreList1, &TForm1::EditIgnoreList1Click);
-    connectGuarded(MyBlog1, &TForm1::MyBlog1Click);
-    connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
-    connect(TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
+    connectGuarded(OpenFile1, &QAction::triggered, &TForm1::OpenFile1Click);
+    connectGuarded(ExportResult1, &QAction::triggered, &TForm1::ExportResult1Click);
+    connectGuarded(Exit1, &QAction::triggered, &TForm1::Exit1Click);
+    connectGuarded(Start1, &QAction::triggered, &TForm1::Start1Click);
+    connectGuarded(Stop1, &QAction::triggered, &TForm1::Stop1Click);
+    connectGuarded(Clear1, &QAction::triggered, &TForm1::Clear1Click);
+    connectGuarded(RTLLTR1, &QAction::triggered, &TForm1::RTLLTR1Click);
+    connectGuarded(EditRemoveList1, &QAction::triggered, &TForm1::EditRemoveList1Click);
+    connectGuarded(EditIgnoreList1, &QAction::triggered, &TForm1::EditIgnoreList1Click);
+    connectGuarded(MyBlog1, &QAction::triggered, &TForm1::MyBlog1Click);
+    connectGuarded(TrackBar1, &QSlider::valueChanged, &TForm1::TrackBar1Change);
+    connectGuarded(TrackBar2, &QSlider::valueChanged, &TForm1::TrackBar2Change);
     Edit1->installEventFilter(this);
     Memo_Content->installEventFilter(this);
 }

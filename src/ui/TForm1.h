@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FailureHandler.h"
 #include "PassResult.h"
 #include "PassSettings.h"
 #include "ReportRow.h"
@@ -63,6 +64,9 @@ public:
     QString statusPanelText(int panel) const;
     lexo::BackgroundThread *backgroundThread() const { return BMDThread1; }
 
+    // Where a failing handler is reported (ApplicationEvents1Exception); the
+    // run control and the list editors borrow it.
+    const lexo::FailureHandler &failureHandler() const { return m_failureHandler; }
     // The remove list and the ignore list; the list editors borrow them.
     lexo::WordLists &wordLists() { return m_wordLists; }
     // Phrase size: 0 until the start-up load has succeeded, then the position
@@ -149,7 +153,8 @@ private:
     void connectHandlers();
     void setLockedControlsEnabled(bool enabled);
     void setReadingOrder(Qt::LayoutDirection direction);
-    void connectGuarded(QAction *action, void (TForm1::*handler)());
+    template <typename Sender, typename Signal>
+    void connectGuarded(Sender *sender, Signal signal, void (TForm1::*handler)());
 
     lexo::BackgroundThread *BMDThread1 = nullptr;
     lexo::ReportModel *m_report = nullptr;
@@ -157,6 +162,7 @@ private:
     QLabel *m_statusPanel1 = nullptr;
     QDialog *m_removeListEditor = nullptr;
     QDialog *m_ignoreListEditor = nullptr;
+    lexo::FailureHandler m_failureHandler;
     lexo::WordLists m_wordLists;
     qint32 SplitNumber = 0;
     std::atomic_int m_minimumLength { 1 }; // TrackBar2, mirrored for the worker

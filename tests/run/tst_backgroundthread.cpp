@@ -147,9 +147,10 @@ void TestBackgroundThread::failureLeavingBodyIsCaughtAndKept()
     QFETCH(int, kind);
     QFETCH(QString, message);
     QStringList reported;
-    lexo::FailureHandler::setSink([&](const QString &m) { reported << m; });
+    const lexo::FailureHandler failureHandler([&](const QString &m) { reported << m; });
 
     BackgroundThread thread;
+    thread.setFailureHandler(&failureHandler);
     std::optional<QString> failure;
     int terminations = 0;
     thread.setOnExecute([&](const std::atomic_bool &) -> PassResult {
@@ -168,7 +169,6 @@ void TestBackgroundThread::failureLeavingBodyIsCaughtAndKept()
     QCOMPARE(failure, std::optional<QString>(message));
     // The pass's failure never reaches the application-wide handler.
     QVERIFY(reported.isEmpty());
-    lexo::FailureHandler::setSink({});
 }
 
 void TestBackgroundThread::referenceDroppedBeforeTerminateSoStartThereRuns()
@@ -224,14 +224,14 @@ void TestBackgroundThread::programEndServesBlockingCallsAndSkipsTerminate()
 void TestBackgroundThread::failureInTerminateGoesToFailureHandler()
 {
     QStringList reported;
-    lexo::FailureHandler::setSink([&](const QString &m) { reported << m; });
+    const lexo::FailureHandler failureHandler([&](const QString &m) { reported << m; });
     BackgroundThread thread;
+    thread.setFailureHandler(&failureHandler);
     thread.setOnExecute([](const std::atomic_bool &) { return PassResult {}; });
     thread.setOnTerminate([](const PassResult &) { throw lexo::Failure(QStringLiteral("late")); });
     thread.start();
     QTRY_COMPARE(reported, QStringList { QStringLiteral("late") });
     QVERIFY(!thread.isRunning());
-    lexo::FailureHandler::setSink({});
 }
 
 QTEST_GUILESS_MAIN(TestBackgroundThread)

@@ -110,8 +110,8 @@ void TestListAndExportCommands::cleanup()
 void TestListAndExportCommands::createWindows()
 {
     m_form1 = std::make_unique<Window>();
-    m_form2 = new TForm2(m_form1->wordLists(), m_form1.get());
-    m_form3 = new TForm3(m_form1->wordLists(), m_form1.get());
+    m_form2 = new TForm2(m_form1->wordLists(), m_form1->failureHandler(), m_form1.get());
+    m_form3 = new TForm3(m_form1->wordLists(), m_form1->failureHandler(), m_form1.get());
     m_form1->setListEditors(m_form2, m_form3);
     m_form1->show();
 }

@@ -113,13 +113,13 @@ private:
     TListEditor *m_form3 = nullptr;
     QStringList m_failures;
     lexo::WordLists m_lists; // the program's lists, lent to both editors
+    const lexo::FailureHandler m_failureHandler { [this](const QString &message) { m_failures.append(message); } };
 };
 
 void TestListEditor::initTestCase()
 {
     // A known single-byte code page, so file bytes can be stated exactly.
     lexo::setAnsiCodePage(lexo::makeCodePage("WINDOWS-1256"));
-    lexo::FailureHandler::setSink([this](const QString &message) { m_failures.append(message); });
 }
 
 void TestListEditor::init()
@@ -134,8 +134,8 @@ void TestListEditor::init()
     m_mainWindow->setGeometry(100, 50, 600, 500);
     m_mainWindow->show();
     // Created hidden after the main window, as at program start.
-    m_form2 = new TForm2(m_lists, m_mainWindow.get());
-    m_form3 = new TForm3(m_lists, m_mainWindow.get());
+    m_form2 = new TForm2(m_lists, m_failureHandler, m_mainWindow.get());
+    m_form3 = new TForm3(m_lists, m_failureHandler, m_mainWindow.get());
 }
 
 void TestListEditor::cleanup()

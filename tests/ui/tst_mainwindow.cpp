@@ -24,14 +24,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 using Window = testing::MainWindowUnderTest;
@@ -117,7 +121,7 @@ private Q_SLOTS:
     void openFileCancelledOrMissing_data();
     void openFileCancelledOrMissing();
     void contentCrossesAsCrLf();
-    void failureEscapingEventHandlerIsLogged();
+    void failureEscapingEveryGuardEndsTheProgram();
 
 private:
     Window &form(); // created on first use, in the test's own folder
@@ -775,25 +779,65 @@ protected:
 };
 } // namespace
 
-void TestMainWindow::failureEscapingEventHandlerIsLogged()
+void TestMainWindow::failureEscapingEveryGuardEndsTheProgram()
 {
-    Window &f = form();
-    lexo::setTextBoxText(f.Memo_Content, distinctWords(50));
-    bool thrown = false;
-    connect(&f, &TForm1::contentRead, this, [&] {
-        ThrowingWidget widget;
-        QTest::keyClick(&widget, Qt::Key_A); // through the application's dispatch
-        thrown = true;
-    });
-    startRunAndWait();
-    QVERIFY(thrown);
-    QCOMPARE(logMessages(),
-        (QStringList { separatorLine, started, "Error : key handler failed", terminatedLine, "Result : 0", complete,
-            separatorLine }));
+    // The program's state is unknown after such a failure, so the test runs
+    // it in a child process: this program again, as escapedFailureChild().
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--escaped-failure-child") });
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("lexomander: Error : key handler failed\n")), qPrintable(err));
+    // The event log as it stood when the program ended: the line is there,
+    // and the run that was going on was stopped without completion lines.
+    QStringList log;
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        log << line.mid(15);
+    QCOMPARE(log.mid(0, 3), (QStringList { separatorLine, started, "Error : key handler failed" }));
+    QVERIFY2(log.filter(QStringLiteral("Result : ")).isEmpty(), qPrintable(out));
 }
+
+namespace {
+
+// The child of failureEscapingEveryGuardEndsTheProgram(): the window wired as
+// main() wires it, a run under way, and a key handler that throws through
+// the application's dispatch. Prints the event log when the program ends.
+int escapedFailureChild(int argc, char *argv[])
+{
+    lexo::LexoApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    for (const char *name : { "removelist.list", "ignorelist.list" }) {
+        QFile file(QString::fromLatin1(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return 3;
+    }
+    Window form;
+    app.setEventLog([&form](const QString &line) { form.add_log(line); });
+    lexo::setTextBoxText(form.Memo_Content, distinctWords(50));
+    QObject::connect(&form, &TForm1::contentRead, &form, [] {
+        ThrowingWidget widget;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&widget, &press);
+    });
+    QTimer::singleShot(0, form.Start1, &QAction::trigger);
+    const int result = app.exec();
+    form.shutdownWorker();
+    app.setEventLog({});
+    std::fputs(form.Memo_Log->toPlainText().toLocal8Bit().constData(), stdout);
+    std::fputs("\n", stdout);
+    return app.hasFailed() ? EXIT_FAILURE : result;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && qstrcmp(argv[1], "--escaped-failure-child") == 0)
+        return escapedFailureChild(argc, argv);
     lexo::LexoApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);

@@ -223,7 +223,7 @@ void TestWindowFaults::listEditorSaveToFullFileSystem()
     QVERIFY(writeBytes(mount.filePath(QStringLiteral("ignorelist.list")), {}));
 
     Window &f = form();
-    auto *editor = new TForm2(f.wordLists(), &f); // owned by the main window
+    auto *editor = new TForm2(f.wordLists(), f.failureHandler(), &f); // owned by the main window
     editor->show();
     QCOMPARE(editor->memoText(), QStringLiteral("the\r\nof\r\n"));
     QStringList lines;
