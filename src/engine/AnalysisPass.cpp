@@ -1,6 +1,7 @@
 #include "AnalysisPass.h"
 
 #include "Failure.h"
+#include "PhraseRemover.h"
 #include "StringRules.h"
 #include "WordList.h"
 
@@ -12,85 +13,6 @@
 namespace lexo {
 
 namespace {
-
-// The remove list as the pass applies it: entries in list order, upper-cased
-// once per pass; empty entries remove nothing and are left out.
-//
-// Most entries do not occur in most phrases, and a substring search per entry
-// and phrase would make the per-phrase cost grow with the list. So the code
-// units and pairs of neighbouring units of the phrase are marked in two bit
-// sets first, and an entry is searched for only when its first unit (a
-// one-unit entry) or its first pair is marked. A cut can join units into a new
-// pair, so the marks are made again after every cut.
-class Remover
-{
-public:
-    explicit Remover(const QStringList &entries)
-    {
-        for (const QString &entry : entries)
-            if (!entry.isEmpty()) {
-                QString upper = upperCaseUnits(entry);
-                const char16_t *u = QStringView(upper).utf16();
-                const bool single = upper.size() == 1;
-                m_entries.push_back(Entry { upper, single ? u[0] : pairKey(u[0], u[1]), single });
-            }
-    }
-
-    bool isEmpty() const { return m_entries.empty(); }
-
-    // Applies every entry in turn to phrase, each on the result of the one
-    // before. Returns false, touching nothing, when no entry occurs at all.
-    bool apply(QStringView phrase, QString &out)
-    {
-        QString upper = upperCaseUnits(phrase);
-        mark(upper, true);
-        bool changed = false;
-        for (const Entry &entry : m_entries) {
-            if (!test(entry.single ? m_units : m_pairs, entry.key))
-                continue;
-            if (QStringView(upper).indexOf(entry.upper) < 0)
-                continue;
-            out = removeIgnoringCase(changed ? QStringView(out) : phrase, upper, entry.upper);
-            mark(upper, false);
-            upper = upperCaseUnits(out);
-            mark(upper, true);
-            changed = true;
-        }
-        mark(upper, false); // every set bit belongs to this text: all clear again
-        return changed;
-    }
-
-private:
-    struct Entry
-    {
-        QString upper;
-        std::uint32_t key; // its unit, or its first pair's key
-        bool single;
-    };
-    using Bits = std::vector<std::uint64_t>;
-
-    static std::uint32_t pairKey(char16_t a, char16_t b) { return (std::uint32_t(a) * 40503u + b) & 0xFFFF; }
-    static bool test(const Bits &bits, std::uint32_t key) { return bits[key >> 6] >> (key & 63) & 1; }
-    static void put(Bits &bits, std::uint32_t key, bool on)
-    {
-        const std::uint64_t bit = std::uint64_t(1) << (key & 63);
-        bits[key >> 6] = on ? bits[key >> 6] | bit : bits[key >> 6] & ~bit;
-    }
-
-    void mark(QStringView text, bool on)
-    {
-        const char16_t *u = text.utf16();
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            put(m_units, u[i], on);
-            if (i + 1 < text.size())
-                put(m_pairs, pairKey(u[i], u[i + 1]), on);
-        }
-    }
-
-    std::vector<Entry> m_entries;
-    Bits m_units = Bits(1024); // one bit per code unit
-    Bits m_pairs = Bits(1024); // one bit per pair key
-};
 
 // The ignore list as the pass applies it. The test stops at the first entry
 // equal to the phrase and then empties it, so only whether some entry is
@@ -134,7 +56,7 @@ QString rankCaption(qsizetype rank)
 bool runPhraseLoop(const PassSettings &settings, AnalysisHost &host, const std::atomic_bool &terminated,
     WordStore &store, const WordList &words, PassResult &result)
 {
-    Remover remover(settings.useRemoveList ? settings.removeList : QStringList());
+    const PhraseRemover remover(settings.useRemoveList ? settings.removeList : QStringList());
     IgnoreTest ignoreTest(settings.useIgnoreList ? settings.ignoreList : QStringList());
 
     const qsizetype n = words.size();

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lexo {
+
+// A remove list applied to phrases: every entry in list order, each on the
+// result of the one before, with removeIgnoringCase; empty entries remove
+// nothing. The result is the same as applying the entries one by one.
+//
+// Most entries occur in no phrase. The entries are kept in one trie, and
+// their first few units in small bit sets; a position of the phrase where no
+// entry can start (almost every position) costs a few bit tests, and only
+// where one may start is the trie walked down from there. That finds the
+// first entry in list order that occurs; only that entry is cut, and the
+// phrase left after the cut is searched again for the entries that follow
+// it, since a cut can join units into an occurrence of a later entry. The
+// cost per phrase therefore follows the phrase's length and the cuts made,
+// not the length of the list.
+//
+// Built once; apply is const and keeps no state, so one remover can serve
+// several threads.
+class PhraseRemover
+{
+public:
+    PhraseRemover() = default;
+    explicit PhraseRemover(const QStringList &entries);
+
+    bool isEmpty() const { return m_entries.empty(); }
+
+    // Applies every entry to phrase. Returns false, leaving out untouched,
+    // when no entry occurs; otherwise out holds the phrase after removal.
+    bool apply(QStringView phrase, QString &out) const;
+    // The phrase after removal, for callers that want it as a value.
+    QString removedFrom(QStringView phrase) const;
+
+private:
+    static constexpr std::uint32_t noEntry = 0xFFFFFFFFu;
+    static constexpr std::uint32_t root = 0;
+
+    struct Node
+    {
+        std::uint32_t firstChild = 0; // children are numbered consecutively, in symbol order
+        std::uint32_t childCount = 0;
+        std::uint32_t pattern = noEntry; // pattern that ends here, if any
+    };
+
+    // Entries are marked in m_prefixes[k - 1] by their first k units, k being
+    // their length up to prefixLength.
+    static constexpr std::size_t prefixLength = 4;
+    std::size_t prefixBit(std::size_t k, std::uint64_t key) const;
+    void markPrefix(const std::u16string &symbols);
+    // False only when no entry starts at units[0]; true when one may.
+    bool mayStartAt(const char16_t *units, std::size_t size) const;
+
+    void buildTrie(const std::vector<std::u16string> &patterns);
+    std::uint32_t child(std::uint32_t node, std::uint16_t symbol) const;
+    // The smallest entry index >= from whose pattern occurs in text, or noEntry.
+    std::uint32_t firstOccurring(QStringView text, std::uint32_t from) const;
+
+    std::vector<QString> m_entries; // upper-cased, in list order, empty ones left out
+    std::vector<std::uint16_t> m_symbol; // code unit -> symbol of its upper-case form; 0: in no entry
+    std::vector<std::uint32_t> m_rootChild; // symbol -> child of the root (0: none)
+    std::vector<Node> m_nodes; // breadth-first order
+    std::vector<std::uint16_t> m_nodeSymbol; // the symbol on the edge into each node
+    // Entry indices of each distinct pattern, ascending: m_patternEntries[m_patternFirst[p] ..
+    // m_patternFirst[p + 1]).
+    std::vector<std::uint32_t> m_patternFirst;
+    std::vector<std::uint32_t> m_patternEntries;
+    std::vector<std::uint64_t> m_prefixes[prefixLength];
+    std::size_t m_prefixMask = 0;
+};
+
+} // namespace lexo
