@@ -74,7 +74,7 @@ int run(const CliOptions &options)
     if (options.store == StoreKind::Memory)
         store = std::make_unique<MemoryWordStore>();
     else
-        store = std::make_unique<SqliteWordStore>(options.db);
+        store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
     RowWriter writer(options.format, stdout);
     CliHost host(options, readInput(options.input), writer);

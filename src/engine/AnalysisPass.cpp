@@ -102,6 +102,8 @@ void showRankedRows(AnalysisHost &host, WordStore &store, PassResult &result)
 {
     const qint32 threshold = readInteger(host.thresholdText(), 1);
     std::vector<RankedRow> ranked = store.rankedRows(threshold);
+    // The pass's rows are kept before any of them is shown.
+    store.commit();
 
     ReportRows batch;
     batch.reserve(std::min<qsizetype>(reportBatchRows, qsizetype(ranked.size())));
@@ -130,8 +132,9 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
     }
     const QString content = host.readContent();
 
-    // From here on, every way out releases the words and closes the store;
-    // the store commits what was inserted before it closes.
+    // From here on, every way out releases the words and closes the store; a
+    // way out without the store's commit (a failure) leaves its table as it
+    // was before the pass.
     WordList words;
     struct CleanUp
     {
@@ -147,8 +150,10 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
     store.open();
     store.clear();
     words.split(content);
-    if (!(words.size() > settings.splitNumber))
-        return; // too few words
+    if (!(words.size() > settings.splitNumber)) {
+        store.commit(); // too few words: the table stays empty
+        return;
+    }
 
     if (!runPhraseLoop(settings, host, terminated, store, words, result))
         result.stopped = true;
@@ -163,6 +168,10 @@ PassResult runAnalysisPass(
     PassResult result;
     try {
         runPass(settings, host, terminated, store, result);
+    } catch (const StoppedWhileWaiting &) {
+        // Stopped before the pass could take the store: a stop like any other.
+        host.addLog(threadTerminatedText());
+        result.stopped = true;
     } catch (const Failure &failure) {
         // The store is closed by now; the counts say how far the pass got.
         result.failure = failure.message();

@@ -166,6 +166,12 @@ void SqliteStatement::bindUtf8(int index, const char *bytes, int size)
         fail();
 }
 
+void SqliteStatement::bindStaticUtf8(int index, const char *bytes, int size)
+{
+    if (sqlite3_bind_text(m_stmt, index, bytes, size, SQLITE_STATIC) != SQLITE_OK)
+        fail();
+}
+
 void SqliteStatement::bindInt(int index, int value)
 {
     if (sqlite3_bind_int(m_stmt, index, value) != SQLITE_OK)
@@ -234,7 +240,43 @@ void SqliteDatabase::open(const QString &path)
     }
     m_db = db;
     // Another program holding the file briefly should delay a pass, not fail it.
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_handler(m_db, &SqliteDatabase::onBusy, this);
+}
+
+void SqliteDatabase::setBusyWait(int milliseconds, const std::atomic_bool *stop)
+{
+    m_busyMilliseconds = milliseconds;
+    m_stop = stop;
+}
+
+int SqliteDatabase::onBusy(void *self, int count) noexcept
+{
+    auto *const d = static_cast<SqliteDatabase *>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) {
+        d->m_waitStarted = now;
+        d->m_gaveUpForStop = false;
+    }
+    if (d->m_stop && d->m_stop->load()) {
+        d->m_gaveUpForStop = true;
+        return 0;
+    }
+    if (now - d->m_waitStarted >= std::chrono::milliseconds(d->m_busyMilliseconds))
+        return 0;
+    // Short naps: the lock is taken soon after it is let go, and a stop
+    // request is seen within a few milliseconds.
+    sqlite3_sleep(count < 10 ? 1 : 5);
+    return 1;
+}
+
+int SqliteDatabase::executeForCode(const char *sql) noexcept
+{
+    return m_db ? sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) : SQLITE_MISUSE;
+}
+
+QString SqliteDatabase::lastMessage() const
+{
+    return sqliteMessage(m_db);
 }
 
 void SqliteDatabase::execute(const char *sql)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,9 @@ public:
     void bindText(const char *name, QStringView text) { bindText(parameterIndex(name), text); }
     // Bytes already in the stored form (ASCII digits, say), copied by SQLite.
     void bindUtf8(int index, const char *bytes, int size);
+    // Bytes in the stored form that stay where they are until the statement
+    // has run with them (SQLite does not copy them).
+    void bindStaticUtf8(int index, const char *bytes, int size);
     void bindInt(int index, int value);
     void bindInt(const char *name, int value) { bindInt(parameterIndex(name), value); }
 
@@ -80,8 +85,19 @@ public:
     void open(const QString &path);
     bool isOpen() const { return m_db != nullptr; }
 
+    // How long a statement waits for a lock that another connection holds
+    // before it fails with SQLITE_BUSY. While it waits, the wait gives up as
+    // soon as *stop is set (when stop is given), so a stop request is never
+    // held up by someone else's lock.
+    void setBusyWait(int milliseconds, const std::atomic_bool *stop);
+    // Whether the last wait for a lock ended because of the stop flag.
+    bool gaveUpForStop() const { return m_gaveUpForStop; }
+
     // Runs one or more statements without parameters.
     void execute(const char *sql);
+    // Same, giving SQLite's result code instead of throwing.
+    int executeForCode(const char *sql) noexcept;
+    QString lastMessage() const;
     // Same, for the way out: reports failure instead of throwing.
     bool tryExecute(const char *sql) noexcept;
     SqliteStatement prepare(const char *sql);
@@ -94,8 +110,13 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    static int onBusy(void *self, int count) noexcept;
 
     sqlite3 *m_db = nullptr;
+    int m_busyMilliseconds = 5000;
+    const std::atomic_bool *m_stop = nullptr;
+    std::chrono::steady_clock::time_point m_waitStarted;
+    bool m_gaveUpForStop = false;
 };
 
 // UTF-8 of text as the store keeps it: well-formed text is plain UTF-8, and

@@ -1,38 +1,87 @@
 #include "SqliteWordStore.h"
 
 #include "Failure.h"
+#include "MemoryWordStore.h"
 #include "SqliteDatabase.h"
+#include "SqliteRowWriter.h"
 #include "StringRules.h"
 
-#include <charconv>
+#include <sqlite3.h>
 
 namespace lexo {
 
 namespace {
 
 const char clearStatement[] = "delete from words";
-const char insertStatement[] = "insert into words(wf_id,wf_word) values(:c,:w)";
 const char rankedQuery[] = "select wf_word,count(wf_word) from words group by wf_word "
                            "having count(wf_word) >= :wf_having "
                            "order by count(wf_word) desc,wf_word desc";
 
-// Rows per commit. One commit per row would make the disk's flush, not the
-// database, the cost of a pass; one commit per pass would let a crash lose a
-// whole pass. Every way out commits what is pending, so after a pass the table
-// holds exactly the rows that were inserted, as if each had been committed on
-// its own.
-constexpr int rowsPerCommit = 10000;
+QString textOf(SqliteDatabase &db, const char *sql)
+{
+    SqliteStatement statement = db.prepare(sql);
+    return statement.step() ? statement.columnText(0) : QString();
+}
+
+// The column affinity SQLite gives a declared type, reduced to the question
+// that matters here: does a bound text value stay that very text?
+bool keepsTextAsIs(const char *declaredType)
+{
+    const QString type = QString::fromUtf8(declaredType ? declaredType : "").toUpper();
+    if (type.contains(u"INT"))
+        return false;
+    if (type.contains(u"CHAR") || type.contains(u"CLOB") || type.contains(u"TEXT"))
+        return true;
+    return type.isEmpty() || type.contains(u"BLOB"); // no affinity
+}
+
+// Whether the ranked query over this table is bound to give what the store's
+// own counts give: grouping by exact equality of the stored text, ordering by
+// code point, nothing else writing the table while the pass holds it.
+bool isPlainWordsTable(SqliteDatabase &db)
+{
+    if (textOf(db, "pragma encoding").compare(u"UTF-8", Qt::CaseInsensitive) != 0)
+        return false;
+    const QString sql
+        = textOf(db, "select sql from main.sqlite_master where type='table' and name='words' collate nocase");
+    if (sql.isEmpty() || sql.startsWith(u"create virtual", Qt::CaseInsensitive))
+        return false;
+    if (textOf(db, "select count(*) from sqlite_master where type='trigger' and tbl_name='words' collate nocase")
+        != u"0")
+        return false;
+    const char *declaredType = nullptr;
+    const char *collation = nullptr;
+    if (sqlite3_table_column_metadata(
+            db.handle(), "main", "words", "wf_word", &declaredType, &collation, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return false;
+    return keepsTextAsIs(declaredType) && collation
+        && QByteArray(collation).compare("BINARY", Qt::CaseInsensitive) == 0;
+}
+
+// Runs f. A failure because another connection holds the file is told
+// naming the file, or as the stop it was when the stop flag ended the wait.
+template <typename F> auto namingTheFile(SqliteDatabase &db, const QString &path, F &&f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const Failure &) {
+        if (!db.isOpen() || (sqlite3_errcode(db.handle()) & 0xFF) != SQLITE_BUSY)
+            throw;
+        if (db.gaveUpForStop())
+            throw StoppedWhileWaiting(
+                QStringLiteral("Stopped while waiting for %1, which another pass is using").arg(path));
+        throw Failure(QStringLiteral("%1: database is in use by another pass").arg(path));
+    }
+}
 
 } // namespace
 
 struct SqliteWordStore::Impl
 {
     SqliteDatabase db;
-    SqliteStatement insert;
-    int cIndex = 0;
-    int wIndex = 0;
-    int pending = 0;
-    bool restoreJournal = false;
+    std::unique_ptr<SqliteRowWriter> writer;
+    std::unique_ptr<MemoryWordStore> counts; // set when the ranked rows come from memory
 
     static Impl &of(const std::unique_ptr<Impl> &impl)
     {
@@ -41,16 +90,19 @@ struct SqliteWordStore::Impl
         return *impl;
     }
 
-    void commitPending()
+    // Every row handed over is in the table once this returns.
+    void finishWriting()
     {
-        if (db.inTransaction())
-            db.execute("commit");
-        pending = 0;
+        if (!writer)
+            return;
+        std::unique_ptr<SqliteRowWriter> done = std::move(writer);
+        done->finish();
     }
 };
 
-SqliteWordStore::SqliteWordStore(QString path)
+SqliteWordStore::SqliteWordStore(QString path, const std::atomic_bool *stop)
     : m_path(std::move(path))
+    , m_stop(stop)
 {
 }
 
@@ -64,74 +116,101 @@ bool SqliteWordStore::isOpen() const
     return m_impl && m_impl->db.isOpen();
 }
 
+bool SqliteWordStore::rankedFromMemory() const
+{
+    return m_impl && m_impl->counts;
+}
+
 void SqliteWordStore::open()
 {
     close();
     m_impl = std::make_unique<Impl>();
+    SqliteDatabase &db = m_impl->db;
     try {
-        m_impl->db.open(m_path);
-        // The first statement reads the file: a file that is not a database
-        // fails here with SQLite's own message. WAL with synchronous=NORMAL
-        // keeps the file sound across a crash without a flush per commit.
-        // A new file gets 8 KiB pages, measured about 10% faster to fill
-        // than the default 4 KiB; an existing file keeps its own.
-        m_impl->db.execute("pragma page_size=8192");
-        // Of the journal modes only WAL is kept in the file; a file that was
-        // not in WAL is put back in the default mode when the store closes.
-        SqliteStatement mode = m_impl->db.prepare("pragma journal_mode");
-        m_impl->restoreJournal = mode.step() && mode.columnText(0).compare(u"wal", Qt::CaseInsensitive) != 0;
-        mode.finalize();
-        m_impl->db.execute("pragma journal_mode=WAL");
-        m_impl->db.execute("pragma synchronous=NORMAL");
-        // The only change ever made to an existing file's layout: a file
-        // without the table gets it, so a first start on a fresh machine works.
-        m_impl->db.execute("create table if not exists words (wf_id TEXT, wf_word TEXT)");
+        db.open(m_path);
+        db.setBusyWait(lockWaitMilliseconds, m_stop);
+        namingTheFile(db, m_path, [&] { setUp(db); });
     } catch (...) {
         close();
         throw;
     }
 }
 
+void SqliteWordStore::setUp(SqliteDatabase &db)
+{
+    // The first statement reads the file: a file that is not a database
+    // fails here with SQLite's own message.
+    if (textOf(db, "pragma page_count") == u"0") {
+        // A file of our own making gets 8 KiB pages, measured about 10%
+        // faster to fill than the default 4 KiB. Its journal mode stays the
+        // default rollback journal: one file, readable from read-only media,
+        // and with one commit per pass the flushes of synchronous=FULL cost
+        // nothing worth having. An existing file keeps its page size, its
+        // journal mode and its synchronous level (each mode's default is
+        // sound when the process dies at any moment).
+        db.execute("pragma page_size=8192");
+    }
+    // A pass is one transaction: room for its pages keeps them off the
+    // disk until the commit.
+    db.execute("pragma cache_size=-32768");
+    // The only change ever made to an existing file's layout: a file
+    // without the table gets it, so a first start on a fresh machine works.
+    db.execute("create table if not exists words (wf_id TEXT, wf_word TEXT)");
+}
+
 void SqliteWordStore::clear()
 {
     Impl &d = Impl::of(m_impl);
-    d.commitPending();
-    d.db.execute(clearStatement);
+    d.finishWriting();
+    d.counts.reset();
+    namingTheFile(d.db, m_path, [&] {
+        // The write lock is taken here and held to the end of the pass.
+        if (!d.db.inTransaction())
+            d.db.execute("begin immediate");
+        d.db.execute(clearStatement);
+        if (isPlainWordsTable(d.db)) {
+            d.counts = std::make_unique<MemoryWordStore>();
+            d.counts->open();
+        }
+    });
+    d.writer = std::make_unique<SqliteRowWriter>(d.db);
 }
 
 void SqliteWordStore::insert(qint32 id, QStringView phrase)
 {
     Impl &d = Impl::of(m_impl);
-    if (!d.insert.isValid()) {
-        // Prepared once per pass and re-bound for every phrase.
-        d.insert = d.db.prepare(insertStatement);
-        d.cIndex = d.insert.parameterIndex(":c");
-        d.wIndex = d.insert.parameterIndex(":w");
-    }
-    if (!d.db.inTransaction())
-        d.db.execute("begin");
-
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-    d.insert.bindUtf8(d.cIndex, digits, int(end - digits));
-    d.insert.bindText(d.wIndex, phrase);
-    d.insert.execute();
-
-    if (++d.pending >= rowsPerCommit)
-        d.commitPending();
+    if (!d.writer)
+        d.writer = std::make_unique<SqliteRowWriter>(d.db);
+    d.writer->add(id, phrase);
+    if (d.counts)
+        d.counts->insert(id, phrase);
 }
 
 std::vector<RankedRow> SqliteWordStore::rankedRows(qint32 threshold)
 {
     Impl &d = Impl::of(m_impl);
-    // The query must see every row inserted before it.
-    d.commitPending();
-    SqliteStatement query = d.db.prepare(rankedQuery);
-    query.bindInt(":wf_having", threshold);
-    std::vector<RankedRow> rows;
-    while (query.step())
-        rows.push_back(RankedRow { query.columnText(0), decimalText(query.columnInt64(1)) });
-    return rows;
+    // A row the table refuses fails the pass before any row is shown.
+    d.finishWriting();
+    if (d.counts)
+        return d.counts->rankedRows(threshold);
+    return namingTheFile(d.db, m_path, [&] {
+        SqliteStatement query = d.db.prepare(rankedQuery);
+        query.bindInt(":wf_having", threshold);
+        std::vector<RankedRow> rows;
+        while (query.step())
+            rows.push_back(RankedRow { query.columnText(0), decimalText(query.columnInt64(1)) });
+        return rows;
+    });
+}
+
+void SqliteWordStore::commit()
+{
+    Impl &d = Impl::of(m_impl);
+    d.finishWriting();
+    namingTheFile(d.db, m_path, [&] {
+        if (d.db.inTransaction())
+            d.db.execute("commit");
+    });
 }
 
 void SqliteWordStore::close() noexcept
@@ -139,14 +218,11 @@ void SqliteWordStore::close() noexcept
     if (!m_impl)
         return;
     Impl &d = *m_impl;
-    d.insert.finalize();
-    if (d.db.inTransaction()) {
-        // Rows inserted before a stop or a failure stay in the table.
-        if (!d.db.tryExecute("commit"))
-            d.db.tryExecute("rollback");
-    }
-    if (d.restoreJournal)
-        d.db.tryExecute("pragma journal_mode=DELETE");
+    d.writer.reset(); // drops the rows not yet written
+    d.counts.reset();
+    // Without a commit the pass leaves the table as it found it.
+    if (d.db.inTransaction())
+        d.db.tryExecute("rollback");
     d.db.close();
     m_impl.reset();
 }

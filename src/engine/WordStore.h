@@ -1,12 +1,20 @@
 #pragma once
 
+#include "Failure.h"
 #include "ReportRow.h"
 
 #include <QStringView>
-
 #include <vector>
 
 namespace lexo {
+
+// Thrown by a store that was waiting for another pass to let go of it when
+// the stop flag was set: the pass ends as stopped, not as failed.
+class StoppedWhileWaiting : public Failure
+{
+public:
+    using Failure::Failure;
+};
 
 // Where a pass counts its phrases. Opened anew for every pass on the worker
 // thread and closed on every way out. Failures throw lexo::Failure carrying
@@ -25,7 +33,11 @@ public:
     // count descending, then phrase descending in code point order (what
     // SQLite's BINARY collation gives on a UTF-8 database).
     virtual std::vector<RankedRow> rankedRows(qint32 threshold) = 0;
-    // Makes every inserted row durable and releases the store; never throws.
+    // Ends the pass's work with the store: what it stored is kept. A store
+    // that keeps rows in a file makes them durable here.
+    virtual void commit() { }
+    // Releases the store; never throws. Without a commit() before it, a store
+    // that keeps rows in a file leaves them as they were before the pass.
     virtual void close() noexcept = 0;
 };
 

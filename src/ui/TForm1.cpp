@@ -374,7 +374,7 @@ lexo::PassResult TForm1::BMDThread1Execute(const lexo::PassSettings &settings, c
     // On the worker: the host carries every window access over to the
     // window's thread; the store lives and dies on this thread.
     lexo::WindowAnalysisHost host(*this);
-    lexo::SqliteWordStore store;
+    lexo::SqliteWordStore store(lexo::SqliteWordStore::defaultFileName(), &terminated);
     return lexo::runAnalysisPass(settings, host, terminated, store);
 }
 

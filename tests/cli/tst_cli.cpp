@@ -64,6 +64,8 @@ private slots:
     void standardInputIsDecodedLikeAFile();
     void failures_data();
     void failures();
+    void killedMidPassLeavesATableOfOnePass_data();
+    void killedMidPassLeavesATableOfOnePass();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = QByteArray());
@@ -416,6 +418,61 @@ void TestCli::failures()
         QFile db(m_dir->filePath("Lexomander.mdb"));
         QVERIFY(db.open(QIODevice::ReadOnly));
         QCOMPARE(db.readAll(), dbContent); // untouched
+    }
+}
+
+void TestCli::killedMidPassLeavesATableOfOnePass_data()
+{
+    QTest::addColumn<int>("killAfterMs");
+    QTest::newRow("soon after start") << 30;
+    QTest::newRow("while storing") << 250;
+    QTest::newRow("later") << 700;
+}
+
+// The process dies (kill -9) at some moment of a pass: the file is a sound
+// database and its table holds the rows of one whole pass, never a mix.
+void TestCli::killedMidPassLeavesATableOfOnePass()
+{
+    QFETCH(int, killAfterMs);
+    const QString db = m_dir->filePath("Lexomander.mdb");
+    writeFile("small.txt", "one two two");
+    QCOMPARE(run({ "--db", db, m_dir->filePath("small.txt") }).exitCode, 0);
+    const QStringList before { "0=one", "1=two", "2=two" };
+    QCOMPARE(tableWords(db), before);
+
+    QByteArray big;
+    const int count = 600000;
+    for (int i = 0; i < count; ++i)
+        big += "w" + QByteArray::number(i % 7919) + ' ';
+    writeFile("big.txt", big);
+
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(QStringLiteral(LEXO_CLI_PATH), { "--db", db, "--format", "tsv", m_dir->filePath("big.txt") });
+    QVERIFY(process.waitForStarted(30000));
+    QTest::qWait(killAfterMs);
+    if (process.state() != QProcess::NotRunning) { // the pass may have ended already
+        process.kill();
+        QVERIFY(process.waitForFinished(30000));
+    }
+
+    sqlite3 *handle = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &handle), SQLITE_OK);
+    sqlite3_stmt *check = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(handle, "pragma integrity_check", -1, &check, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_step(check), SQLITE_ROW);
+    const QByteArray integrity(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)));
+    sqlite3_finalize(check);
+    sqlite3_close(handle);
+    QCOMPARE(integrity, QByteArray("ok"));
+
+    const QStringList after = tableWords(db);
+    if (after.size() == count) {
+        // The pass had finished: its rows, whole and in order.
+        QCOMPARE(after.first(), QStringLiteral("0=w0"));
+        QCOMPARE(after.last(), QStringLiteral("%1=w%2").arg(count - 1).arg((count - 1) % 7919));
+    } else {
+        QCOMPARE(after, before);
     }
 }
 

@@ -424,8 +424,8 @@ void TestAnalysisPass::storeWithoutAColumnFailsAtTheFirstInsert()
     QVERIFY(!store.isOpen());
     QCOMPARE(host.minimumLengthReads, 1);
     QCOMPARE(result.rowsStored, 0);
-    // The clear statement ran before the failing insert.
-    QCOMPARE(testing::queryText(dbName, "select count(*) from words"), QStringLiteral("0"));
+    // The failed pass leaves the table as it found it.
+    QCOMPARE(testing::queryText(dbName, "select group_concat(wf_id) from words"), QStringLiteral("9"));
 }
 
 void TestAnalysisPass::manyRowsArriveInWholeBatchesInOrder()

@@ -6,9 +6,11 @@
 #include "Failure.h"
 #include "ScratchMount.h"
 #include "SqliteWordStore.h"
+#include "TestFiles.h"
 #include "WordsTable.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +105,9 @@ private slots:
     void briefLockIsWaitedOut();
     void readOnlyFile();
     void fullFileSystem();
+    void secondPassOnTheSameFileFailsClearly();
+    void secondPassWaitsForTheFirst();
+    void stopEndsTheWaitForTheLock();
     void unusualPhrasesStoredLikeAnyOther_data();
     void unusualPhrasesStoredLikeAnyOther();
 
@@ -166,9 +171,10 @@ void TestStoreFaults::wordsTableWithoutWordColumn()
 
     SqliteWordStore store(path);
     checkFails(store, QStringLiteral("table words has no column named wf_word"));
-    // The clear statement ran before the first insert failed, as it would
-    // on any database; the columns are left as they were.
-    QCOMPARE(testing::queryText(path, "select count(*) from words"), QStringLiteral("0"));
+    // A failed pass leaves the table as it was before the pass: its clear
+    // statement is undone with the rest. The columns are left as they were.
+    QCOMPARE(
+        testing::queryText(path, "select group_concat(wf_id || '=' || phrase) from words"), QStringLiteral("7=kept"));
     QCOMPARE(testing::queryText(path, "select group_concat(name) from pragma_table_info('words')"),
         QStringLiteral("wf_id,phrase"));
 
@@ -200,11 +206,11 @@ void TestStoreFaults::lockedByAnotherConnection()
 
     {
         // Another program holds the write lock for longer than the store
-        // waits: the pass gives up with SQLite's message instead of hanging,
-        // and the first pass's rows are still in the table.
+        // waits: the pass gives up, naming the file, instead of hanging, and
+        // the first pass's rows are still in the table.
         OtherConnection other(path);
         QVERIFY(other.exec("begin exclusive"));
-        checkFails(store, QStringLiteral("database is locked"));
+        checkFails(store, path + QStringLiteral(": database is in use by another pass"));
         QVERIFY(other.exec("rollback"));
     }
     QCOMPARE(readWordsTable(path).words(), firstText.split(u' '));
@@ -290,12 +296,109 @@ void TestStoreFaults::fullFileSystem()
     QCOMPARE(outcome.message, QStringLiteral("database or disk is full"));
     QVERIFY(outcome.rows.isEmpty());
     QVERIFY(!store.isOpen());
-    // The file is still a sound database that other programs can read.
+    // The file is still a sound database that other programs can read, and
+    // its table holds the rows of the pass before, not a part of this one.
     QCOMPARE(testing::queryText(path, "pragma integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(readWordsTable(path).words(), firstText.split(u' '));
 
     // The next pass over an ordinary text works: its clear statement frees
     // the pages that the failed pass filled.
     checkRecovers(store, path);
+}
+
+void TestStoreFaults::secondPassOnTheSameFileFailsClearly()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
+    SqliteWordStore first(path);
+    QCOMPARE(runPass(first, firstText).rows, firstRows);
+
+    // A pass holds the table from its clear statement on.
+    first.open();
+    first.clear();
+    first.insert(0, u"mine");
+    first.insert(1, u"mine");
+
+    SqliteWordStore second(path);
+    const Outcome outcome = runPass(second, secondText);
+    QVERIFY(outcome.failed);
+    QCOMPARE(outcome.message, path + QStringLiteral(": database is in use by another pass"));
+    QVERIFY(outcome.rows.isEmpty());
+    QVERIFY(!second.isOpen());
+
+    // The first pass goes on unharmed and its counts are exact.
+    first.insert(2, u"other");
+    const std::vector<RankedRow> ranked = first.rankedRows(1);
+    QCOMPARE(ranked.size(), std::size_t(2));
+    QCOMPARE(ranked[0].phrase, QStringLiteral("mine"));
+    QCOMPARE(ranked[0].count, QStringLiteral("2"));
+    first.commit();
+    first.close();
+    QCOMPARE(readWordsTable(path).words(), (QStringList { "mine", "mine", "other" }));
+}
+
+void TestStoreFaults::secondPassWaitsForTheFirst()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
+    SqliteWordStore first(path);
+    first.open();
+    first.clear();
+    for (int i = 0; i < 1000; ++i)
+        first.insert(i, u"first");
+
+    std::promise<Outcome> secondDone;
+    std::thread second([&] {
+        SqliteWordStore store(path);
+        secondDone.set_value(runPass(store, secondText));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    QCOMPARE(first.rankedRows(1).size(), std::size_t(1));
+    first.commit();
+    first.close();
+    const Outcome outcome = secondDone.get_future().get();
+    second.join();
+
+    QVERIFY2(!outcome.failed, qPrintable(outcome.message));
+    QCOMPARE(outcome.rows, secondRows);
+    QCOMPARE(readWordsTable(path).words(), secondText.split(u' '));
+}
+
+void TestStoreFaults::stopEndsTheWaitForTheLock()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
+    SqliteWordStore first(path);
+    QCOMPARE(runPass(first, firstText).rows, firstRows);
+    first.open();
+    first.clear();
+
+    // The second pass waits for the lock; Stop ends the wait at once and the
+    // pass ends as stopped, leaving the first pass's table alone.
+    std::atomic_bool stop(false);
+    SqliteWordStore second(path, &stop);
+    Host host;
+    host.text = secondText;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop.store(true);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const PassResult result = runAnalysisPass(PassSettings {}, host, stop, second);
+    const qint64 waited = clock.elapsed();
+    stopper.join();
+    QVERIFY(result.stopped);
+    QVERIFY2(!result.failure, qPrintable(result.failure.value_or(QString())));
+    QCOMPARE(host.log, QStringList { threadTerminatedText() });
+    QVERIFY(host.rows.isEmpty());
+    QVERIFY(!second.isOpen());
+    // Well before the lock wait would have run out.
+    QVERIFY2(waited < SqliteWordStore::lockWaitMilliseconds / 2, qPrintable(QString::number(waited)));
+
+    first.commit();
+    first.close();
+    QCOMPARE(readWordsTable(path).words(), QStringList());
 }
 
 void TestStoreFaults::unusualPhrasesStoredLikeAnyOther_data()

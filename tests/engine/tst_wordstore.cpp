@@ -1,8 +1,8 @@
 #include "Failure.h"
 #include "SqliteDatabase.h"
 #include "SqliteWordStore.h"
-#include "WordsTable.h"
 #include "TestFiles.h"
+#include "WordsTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +44,7 @@ Rows storePass(const QStringList &phrases, qint32 threshold)
     for (const QString &phrase : phrases)
         store.insert(id++, phrase);
     Rows rows = rankedOf(store, threshold);
+    store.commit();
     store.close();
     return rows;
 }
@@ -66,7 +67,10 @@ private slots:
     void tableWithoutAColumnFailsWithSqliteMessage();
     void idsAreDecimalTextFromZero();
     void rowsStayInTheFileAfterClose();
-    void rowsOfEveryCommitGroupStayWithoutRankedQuery();
+    void everyRowInOrderAcrossBatches();
+    void closedWithoutCommitLeavesTheTableAsBefore();
+    void rankedFromMemoryOnlyWhenTheQueryMustAgree_data();
+    void rankedFromMemoryOnlyWhenTheQueryMustAgree();
     void clearEmptiesTheTableOfTheLastPass();
     void ranked_data();
     void ranked();
@@ -127,6 +131,7 @@ void TestWordStore::fileWithoutTheTableGetsIt()
     store.clear();
     store.insert(0, u"word");
     QCOMPARE(rankedOf(store, 1), (Rows { { "word", "1" } }));
+    store.commit();
     store.close();
 
     QCOMPARE(readWordsTable("Lexomander.mdb").words(), QStringList { "word" });
@@ -142,6 +147,7 @@ void TestWordStore::relativeNameResolvesAgainstCurrentDirectoryAtOpen()
     store.open();
     store.clear();
     store.insert(0, u"x");
+    store.commit();
     store.close();
     QVERIFY(QFile::exists("Lexomander.mdb"));
     QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb")));
@@ -206,6 +212,7 @@ void TestWordStore::idsAreDecimalTextFromZero()
     store.clear();
     for (qint32 id = 0; id < 12; ++id)
         store.insert(id, u"w");
+    store.commit();
     store.close();
     const auto table = readWordsTable("Lexomander.mdb");
     QCOMPARE(table.ids(), (QStringList { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11" }));
@@ -221,20 +228,36 @@ void TestWordStore::rowsStayInTheFileAfterClose()
     QCOMPARE(readWordsTable("Lexomander.mdb").words(), (QStringList { "b", "a", "b" }));
 }
 
-void TestWordStore::rowsOfEveryCommitGroupStayWithoutRankedQuery()
+void TestWordStore::everyRowInOrderAcrossBatches()
 {
-    // As after a failure: inserts, then close with no ranked query. Rows
-    // straddle several commit groups and end in a partial one.
+    // Enough rows for several batches of the writer, ending in a partial
+    // statement; committed without a ranked query, as a stopped pass might.
     SqliteWordStore store;
     store.open();
     store.clear();
-    const int count = 25'003;
+    const int count = 40'003;
     for (int i = 0; i < count; ++i)
         store.insert(i, QString::number(i % 7));
+    store.commit();
     store.close();
     const auto table = readWordsTable("Lexomander.mdb");
     QCOMPARE(table.rows.size(), count);
-    QCOMPARE(table.rows.last(), (QPair<QString, QString>("25002", QString::number(25'002 % 7))));
+    for (int i = 0; i < count; i += 997)
+        QCOMPARE(table.rows[i], (QPair<QString, QString>(QString::number(i), QString::number(i % 7))));
+    QCOMPARE(table.rows.last(), (QPair<QString, QString>("40002", QString::number(40'002 % 7))));
+}
+
+void TestWordStore::closedWithoutCommitLeavesTheTableAsBefore()
+{
+    storePass({ "old", "old" }, 1);
+    SqliteWordStore store;
+    store.open();
+    store.clear();
+    for (int i = 0; i < 30'000; ++i)
+        store.insert(i, u"new");
+    store.close(); // as after a failure
+    QCOMPARE(readWordsTable("Lexomander.mdb").words(), (QStringList { "old", "old" }));
+    QCOMPARE(testing::queryText("Lexomander.mdb", "pragma integrity_check"), QStringLiteral("ok"));
 }
 
 void TestWordStore::clearEmptiesTheTableOfTheLastPass()
@@ -247,6 +270,7 @@ void TestWordStore::clearEmptiesTheTableOfTheLastPass()
     store.open();
     store.clear();
     QCOMPARE(rankedOf(store, 1), Rows());
+    store.commit();
     store.close();
     QVERIFY(readWordsTable("Lexomander.mdb").rows.isEmpty());
 }
@@ -362,6 +386,62 @@ void TestWordStore::closeIsSafeOnEveryState()
     store.close();
     QVERIFY(!store.isOpen());
     QCOMPARE(failureOf([&] { store.clear(); }), QStringLiteral("The word store is not open"));
+}
+
+void TestWordStore::rankedFromMemoryOnlyWhenTheQueryMustAgree_data()
+{
+    QTest::addColumn<QByteArray>("setUp");
+    QTest::addColumn<bool>("fromMemory");
+    QTest::addColumn<Rows>("expected");
+
+    const Rows exact { { "x", "2" }, { "a", "1" }, { "A", "1" }, { "1", "1" }, { "01", "1" } };
+    QTest::newRow("new file") << QByteArray() << true << exact;
+    QTest::newRow("no declared types") << QByteArray("create table words(wf_id, wf_word);") << true << exact;
+    QTest::newRow("varchar") << QByteArray("create table WORDS(wf_id INTEGER, wf_word VARCHAR(40));") << true << exact;
+    QTest::newRow("blob") << QByteArray("create table words(wf_id TEXT, wf_word BLOB);") << true << exact;
+    // The table's own rules group differently: the ranked query decides.
+    QTest::newRow("nocase collation") << QByteArray("create table words(wf_id TEXT, wf_word TEXT COLLATE NOCASE);")
+                                      << false << Rows { { "x", "2" }, { "a", "2" }, { "1", "1" }, { "01", "1" } };
+    QTest::newRow("integer column") << QByteArray("create table words(wf_id TEXT, wf_word INTEGER);") << false
+                                    << Rows { { "x", "2" }, { "1", "2" }, { "a", "1" }, { "A", "1" } };
+    QTest::newRow("numeric column") << QByteArray("create table words(wf_id TEXT, wf_word NUMERIC);") << false
+                                    << Rows { { "x", "2" }, { "1", "2" }, { "a", "1" }, { "A", "1" } };
+    QTest::newRow("trigger") << QByteArray("create table words(wf_id TEXT, wf_word TEXT); create table seen(w);"
+                                           "create trigger copy after insert on words "
+                                           "begin insert into seen values(new.wf_word); end;")
+                             << false << exact;
+    QTest::newRow("utf-16 database") << QByteArray(
+        "pragma encoding='UTF-16le'; create table words(wf_id TEXT, wf_word TEXT);")
+                                     << false << exact;
+}
+
+void TestWordStore::rankedFromMemoryOnlyWhenTheQueryMustAgree()
+{
+    QFETCH(QByteArray, setUp);
+    QFETCH(bool, fromMemory);
+    QFETCH(Rows, expected);
+    if (!setUp.isEmpty())
+        QVERIFY(runSql("Lexomander.mdb", setUp.constData()));
+
+    SqliteWordStore store;
+    store.open();
+    store.clear();
+    QCOMPARE(store.rankedFromMemory(), fromMemory);
+    qint32 id = 0;
+    for (const char *phrase : { "a", "x", "A", "1", "x", "01" })
+        store.insert(id++, QString::fromUtf8(phrase));
+    const Rows rows = rankedOf(store, 1);
+    store.commit();
+    store.close();
+    if (QByteArray(QTest::currentDataTag()) == "nocase collation") {
+        // Which of a and A stands for their group is the database's choice.
+        QCOMPARE(rows.size(), expected.size());
+        QCOMPARE(rows[1].first.toLower(), QStringLiteral("a"));
+        QCOMPARE(rows[1].second, QStringLiteral("2"));
+    } else {
+        QCOMPARE(rows, expected);
+    }
+    QCOMPARE(readWordsTable("Lexomander.mdb").rows.size(), 6);
 }
 
 void TestWordStore::journalModeOfTheFileIsKept_data()

@@ -255,7 +255,8 @@ void TestWindowFaults::storeFaultIsMadeKnown_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("locked by another connection") << QStringLiteral("locked") << QStringLiteral("database is locked");
+    QTest::newRow("locked by another connection")
+        << QStringLiteral("locked") << QStringLiteral("Lexomander.mdb: database is in use by another pass");
     QTest::newRow("a folder in the file's place")
         << QStringLiteral("folder") << QStringLiteral("unable to open database file");
 }
