@@ -121,6 +121,8 @@ private Q_SLOTS:
     void openFileCancelledOrMissing_data();
     void openFileCancelledOrMissing();
     void contentCrossesAsCrLf();
+    void contentKeepsTheTextPutInIt_data();
+    void contentKeepsTheTextPutInIt();
     void failureEscapingEveryGuardEndsTheProgram();
 
 private:
@@ -769,6 +771,52 @@ void TestMainWindow::contentCrossesAsCrLf()
     const QString withNbsp = QStringLiteral("a\u00A0b\r\n\"x\r\ny\"");
     lexo::setTextBoxText(f.Memo_Content, withNbsp);
     QCOMPARE(f.contentText(), withNbsp);
+}
+
+// Open File and the pass see exactly the text of the file: U+2029, U+FDD0 and
+// U+FDD1 end a paragraph inside the widget, yet are ordinary characters of
+// the words, as the companion counts them.
+void TestMainWindow::contentKeepsTheTextPutInIt_data()
+{
+    QTest::addColumn<QString>("fileText"); // written as UTF-8 with a mark
+    QTest::addColumn<QString>("content"); // after the line-break normalisation
+    QTest::addColumn<QStringList>("rows"); // phrase,count in rank order
+
+    QTest::newRow("paragraph separator") << u"a\u2029b x"_qs << u"a\u2029b x"_qs
+                                         << QStringList { "x,1", u"a\u2029b,1"_qs };
+    QTest::newRow("frame marks") << u"a\uFDD0b c\uFDD1d"_qs << u"a\uFDD0b c\uFDD1d"_qs
+                                 << QStringList { u"c\uFDD1d,1"_qs, u"a\uFDD0b,1"_qs };
+    QTest::newRow("beside line breaks") << u"a\u2029b\nx\u2029\r\n\u2029"_qs << u"a\u2029b\r\nx\u2029\r\n\u2029"_qs
+                                        << QStringList { u"\u2029,1"_qs, u"x\u2029,1"_qs, u"a\u2029b,1"_qs };
+    QTest::newRow("line separator") << u"a\u2028b x"_qs << u"a\u2028b x"_qs << QStringList { "x,1", u"a\u2028b,1"_qs };
+}
+
+void TestMainWindow::contentKeepsTheTextPutInIt()
+{
+    QFETCH(QString, fileText);
+    QFETCH(QString, content);
+    QFETCH(QStringList, rows);
+    Window &f = form();
+    writeFile(QStringLiteral("marks.txt"), QByteArray("\xEF\xBB\xBF") + fileText.toUtf8());
+    UserPrompts::setNextFileName(QStringLiteral("marks.txt"));
+    f.OpenFile1->trigger();
+    QCOMPARE(f.contentText(), content);
+
+    startRunAndWait();
+    QStringList shown;
+    for (const lexo::ReportRow &row : f.rows())
+        shown << row.phrase + QLatin1Char(',') + row.count;
+    QCOMPARE(shown, rows);
+    QCOMPARE(f.contentText(), content); // switching direction or reading leaves it
+
+    // Once the user changes the box, its text is what the box shows: every
+    // paragraph end a line break.
+    QString edited = content;
+    for (const char16_t mark : { u'\u2029', u'\uFDD0', u'\uFDD1' })
+        edited.replace(QChar(mark), QLatin1String("\r\n"));
+    f.Memo_Content->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f.Memo_Content, QStringLiteral("!"));
+    QCOMPARE(f.contentText(), edited + QLatin1Char('!'));
 }
 
 namespace {
