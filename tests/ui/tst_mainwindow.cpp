@@ -9,6 +9,7 @@
 #include "WordLists.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -123,6 +125,10 @@ private Q_SLOTS:
     void contentCrossesAsCrLf();
     void contentKeepsTheTextPutInIt_data();
     void contentKeepsTheTextPutInIt();
+    void accessibilityTree_data();
+    void accessibilityTree();
+    void statusPanelIsReadAsItsText();
+    void statusLineFitsItsText();
     void failureEscapingEveryGuardEndsTheProgram();
 
 private:
@@ -234,20 +240,13 @@ void TestMainWindow::startUpState()
     QCOMPARE(f.ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(f.ListView1->editTriggers(), QAbstractItemView::NoEditTriggers);
 
-    // Fixed size, no maximise.
+    // Fixed size, no maximise; the status bar and the page area above it
+    // share the 637-pixel client area (the bar's height: statusLineFitsItsText).
     QCOMPARE(f.minimumSize(), f.maximumSize());
-    QCOMPARE(f.centralWidget()->size(), QSize(866, 637 - 19));
-    QCOMPARE(f.stat1->height(), 19);
+    QCOMPARE(f.centralWidget()->width(), 866);
+    QCOMPARE(f.centralWidget()->height() + f.stat1->height(), 637);
+    QVERIFY(f.stat1->height() >= 19);
     QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
-
-    // Screen-reader names of the controls without a caption.
-    QCOMPARE(f.Memo_Content->accessibleName(), QStringLiteral("Content"));
-    QCOMPARE(f.ListView1->accessibleName(), QStringLiteral("Result"));
-    QCOMPARE(f.Memo_Log->accessibleName(), QStringLiteral("Event log"));
-    QCOMPARE(f.TrackBar1->accessibleName(), QStringLiteral("Split number"));
-    QCOMPARE(f.TrackBar2->accessibleName(), QStringLiteral("Minimum length"));
-    QCOMPARE(f.Edit1->accessibleName(), QStringLiteral("Minimum frequency"));
-    QCOMPARE(f.pgc1->accessibleName(), QStringLiteral("Pages"));
 }
 
 void TestMainWindow::menusAndNames()
@@ -817,6 +816,130 @@ void TestMainWindow::contentKeepsTheTextPutInIt()
     f.Memo_Content->moveCursor(QTextCursor::End);
     QTest::keyClicks(f.Memo_Content, QStringLiteral("!"));
     QCOMPARE(f.contentText(), edited + QLatin1Char('!'));
+}
+
+namespace {
+
+// Every object the accessibility tree reaches from the window, by object.
+void collectAccessible(QAccessibleInterface *node, QHash<QObject *, QAccessibleInterface *> &found, int depth = 0)
+{
+    if (!node || depth > 16)
+        return;
+    if (QObject *object = node->object())
+        found.insert(object, node);
+    for (int i = 0; i < node->childCount(); ++i)
+        collectAccessible(node->child(i), found, depth + 1);
+}
+
+} // namespace
+
+// What a screen reader is told of each control, read through the
+// accessibility tree from the window down, as assistive tools walk it.
+void TestMainWindow::accessibilityTree_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+
+    auto row = [](const char *object, QAccessible::Role role, const QString &name, const QString &value = {}) {
+        QTest::newRow(object) << QString::fromLatin1(object) << int(role) << name << value;
+    };
+    row("pgc1", QAccessible::Client, "Pages");
+    row("grp1", QAccessible::Grouping, "Settings :");
+    row("Label1", QAccessible::StaticText, "Length       >=");
+    row("Label2", QAccessible::StaticText, "SplitNumber =  ");
+    row("Label3", QAccessible::StaticText, "...");
+    row("Label4", QAccessible::StaticText, "...");
+    row("Label5", QAccessible::StaticText, "Result        >=");
+    row("TrackBar1", QAccessible::Slider, "Split number", "1");
+    row("TrackBar2", QAccessible::Slider, "Minimum length", "1");
+    row("Edit1", QAccessible::EditableText, "Minimum frequency", "1");
+    row("chk1", QAccessible::CheckBox, "Remove List");
+    row("chk2", QAccessible::CheckBox, "Ignore List");
+    row("Memo_Content", QAccessible::EditableText, "Content", lexo::welcomeLines().join(QLatin1Char('\n')));
+    row("ListView1", QAccessible::Tree, "Result");
+    row("Memo_Log", QAccessible::EditableText, "Event log");
+    row("stat1Panel0", QAccessible::StaticText, ""); // empty until the first status
+    row("stat1Panel1", QAccessible::StaticText, "Lexomander Beta 1");
+    row("OpenFile1", QAccessible::MenuItem, "Open File");
+    row("ExportResult1", QAccessible::MenuItem, "Export Result");
+    row("Exit1", QAccessible::MenuItem, "Exit");
+    row("Start1", QAccessible::MenuItem, "Start");
+    row("Stop1", QAccessible::MenuItem, "Stop");
+    row("Clear1", QAccessible::MenuItem, "Clear");
+    row("RTLLTR1", QAccessible::MenuItem, "RTL / LTR");
+    row("EditRemoveList1", QAccessible::MenuItem, "Edit Remove List");
+    row("EditIgnoreList1", QAccessible::MenuItem, "Edit Ignore List");
+    row("MyBlog1", QAccessible::MenuItem, "My Blog");
+}
+
+void TestMainWindow::accessibilityTree()
+{
+    QFETCH(QString, objectName);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    Window &f = form();
+    QHash<QObject *, QAccessibleInterface *> tree;
+    collectAccessible(QAccessible::queryAccessibleInterface(&f), tree);
+    QObject *object = nullptr;
+    for (QObject *candidate : tree.keys()) {
+        if (candidate->objectName() == objectName)
+            object = candidate;
+    }
+    QVERIFY2(object, "not reached from the window");
+    QAccessibleInterface *node = tree.value(object);
+    QVERIFY(node && node->isValid());
+    QCOMPARE(int(node->role()), role);
+    QCOMPARE(node->text(QAccessible::Name), name);
+    if (!value.isEmpty())
+        QCOMPARE(node->text(QAccessible::Value), value);
+}
+
+void TestMainWindow::statusPanelIsReadAsItsText()
+{
+    Window &f = form();
+    auto *panel = f.findChild<QLabel *>(QStringLiteral("stat1Panel0"));
+    QVERIFY(panel);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(panel);
+    QVERIFY(node);
+    QCOMPARE(node->text(QAccessible::Description), QStringLiteral("Status"));
+
+    // A name of its own would hide the text; without one the label also
+    // tells assistive tools of every change (not observable offscreen, where
+    // no accessibility bridge runs).
+    QVERIFY(panel->accessibleName().isEmpty());
+    const QString text = QStringLiteral("Process Complete Successfully.Result : 22");
+    f.add_status_log(text);
+    QCOMPARE(node->text(QAccessible::Name), text);
+
+    f.TrackBar1->setValue(3);
+    QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Split Number : 3"));
+}
+
+// The status line shows its text whole: the panel leaves the font's full
+// line height inside its frame, so descenders (p, y, g) are not cut off.
+void TestMainWindow::statusLineFitsItsText()
+{
+    Window &f = form();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.add_status_log(QStringLiteral("Process Complete Successfully.Result : 22"));
+    for (const char *name : { "stat1Panel0", "stat1Panel1" }) {
+        auto *panel = f.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(panel);
+        const QRect inside = panel->contentsRect();
+        QVERIFY2(inside.height() >= panel->fontMetrics().height(),
+            qPrintable(QStringLiteral("%1: %2 pixels for a line of %3")
+                           .arg(QLatin1String(name))
+                           .arg(inside.height())
+                           .arg(panel->fontMetrics().height())));
+        // The whole panel lies inside the bar.
+        QVERIFY(f.stat1->rect().contains(panel->geometry()));
+    }
+    // No more than the few pixels needed.
+    QVERIFY(f.stat1->height() <= 19 + 6);
 }
 
 namespace {
