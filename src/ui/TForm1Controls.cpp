@@ -2,6 +2,7 @@
 // positions and sizes in pixels, captions, tab order, fonts and colours.
 #include "MakerInfo.h"
 #include "ReportModel.h"
+#include "ReportViewCopy.h"
 #include "TForm1.h"
 #include "TextBoxText.h"
 #include "WindowIcons.h"
@@ -148,6 +149,9 @@ void TForm1::createControls()
     Memo_Content->setGeometry(8, 144, 825, 185);
     Memo_Content->setFont(contentFont());
     Memo_Content->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Like any multi-line box of the toolkit, Tab moves the focus on; a tab
+    // can still be pasted.
+    Memo_Content->setTabChangesFocus(true);
     Memo_Content->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo_Content->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette contentPalette = Memo_Content->palette();
@@ -175,6 +179,7 @@ void TForm1::createControls()
     ListView1->header()->resizeSection(0, 100);
     ListView1->header()->resizeSection(1, 600);
     ListView1->header()->resizeSection(2, 100);
+    new lexo::ReportViewCopy(ListView1, m_report); // Ctrl+C, Copy, Copy All
 
     // Both boxes start left-to-right, set on the box itself, whatever the
     // desktop's language.

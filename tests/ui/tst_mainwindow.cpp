@@ -14,11 +14,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,10 +127,12 @@ private Q_SLOTS:
     void contentCrossesAsCrLf();
     void contentKeepsTheTextPutInIt_data();
     void contentKeepsTheTextPutInIt();
+    void tabInContentMovesFocusOn();
     void accessibilityTree_data();
     void accessibilityTree();
     void statusPanelIsReadAsItsText();
     void statusLineFitsItsText();
+    void reportViewCopiesExportLines();
     void failureEscapingEveryGuardEndsTheProgram();
 
 private:
@@ -818,6 +822,28 @@ void TestMainWindow::contentKeepsTheTextPutInIt()
     QCOMPARE(f.contentText(), edited + QLatin1Char('!'));
 }
 
+void TestMainWindow::tabInContentMovesFocusOn()
+{
+    Window &f = form();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("ab"));
+    f.Memo_Content->setFocus();
+    QTRY_VERIFY(f.Memo_Content->hasFocus());
+    f.Memo_Content->moveCursor(QTextCursor::End);
+
+    QTest::keyClick(f.Memo_Content, Qt::Key_Tab);
+    QCOMPARE(f.contentText(), QStringLiteral("ab"));
+    QVERIFY(f.ListView1->hasFocus()); // the next control in tab order
+    QTest::keyClick(f.ListView1, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(f.Memo_Content->hasFocus());
+
+    // A pasted tab still goes in.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\tc"));
+    QTest::keySequence(f.Memo_Content, QKeySequence::Paste);
+    QCOMPARE(f.contentText(), QStringLiteral("ab\tc"));
+}
+
 namespace {
 
 // Every object the accessibility tree reaches from the window, by object.
@@ -940,6 +966,74 @@ void TestMainWindow::statusLineFitsItsText()
     }
     // No more than the few pixels needed.
     QVERIFY(f.stat1->height() <= 19 + 6);
+}
+
+// Ctrl+C and the view's context menu copy rows as their export lines, the
+// same lines File > Export Result writes.
+void TestMainWindow::reportViewCopiesExportLines()
+{
+    Window &f = form();
+    f.appendReportRows({ { "- 1 -", "hello world", "3" }, { "- 2 -", "say\"hi\"", "2" },
+        { "- 3 -", u"\u06A9\u062A\u0627\u0628\u060C"_qs, "1" } });
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    auto *copy = f.findChild<QAction *>(QStringLiteral("ListView1Copy"));
+    auto *copyAll = f.findChild<QAction *>(QStringLiteral("ListView1CopyAll"));
+    QVERIFY(copy && copyAll);
+    QCOMPARE(f.ListView1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(f.ListView1->actions(), (QList<QAction *> { copy, copyAll }));
+    QCOMPARE(copy->text(), QStringLiteral("Copy"));
+    QCOMPARE(copyAll->text(), QStringLiteral("Copy All"));
+
+    // Nothing selected: Copy leaves the clipboard alone.
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.ListView1->setFocus();
+    QTest::keySequence(f.ListView1, QKeySequence::Copy);
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+    f.ListView1->setCurrentIndex(f.ListView1->model()->index(1, 0));
+    QTest::keySequence(f.ListView1, QKeySequence::Copy);
+    QCOMPARE(clipboard->text(), QStringLiteral("- 2 - _ \"say\"\"hi\"\"\",2"));
+
+    f.ListView1->setCurrentIndex(f.ListView1->model()->index(2, 1));
+    copy->trigger();
+    QCOMPARE(clipboard->text(), u"- 3 - _ \u06A9\u062A\u0627\u0628\u060C,1"_qs);
+
+    copyAll->trigger();
+    QCOMPARE(clipboard->text(),
+        u"- 1 - _ \"hello world\",3\r\n- 2 - _ \"say\"\"hi\"\"\",2\r\n- 3 - _ \u06A9\u062A\u0627\u0628\u060C,1\r\n"_qs);
+
+    // The view itself is as it was: one row selected, nothing sorted.
+    QCOMPARE(f.ListView1->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(f.rows().first().phrase, QStringLiteral("hello world"));
+
+    // The context menu, opened as a right click opens it: its items as a
+    // screen reader reads them, and Copy All chosen from it.
+    clipboard->setText(QStringLiteral("before"));
+    QStringList itemNames;
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; node && i < node->childCount(); ++i)
+            itemNames << node->child(i)->text(QAccessible::Name);
+        menu->setActiveAction(copyAll);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint inside = f.ListView1->visualRect(f.ListView1->model()->index(0, 1)).center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, f.ListView1->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(f.ListView1->viewport(), &rightClick);
+    QCOMPARE(itemNames, (QStringList { "Copy", "Copy All" }));
+    QVERIFY(clipboard->text().startsWith(QStringLiteral("- 1 - _ \"hello world\",3\r\n")));
+
+    // After Clear there is nothing to copy.
+    f.Clear1->trigger();
+    clipboard->setText(QStringLiteral("kept"));
+    copyAll->trigger();
+    copy->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("kept"));
 }
 
 namespace {
