@@ -2,6 +2,7 @@
 // positions and sizes in pixels, captions, tab order, fonts and colours.
 #include "MakerInfo.h"
 #include "ReportModel.h"
+#include "ReportViewCopy.h"
 #include "TForm1.h"
 #include "TextBoxText.h"
 #include "WindowIcons.h"
@@ -18,6 +19,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -91,10 +93,9 @@ void TForm1::createControls()
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     // The client area is 866 x 637 below the menu: the pages, then the
-    // 19-pixel status bar along the bottom.
+    // status bar along the bottom (sized below, once its panels exist).
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(866, 637 - 19);
     setCentralWidget(client);
 
     pgc1 = named(new QTabWidget(client), "pgc1", QStringLiteral("Pages"));
@@ -148,6 +149,9 @@ void TForm1::createControls()
     Memo_Content->setGeometry(8, 144, 825, 185);
     Memo_Content->setFont(contentFont());
     Memo_Content->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Like any multi-line box of the toolkit, Tab moves the focus on; a tab
+    // can still be pasted.
+    Memo_Content->setTabChangesFocus(true);
     Memo_Content->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo_Content->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette contentPalette = Memo_Content->palette();
@@ -175,6 +179,7 @@ void TForm1::createControls()
     ListView1->header()->resizeSection(0, 100);
     ListView1->header()->resizeSection(1, 600);
     ListView1->header()->resizeSection(2, 100);
+    new lexo::ReportViewCopy(ListView1, m_report); // Ctrl+C, Copy, Copy All
 
     // Both boxes start left-to-right, set on the box itself, whatever the
     // desktop's language.
@@ -188,9 +193,11 @@ void TForm1::createControls()
     Memo_Log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     stat1 = named(new QStatusBar(this), "stat1");
-    stat1->setFixedHeight(19);
     stat1->setSizeGripEnabled(false);
-    m_statusPanel0 = named(new QLabel, "stat1Panel0", QStringLiteral("Status"));
+    // No accessible name of its own: a screen reader reads the panel's text,
+    // and is told on every change.
+    m_statusPanel0 = named(new QLabel, "stat1Panel0");
+    m_statusPanel0->setAccessibleDescription(QStringLiteral("Status"));
     m_statusPanel0->setFixedWidth(750);
     m_statusPanel1 = named(new QLabel(QStringLiteral("Lexomander Beta 1")), "stat1Panel1");
     for (QLabel *panel : { m_statusPanel0, m_statusPanel1 }) {
@@ -200,6 +207,13 @@ void TForm1::createControls()
     stat1->addWidget(m_statusPanel0);
     stat1->addWidget(m_statusPanel1, 1); // the last panel reaches the right edge
     setStatusBar(stat1);
+    // The form's bar is 19 pixels high, but the toolkit's bar keeps 5 of them
+    // above and below its panels, which would leave a framed panel too little
+    // room for the stand-in font's descenders; the bar grows by what the
+    // panels lack, and the page area above it gives that up.
+    const int statusHeight = std::max(19, stat1->minimumSizeHint().height());
+    stat1->setFixedHeight(statusHeight);
+    client->setFixedSize(866, 637 - statusHeight);
 
     // Labels stay readable where they meet the sliders.
     for (QLabel *l : { Label1, Label2, Label3, Label4, Label5 })

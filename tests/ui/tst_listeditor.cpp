@@ -80,6 +80,8 @@ private Q_SLOTS:
     void closeWithoutSave();
     void modalOpeningClosesOnEscape();
     void enterInsertsLineBreak();
+    void paragraphMarksStayInTheList_data();
+    void paragraphMarksStayInTheList();
     void save_data();
     void save();
     void saveReplacesFileNamedInOtherCase_data();
@@ -280,6 +282,43 @@ void TestListEditor::enterInsertsLineBreak()
     QVERIFY(m_form3->isVisible());
     m_form3->close();
     QCOMPARE(m_lists.IgnoreList, QStringList({ QStringLiteral("of"), QStringLiteral("the") }));
+}
+
+// U+2029, U+FDD0 and U+FDD1 end a paragraph inside the widget, yet belong to
+// the entries: the box hands out the text it was given, so the list gets them.
+void TestListEditor::paragraphMarksStayInTheList_data()
+{
+    QTest::addColumn<Editor>("which");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QStringList>("list");
+
+    const QStringList asRead { u"A\u2029b"_qs, u"c\uFDD0D\uFDD1"_qs, u"e"_qs };
+    const QStringList lowered { u"a\u2029b"_qs, u"c\uFDD0d\uFDD1"_qs, u"e"_qs };
+    QTest::newRow("remove, closed") << Editor::Remove << false << asRead;
+    QTest::newRow("ignore, closed") << Editor::Ignore << false << asRead;
+    QTest::newRow("remove, saved") << Editor::Remove << true << lowered;
+    QTest::newRow("ignore, saved") << Editor::Ignore << true << lowered;
+}
+
+void TestListEditor::paragraphMarksStayInTheList()
+{
+    QFETCH(Editor, which);
+    QFETCH(bool, save);
+    QFETCH(QStringList, list);
+    const EditorFacts facts = factsOf(which, m_lists);
+    const QString text = u"A\u2029b\r\nc\uFDD0D\uFDD1\r\ne"_qs;
+    writeBytes(facts.readName, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+
+    TListEditor *form = editor(which);
+    form->show();
+    QCOMPARE(form->memoText(), text);
+    if (save)
+        clickSave(which);
+    else
+        form->close();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(*facts.list, list);
+    QVERIFY(m_failures.isEmpty());
 }
 
 void TestListEditor::save_data()

@@ -9,14 +9,18 @@
 #include "WordLists.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,6 +125,14 @@ private Q_SLOTS:
     void openFileCancelledOrMissing_data();
     void openFileCancelledOrMissing();
     void contentCrossesAsCrLf();
+    void contentKeepsTheTextPutInIt_data();
+    void contentKeepsTheTextPutInIt();
+    void tabInContentMovesFocusOn();
+    void accessibilityTree_data();
+    void accessibilityTree();
+    void statusPanelIsReadAsItsText();
+    void statusLineFitsItsText();
+    void reportViewCopiesExportLines();
     void failureEscapingEveryGuardEndsTheProgram();
 
 private:
@@ -232,20 +244,13 @@ void TestMainWindow::startUpState()
     QCOMPARE(f.ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(f.ListView1->editTriggers(), QAbstractItemView::NoEditTriggers);
 
-    // Fixed size, no maximise.
+    // Fixed size, no maximise; the status bar and the page area above it
+    // share the 637-pixel client area (the bar's height: statusLineFitsItsText).
     QCOMPARE(f.minimumSize(), f.maximumSize());
-    QCOMPARE(f.centralWidget()->size(), QSize(866, 637 - 19));
-    QCOMPARE(f.stat1->height(), 19);
+    QCOMPARE(f.centralWidget()->width(), 866);
+    QCOMPARE(f.centralWidget()->height() + f.stat1->height(), 637);
+    QVERIFY(f.stat1->height() >= 19);
     QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
-
-    // Screen-reader names of the controls without a caption.
-    QCOMPARE(f.Memo_Content->accessibleName(), QStringLiteral("Content"));
-    QCOMPARE(f.ListView1->accessibleName(), QStringLiteral("Result"));
-    QCOMPARE(f.Memo_Log->accessibleName(), QStringLiteral("Event log"));
-    QCOMPARE(f.TrackBar1->accessibleName(), QStringLiteral("Split number"));
-    QCOMPARE(f.TrackBar2->accessibleName(), QStringLiteral("Minimum length"));
-    QCOMPARE(f.Edit1->accessibleName(), QStringLiteral("Minimum frequency"));
-    QCOMPARE(f.pgc1->accessibleName(), QStringLiteral("Pages"));
 }
 
 void TestMainWindow::menusAndNames()
@@ -769,6 +774,266 @@ void TestMainWindow::contentCrossesAsCrLf()
     const QString withNbsp = QStringLiteral("a\u00A0b\r\n\"x\r\ny\"");
     lexo::setTextBoxText(f.Memo_Content, withNbsp);
     QCOMPARE(f.contentText(), withNbsp);
+}
+
+// Open File and the pass see exactly the text of the file: U+2029, U+FDD0 and
+// U+FDD1 end a paragraph inside the widget, yet are ordinary characters of
+// the words, as the companion counts them.
+void TestMainWindow::contentKeepsTheTextPutInIt_data()
+{
+    QTest::addColumn<QString>("fileText"); // written as UTF-8 with a mark
+    QTest::addColumn<QString>("content"); // after the line-break normalisation
+    QTest::addColumn<QStringList>("rows"); // phrase,count in rank order
+
+    QTest::newRow("paragraph separator") << u"a\u2029b x"_qs << u"a\u2029b x"_qs
+                                         << QStringList { "x,1", u"a\u2029b,1"_qs };
+    QTest::newRow("frame marks") << u"a\uFDD0b c\uFDD1d"_qs << u"a\uFDD0b c\uFDD1d"_qs
+                                 << QStringList { u"c\uFDD1d,1"_qs, u"a\uFDD0b,1"_qs };
+    QTest::newRow("beside line breaks") << u"a\u2029b\nx\u2029\r\n\u2029"_qs << u"a\u2029b\r\nx\u2029\r\n\u2029"_qs
+                                        << QStringList { u"\u2029,1"_qs, u"x\u2029,1"_qs, u"a\u2029b,1"_qs };
+    QTest::newRow("line separator") << u"a\u2028b x"_qs << u"a\u2028b x"_qs << QStringList { "x,1", u"a\u2028b,1"_qs };
+}
+
+void TestMainWindow::contentKeepsTheTextPutInIt()
+{
+    QFETCH(QString, fileText);
+    QFETCH(QString, content);
+    QFETCH(QStringList, rows);
+    Window &f = form();
+    writeFile(QStringLiteral("marks.txt"), QByteArray("\xEF\xBB\xBF") + fileText.toUtf8());
+    UserPrompts::setNextFileName(QStringLiteral("marks.txt"));
+    f.OpenFile1->trigger();
+    QCOMPARE(f.contentText(), content);
+
+    startRunAndWait();
+    QStringList shown;
+    for (const lexo::ReportRow &row : f.rows())
+        shown << row.phrase + QLatin1Char(',') + row.count;
+    QCOMPARE(shown, rows);
+    QCOMPARE(f.contentText(), content); // switching direction or reading leaves it
+
+    // Once the user changes the box, its text is what the box shows: every
+    // paragraph end a line break.
+    QString edited = content;
+    for (const char16_t mark : { u'\u2029', u'\uFDD0', u'\uFDD1' })
+        edited.replace(QChar(mark), QLatin1String("\r\n"));
+    f.Memo_Content->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f.Memo_Content, QStringLiteral("!"));
+    QCOMPARE(f.contentText(), edited + QLatin1Char('!'));
+}
+
+void TestMainWindow::tabInContentMovesFocusOn()
+{
+    Window &f = form();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("ab"));
+    f.Memo_Content->setFocus();
+    QTRY_VERIFY(f.Memo_Content->hasFocus());
+    f.Memo_Content->moveCursor(QTextCursor::End);
+
+    QTest::keyClick(f.Memo_Content, Qt::Key_Tab);
+    QCOMPARE(f.contentText(), QStringLiteral("ab"));
+    QVERIFY(f.ListView1->hasFocus()); // the next control in tab order
+    QTest::keyClick(f.ListView1, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(f.Memo_Content->hasFocus());
+
+    // A pasted tab still goes in.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\tc"));
+    QTest::keySequence(f.Memo_Content, QKeySequence::Paste);
+    QCOMPARE(f.contentText(), QStringLiteral("ab\tc"));
+}
+
+namespace {
+
+// Every object the accessibility tree reaches from the window, by object.
+void collectAccessible(QAccessibleInterface *node, QHash<QObject *, QAccessibleInterface *> &found, int depth = 0)
+{
+    if (!node || depth > 16)
+        return;
+    if (QObject *object = node->object())
+        found.insert(object, node);
+    for (int i = 0; i < node->childCount(); ++i)
+        collectAccessible(node->child(i), found, depth + 1);
+}
+
+} // namespace
+
+// What a screen reader is told of each control, read through the
+// accessibility tree from the window down, as assistive tools walk it.
+void TestMainWindow::accessibilityTree_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+
+    auto row = [](const char *object, QAccessible::Role role, const QString &name, const QString &value = {}) {
+        QTest::newRow(object) << QString::fromLatin1(object) << int(role) << name << value;
+    };
+    row("pgc1", QAccessible::Client, "Pages");
+    row("grp1", QAccessible::Grouping, "Settings :");
+    row("Label1", QAccessible::StaticText, "Length       >=");
+    row("Label2", QAccessible::StaticText, "SplitNumber =  ");
+    row("Label3", QAccessible::StaticText, "...");
+    row("Label4", QAccessible::StaticText, "...");
+    row("Label5", QAccessible::StaticText, "Result        >=");
+    row("TrackBar1", QAccessible::Slider, "Split number", "1");
+    row("TrackBar2", QAccessible::Slider, "Minimum length", "1");
+    row("Edit1", QAccessible::EditableText, "Minimum frequency", "1");
+    row("chk1", QAccessible::CheckBox, "Remove List");
+    row("chk2", QAccessible::CheckBox, "Ignore List");
+    row("Memo_Content", QAccessible::EditableText, "Content", lexo::welcomeLines().join(QLatin1Char('\n')));
+    row("ListView1", QAccessible::Tree, "Result");
+    row("Memo_Log", QAccessible::EditableText, "Event log");
+    row("stat1Panel0", QAccessible::StaticText, ""); // empty until the first status
+    row("stat1Panel1", QAccessible::StaticText, "Lexomander Beta 1");
+    row("OpenFile1", QAccessible::MenuItem, "Open File");
+    row("ExportResult1", QAccessible::MenuItem, "Export Result");
+    row("Exit1", QAccessible::MenuItem, "Exit");
+    row("Start1", QAccessible::MenuItem, "Start");
+    row("Stop1", QAccessible::MenuItem, "Stop");
+    row("Clear1", QAccessible::MenuItem, "Clear");
+    row("RTLLTR1", QAccessible::MenuItem, "RTL / LTR");
+    row("EditRemoveList1", QAccessible::MenuItem, "Edit Remove List");
+    row("EditIgnoreList1", QAccessible::MenuItem, "Edit Ignore List");
+    row("MyBlog1", QAccessible::MenuItem, "My Blog");
+}
+
+void TestMainWindow::accessibilityTree()
+{
+    QFETCH(QString, objectName);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    Window &f = form();
+    QHash<QObject *, QAccessibleInterface *> tree;
+    collectAccessible(QAccessible::queryAccessibleInterface(&f), tree);
+    QObject *object = nullptr;
+    for (QObject *candidate : tree.keys()) {
+        if (candidate->objectName() == objectName)
+            object = candidate;
+    }
+    QVERIFY2(object, "not reached from the window");
+    QAccessibleInterface *node = tree.value(object);
+    QVERIFY(node && node->isValid());
+    QCOMPARE(int(node->role()), role);
+    QCOMPARE(node->text(QAccessible::Name), name);
+    if (!value.isEmpty())
+        QCOMPARE(node->text(QAccessible::Value), value);
+}
+
+void TestMainWindow::statusPanelIsReadAsItsText()
+{
+    Window &f = form();
+    auto *panel = f.findChild<QLabel *>(QStringLiteral("stat1Panel0"));
+    QVERIFY(panel);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(panel);
+    QVERIFY(node);
+    QCOMPARE(node->text(QAccessible::Description), QStringLiteral("Status"));
+
+    // A name of its own would hide the text; without one the label also
+    // tells assistive tools of every change (not observable offscreen, where
+    // no accessibility bridge runs).
+    QVERIFY(panel->accessibleName().isEmpty());
+    const QString text = QStringLiteral("Process Complete Successfully.Result : 22");
+    f.add_status_log(text);
+    QCOMPARE(node->text(QAccessible::Name), text);
+
+    f.TrackBar1->setValue(3);
+    QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Split Number : 3"));
+}
+
+// The status line shows its text whole: the panel leaves the font's full
+// line height inside its frame, so descenders (p, y, g) are not cut off.
+void TestMainWindow::statusLineFitsItsText()
+{
+    Window &f = form();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.add_status_log(QStringLiteral("Process Complete Successfully.Result : 22"));
+    for (const char *name : { "stat1Panel0", "stat1Panel1" }) {
+        auto *panel = f.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(panel);
+        const QRect inside = panel->contentsRect();
+        QVERIFY2(inside.height() >= panel->fontMetrics().height(),
+            qPrintable(QStringLiteral("%1: %2 pixels for a line of %3")
+                           .arg(QLatin1String(name))
+                           .arg(inside.height())
+                           .arg(panel->fontMetrics().height())));
+        // The whole panel lies inside the bar.
+        QVERIFY(f.stat1->rect().contains(panel->geometry()));
+    }
+    // No more than the few pixels needed.
+    QVERIFY(f.stat1->height() <= 19 + 6);
+}
+
+// Ctrl+C and the view's context menu copy rows as their export lines, the
+// same lines File > Export Result writes.
+void TestMainWindow::reportViewCopiesExportLines()
+{
+    Window &f = form();
+    f.appendReportRows({ { "- 1 -", "hello world", "3" }, { "- 2 -", "say\"hi\"", "2" },
+        { "- 3 -", u"\u06A9\u062A\u0627\u0628\u060C"_qs, "1" } });
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    auto *copy = f.findChild<QAction *>(QStringLiteral("ListView1Copy"));
+    auto *copyAll = f.findChild<QAction *>(QStringLiteral("ListView1CopyAll"));
+    QVERIFY(copy && copyAll);
+    QCOMPARE(f.ListView1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(f.ListView1->actions(), (QList<QAction *> { copy, copyAll }));
+    QCOMPARE(copy->text(), QStringLiteral("Copy"));
+    QCOMPARE(copyAll->text(), QStringLiteral("Copy All"));
+
+    // Nothing selected: Copy leaves the clipboard alone.
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.ListView1->setFocus();
+    QTest::keySequence(f.ListView1, QKeySequence::Copy);
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+    f.ListView1->setCurrentIndex(f.ListView1->model()->index(1, 0));
+    QTest::keySequence(f.ListView1, QKeySequence::Copy);
+    QCOMPARE(clipboard->text(), QStringLiteral("- 2 - _ \"say\"\"hi\"\"\",2"));
+
+    f.ListView1->setCurrentIndex(f.ListView1->model()->index(2, 1));
+    copy->trigger();
+    QCOMPARE(clipboard->text(), u"- 3 - _ \u06A9\u062A\u0627\u0628\u060C,1"_qs);
+
+    copyAll->trigger();
+    QCOMPARE(clipboard->text(),
+        u"- 1 - _ \"hello world\",3\r\n- 2 - _ \"say\"\"hi\"\"\",2\r\n- 3 - _ \u06A9\u062A\u0627\u0628\u060C,1\r\n"_qs);
+
+    // The view itself is as it was: one row selected, nothing sorted.
+    QCOMPARE(f.ListView1->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(f.rows().first().phrase, QStringLiteral("hello world"));
+
+    // The context menu, opened as a right click opens it: its items as a
+    // screen reader reads them, and Copy All chosen from it.
+    clipboard->setText(QStringLiteral("before"));
+    QStringList itemNames;
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; node && i < node->childCount(); ++i)
+            itemNames << node->child(i)->text(QAccessible::Name);
+        menu->setActiveAction(copyAll);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint inside = f.ListView1->visualRect(f.ListView1->model()->index(0, 1)).center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, f.ListView1->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(f.ListView1->viewport(), &rightClick);
+    QCOMPARE(itemNames, (QStringList { "Copy", "Copy All" }));
+    QVERIFY(clipboard->text().startsWith(QStringLiteral("- 1 - _ \"hello world\",3\r\n")));
+
+    // After Clear there is nothing to copy.
+    f.Clear1->trigger();
+    clipboard->setText(QStringLiteral("kept"));
+    copyAll->trigger();
+    copy->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("kept"));
 }
 
 namespace {
