@@ -1,9 +1,9 @@
 # Front door. Every target first installs the Debian packages that are missing.
-#   make run    build and start Lexomander from workdir/
+#   make run    build the program alone (no tests) and start it from workdir/
 #   make test   build and run every test headless
 #   make bench  release build, then the side-by-side benchmark
 #   make fuzz   sanitizer build, then each fuzz target for a bounded time
-.PHONY: all deps build run test bench fuzz cli clean
+.PHONY: all deps configure build run test bench fuzz cli clean
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -16,11 +16,14 @@ all: build
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target lexomander
 	@scripts/prepare-workdir $(WORKDIR)
 	cd $(WORKDIR) && exec $(CURDIR)/$(BUILD_DIR)/src/ui/lexomander
 

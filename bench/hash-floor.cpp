@@ -45,9 +45,8 @@ int main(int argc, char **argv)
     }
 
     std::vector<std::pair<std::string_view, unsigned>> ranked(counts.begin(), counts.end());
-    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
-        return a.second != b.second ? a.second > b.second : a.first > b.first;
-    });
+    std::sort(ranked.begin(), ranked.end(),
+        [](const auto &a, const auto &b) { return a.second != b.second ? a.second > b.second : a.first > b.first; });
     std::string out;
     out.reserve(ranked.size() * 16);
     for (const auto &[word, count] : ranked) {

@@ -23,7 +23,6 @@
  *   --timing          print the insert and query times to standard error
  */
 #include <sqlite3.h>
-
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -164,7 +163,7 @@ int main(int argc, char **argv)
 
     sqlite3_stmt *insert;
     check(db, sqlite3_prepare_v2(db, "insert into words(wf_id,wf_word) values(:c,:w)", -1, &insert, NULL),
-          "prepare insert");
+        "prepare insert");
     const int c = sqlite3_bind_parameter_index(insert, ":c");
     const int w = sqlite3_bind_parameter_index(insert, ":w");
 
@@ -208,11 +207,11 @@ int main(int argc, char **argv)
     double t2 = now();
     sqlite3_stmt *query;
     check(db,
-          sqlite3_prepare_v2(db,
-                             "select wf_word,count(wf_word) from words group by wf_word having count(wf_word) >= "
-                             ":wf_having order by count(wf_word) desc,wf_word desc",
-                             -1, &query, NULL),
-          "prepare query");
+        sqlite3_prepare_v2(db,
+            "select wf_word,count(wf_word) from words group by wf_word having count(wf_word) >= "
+            ":wf_having order by count(wf_word) desc,wf_word desc",
+            -1, &query, NULL),
+        "prepare query");
     sqlite3_bind_int(query, sqlite3_bind_parameter_index(query, ":wf_having"), 1);
     long results = 0;
     int rc;
@@ -229,8 +228,8 @@ int main(int argc, char **argv)
     double t3 = now();
 
     if (timing)
-        fprintf(stderr, "rows %ld read %.3f s insert %.3f s (%.0f rows/s) query %.3f s (%ld results)\n", rows,
-                t1 - t0, t2 - t1, rows / (t2 - t1), t3 - t2, results);
+        fprintf(stderr, "rows %ld read %.3f s insert %.3f s (%.0f rows/s) query %.3f s (%ld results)\n", rows, t1 - t0,
+            t2 - t1, rows / (t2 - t1), t3 - t2, results);
     free(text);
     free(wide);
     return 0;

@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
-
 #include <cstdio>
 #include <memory>
 
@@ -38,8 +37,8 @@ int main(int argc, char **argv)
 
     std::unique_ptr<lexo::WordStore> store;
     if (kind == "sqlite")
-        store = std::make_unique<lexo::SqliteWordStore>(argc == 4 ? QString::fromLocal8Bit(argv[3])
-                                                                  : lexo::SqliteWordStore::defaultFileName());
+        store = std::make_unique<lexo::SqliteWordStore>(
+            argc == 4 ? QString::fromLocal8Bit(argv[3]) : lexo::SqliteWordStore::defaultFileName());
     else if (kind == "memory")
         store = std::make_unique<lexo::MemoryWordStore>();
     else {
@@ -72,8 +71,8 @@ int main(int argc, char **argv)
 
         std::printf("store=%s words=%lld distinct=%zu read_s=%.3f split_s=%.3f open_clear_s=%.3f insert_s=%.3f "
                     "insert_rows_per_s=%.0f query_s=%.3f close_s=%.3f\n",
-                    argv[1], static_cast<long long>(words.size()), rows.size(), readNs / 1e9, splitNs / 1e9,
-                    openNs / 1e9, insertNs / 1e9, words.size() / (insertNs / 1e9), queryNs / 1e9, closeNs / 1e9);
+            argv[1], static_cast<long long>(words.size()), rows.size(), readNs / 1e9, splitNs / 1e9, openNs / 1e9,
+            insertNs / 1e9, words.size() / (insertNs / 1e9), queryNs / 1e9, closeNs / 1e9);
     } catch (const std::exception &e) {
         store->close();
         std::fprintf(stderr, "%s\n", e.what());

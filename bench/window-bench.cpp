@@ -24,7 +24,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeView>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -86,7 +85,7 @@ int main(int argc, char **argv)
     }
     // The start-up load reads both list files from the current folder; empty
     // ones keep the lists empty and the phrase size at 1.
-    for (const char *name : {"removelist.list", "ignorelist.list"}) {
+    for (const char *name : { "removelist.list", "ignorelist.list" }) {
         QFile list(QString::fromLatin1(name));
         if (!list.exists() && list.open(QIODevice::WriteOnly))
             list.close();
@@ -142,8 +141,8 @@ int main(int argc, char **argv)
         lexo::ReportRows filler;
         filler.reserve(scrolledRows - resultRows);
         for (int r = resultRows + 1; r <= scrolledRows; ++r)
-            filler.append({QStringLiteral("- %1 -").arg(r), QStringLiteral("filler phrase %1").arg(r),
-                           QStringLiteral("1")});
+            filler.append(
+                { QStringLiteral("- %1 -").arg(r), QStringLiteral("filler phrase %1").arg(r), QStringLiteral("1") });
         form.appendReportRows(filler);
     }
     showPageOf(form, form.ListView1);
@@ -167,8 +166,8 @@ int main(int argc, char **argv)
 
     std::printf("load_s=%.3f start_to_result_s=%.3f max_stall_ms=%.1f max_stall_end_s=%.3f result_rows=%d "
                 "rows=%lld scroll_frame_ms=%.1f\n",
-                loadSeconds, resultAt / 1e9, longestGap / 1e6, longestGapEnd / 1e9, resultRows,
-                static_cast<long long>(form.rows().size()), slowestFrame / 1e6);
+        loadSeconds, resultAt / 1e9, longestGap / 1e6, longestGapEnd / 1e9, resultRows,
+        static_cast<long long>(form.rows().size()), slowestFrame / 1e6);
     std::fflush(stdout);
     form.shutdownWorker();
     return 0;

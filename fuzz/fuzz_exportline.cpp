@@ -5,10 +5,9 @@
 #include "ExportLine.h"
 #include "FuzzSupport.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 
 namespace {
@@ -83,16 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString head = row.caption + QStringLiteral(" _ ");
     LEXO_FUZZ_CHECK(line.startsWith(head));
     const QStringView comma = QStringView(line).sliced(head.size());
-    LEXO_FUZZ_CHECK(comma == commaText({row.phrase, row.count}));
+    LEXO_FUZZ_CHECK(comma == commaText({ row.phrase, row.count }));
 
     const std::optional<QStringList> back = parseCommaText(comma);
-    if (!back || *back != QStringList{row.phrase, row.count}) {
+    if (!back || *back != QStringList { row.phrase, row.count }) {
         fuzz::printUnits("phrase", row.phrase);
         fuzz::printUnits("count", row.count);
         fuzz::printUnits("comma text", comma);
     }
     LEXO_FUZZ_CHECK(back.has_value());
-    LEXO_FUZZ_CHECK(*back == (QStringList{row.phrase, row.count}));
+    LEXO_FUZZ_CHECK(*back == (QStringList { row.phrase, row.count }));
 
     // A plain word and a count travel unchanged.
     if (!needsQuotes(row.phrase) && !needsQuotes(row.count))

@@ -4,10 +4,9 @@
 #include "FuzzSupport.h"
 #include "StringRules.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <string>
 
@@ -101,16 +100,15 @@ void checkAgainstReference(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     // The raw input as text.
-    checkAgainstReference(
-        fuzz::unitsFromBytes(std::string_view(reinterpret_cast<const char *>(data), size)));
+    checkAgainstReference(fuzz::unitsFromBytes(std::string_view(reinterpret_cast<const char *>(data), size)));
 
     // A decimal text near the range's edges, with free leading spaces and zeros.
     FuzzedDataProvider in(data, size);
     const int edge = in.ConsumeIntegralInRange(0, 3);
     const std::int64_t base = edge == 0 ? 0 : edge == 1 ? 2147483647LL : -2147483648LL;
-    const std::int64_t value =
-        edge == 3 ? in.ConsumeIntegral<std::int64_t>() / (1LL << in.ConsumeIntegralInRange(0, 40))
-                  : base + in.ConsumeIntegralInRange<std::int64_t>(-3, 3);
+    const std::int64_t value = edge == 3
+        ? in.ConsumeIntegral<std::int64_t>() / (1LL << in.ConsumeIntegralInRange(0, 40))
+        : base + in.ConsumeIntegralInRange<std::int64_t>(-3, 3);
     const int spaces = in.ConsumeIntegralInRange(0, 3);
     const int zeros = in.ConsumeIntegralInRange(0, 12);
     const bool plus = value >= 0 && in.ConsumeBool();

@@ -5,10 +5,9 @@
 #include "FuzzSupport.h"
 #include "TextFile.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 
@@ -60,8 +59,7 @@ bool holdsLineBreakOrNul(QStringView s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text =
-        fuzz::unitsFromBytes(std::string_view(reinterpret_cast<const char *>(data), size));
+    const QString text = fuzz::unitsFromBytes(std::string_view(reinterpret_cast<const char *>(data), size));
 
     const QStringList entries = splitLines(text);
     const QStringList expected = referenceSplitLines(text);

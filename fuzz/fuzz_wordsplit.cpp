@@ -12,7 +12,10 @@ namespace {
 
 using namespace lexo;
 
-bool isSeparator(char16_t u) { return u >= 0x0001 && u <= 0x0020; }
+bool isSeparator(char16_t u)
+{
+    return u >= 0x0001 && u <= 0x0020;
+}
 
 // The rule step by step: one code unit at a time, no shortcuts.
 QStringList referenceSplit(QStringView text)
@@ -70,8 +73,7 @@ bool holdsSeparatorOrQuote(QStringView word)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text =
-        fuzz::unitsFromBytes(std::string_view(reinterpret_cast<const char *>(data), size));
+    const QString text = fuzz::unitsFromBytes(std::string_view(reinterpret_cast<const char *>(data), size));
 
     const QStringList expected = referenceSplit(text);
     const QStringList words = splitWords(text);

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <cerrno>
 #include <cstring>
 #include <sys/mount.h>
@@ -73,11 +72,9 @@ inline bool fillUp(const QString &folder)
     if (!filler.open(QIODevice::WriteOnly))
         return false;
     const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
+    while (filler.write(block) == block.size() && filler.flush()) { }
     // Whatever part of a block is left over goes byte by byte.
-    while (filler.write("f", 1) == 1 && filler.flush()) {
-    }
+    while (filler.write("f", 1) == 1 && filler.flush()) { }
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "ReportRow.h"
 
 #include <QStringList>
-
 #include <functional>
 
 class QWidget;

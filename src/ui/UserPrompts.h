@@ -10,7 +10,7 @@ struct FileDialogOptions
 {
     QString title;
     QString directory;
-    QString filter;        // Qt filter list, e.g. "Text file (*.txt);;ALL Text file (*)"
+    QString filter; // Qt filter list, e.g. "Text file (*.txt);;ALL Text file (*)"
     QString defaultSuffix; // added to a chosen name that has no extension
 };
 

@@ -188,8 +188,10 @@ void TestTextFile::decode_data()
                                                                    "b\xC0\xAF"
                                                                    "c\xE2\x82")
                                                           << u16(u"a\uFFFDb\uFFFD\uFFFDc\uFFFD\uFFFD");
-    QTest::newRow("UTF-8 code page keeps a mark inside the text")
-        << QByteArray("UTF-8") << bytes("a\xEF\xBB\xBF" "b") << u16(u"a\uFEFFb");
+    QTest::newRow("UTF-8 code page keeps a mark inside the text") << QByteArray("UTF-8")
+                                                                  << bytes("a\xEF\xBB\xBF"
+                                                                           "b")
+                                                                  << u16(u"a\uFEFFb");
     QTest::newRow("UTF-8 code page keeps noncharacters")
         << QByteArray("UTF-8") << bytes("\xEF\xBF\xBF\xF0\x9F\x98\x80") << u16(u"\uFFFF\U0001F600");
     QTest::newRow("high bytes in the C locale's ASCII") << QByteArray("ANSI_X3.4-1968")
