@@ -197,7 +197,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString upperPhrase = upperCaseUnits(phrase);
     LEXO_FUZZ_CHECK(upperPhrase.size() == phrase.size());
     LEXO_FUZZ_CHECK(sameUnits(upperPhrase, referenceUpper(phrase)));
-    LEXO_FUZZ_CHECK(textLength(phrase) == phrase.size());
 
     // Removal, entry by entry in list order, as the pass applies the list.
     QString current = phrase;
@@ -235,9 +234,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     for (const QString &entry : ignoreList) {
         const QString entryKey = asciiLower(controlTrim(entry));
-        const bool equal = exactlyEqual(key, entryKey);
+        // The pass keeps the keys in a hash set: QString's equality.
+        const bool equal = key == entryKey;
         LEXO_FUZZ_CHECK(equal == sameUnits(key, entryKey));
-        LEXO_FUZZ_CHECK(equal == exactlyEqual(entryKey, key));
+        LEXO_FUZZ_CHECK(equal == (entryKey == key));
     }
     // An entry made from the phrase itself, with other padding and other
     // ASCII case, is always equal to it.
@@ -248,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 c = QChar(char16_t(c.unicode() - 0x20));
         }
         entry = QStringLiteral(" \t") + entry + QStringLiteral("\r\n");
-        LEXO_FUZZ_CHECK(exactlyEqual(asciiLower(controlTrim(entry)), key));
+        LEXO_FUZZ_CHECK(asciiLower(controlTrim(entry)) == key);
     }
 
     // The same lists through the pass itself, which applies them its own,

@@ -101,14 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!text.contains(u'"'))
         LEXO_FUZZ_CHECK(!sawEmpty);
 
-    // Phrase joining: one space between neighbours, nothing around.
-    const QString joined = joinPhrase(words);
+    // Phrase joining as the pass does it: one space between neighbours,
+    // nothing around.
+    QString buffer;
+    const QString joined = list.phrase(0, list.size(), buffer).toString();
     qsizetype expectedLength = words.isEmpty() ? 0 : words.size() - 1;
     for (const QString &w : words)
         expectedLength += w.size();
     LEXO_FUZZ_CHECK(joined.size() == expectedLength);
-    if (!words.isEmpty())
-        LEXO_FUZZ_CHECK(list.phrase(0, list.size()) == joined);
+    LEXO_FUZZ_CHECK(joined == words.join(u' '));
 
     // Words with neither separators nor quotation marks survive a join and a
     // second split unchanged. (An empty word, which only quotes can give,
@@ -124,6 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Every group of phrases a pass builds is the join of its words.
     if (list.size() >= 3)
-        LEXO_FUZZ_CHECK(list.phrase(1, 2) == words.at(1) + u' ' + words.at(2));
+        LEXO_FUZZ_CHECK(list.phrase(1, 2, buffer) == QString(words.at(1) + u' ' + words.at(2)));
     return 0;
 }

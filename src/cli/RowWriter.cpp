@@ -8,15 +8,6 @@ namespace lexo::cli {
 
 namespace {
 
-inline bool isHighSurrogate(char16_t c)
-{
-    return (c & 0xFC00) == 0xD800;
-}
-inline bool isLowSurrogate(char16_t c)
-{
-    return (c & 0xFC00) == 0xDC00;
-}
-
 void appendHexEscape(QByteArray &out, char16_t c)
 {
     static const char digits[] = "0123456789abcdef";
@@ -59,10 +50,10 @@ void appendJsonString(QByteArray &out, QStringView text)
             }
         } else if (c < 0x80) {
             out += char(c);
-        } else if (isHighSurrogate(c) && p + 1 != end && isLowSurrogate(p[1])) {
+        } else if (QChar::isHighSurrogate(c) && p + 1 != end && QChar::isLowSurrogate(p[1])) {
             out += QStringView(p, 2).toUtf8();
             ++p;
-        } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
+        } else if (QChar::isSurrogate(c)) {
             appendHexEscape(out, c);
         } else {
             out += QStringView(p, 1).toUtf8();

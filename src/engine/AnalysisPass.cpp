@@ -37,7 +37,7 @@ public:
         const char16_t *const source = trimmed.utf16();
         for (qsizetype i = 0; i < trimmed.size(); ++i) {
             const char16_t c = source[i];
-            key[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + 0x20) : c;
+            key[i] = asciiLowerUnit(c);
         }
         return m_entries.contains(m_key);
     }
@@ -69,19 +69,7 @@ bool runPhraseLoop(const PassSettings &settings, AnalysisHost &host, const std::
             return false;
         }
 
-        QStringView phrase;
-        if (groupSize == 1) {
-            phrase = words.at(first);
-        } else {
-            const qsizetype last = std::min(first + groupSize, n);
-            joined.resize(0);
-            for (qsizetype i = first; i < last; ++i) {
-                if (i != first)
-                    joined.append(u' ');
-                joined.append(words.at(i));
-            }
-            phrase = joined;
-        }
+        QStringView phrase = words.phrase(first, std::min(groupSize, n - first), joined);
 
         if (!remover.isEmpty() && remover.apply(phrase, removed))
             phrase = removed;

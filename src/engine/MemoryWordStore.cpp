@@ -10,22 +10,13 @@ namespace lexo {
 
 namespace {
 
-inline bool isHighSurrogate(char16_t c)
-{
-    return (c & 0xFC00) == 0xD800;
-}
-inline bool isLowSurrogate(char16_t c)
-{
-    return (c & 0xFC00) == 0xDC00;
-}
-
 // The code point that covers position i of s, an unpaired surrogate counting
 // as its own value (what the SQLite store keeps it as).
 inline char32_t codePointAt(const char16_t *s, std::size_t size, std::size_t i)
 {
     const char16_t c = s[i];
-    if (isHighSurrogate(c) && i + 1 < size && isLowSurrogate(s[i + 1]))
-        return 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(s[i + 1]) - 0xDC00);
+    if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(s[i + 1]))
+        return QChar::surrogateToUcs4(c, s[i + 1]);
     return c;
 }
 
@@ -48,7 +39,7 @@ int compareCodePoints(const char16_t *a, std::size_t na, const char16_t *b, std:
     // Step back to the high half when the difference is in a low half, so
     // both sides are read as whole code points from the same position.
     std::size_t j = i;
-    if (i > 0 && isHighSurrogate(a[i - 1]) && (isLowSurrogate(ca) || isLowSurrogate(cb)))
+    if (i > 0 && QChar::isHighSurrogate(a[i - 1]) && (QChar::isLowSurrogate(ca) || QChar::isLowSurrogate(cb)))
         j = i - 1;
     const char32_t pa = codePointAt(a, na, j);
     const char32_t pb = codePointAt(b, nb, j);

@@ -15,15 +15,6 @@ QString sqliteMessage(sqlite3 *db)
     return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(SQLITE_NOMEM));
 }
 
-inline bool isHighSurrogate(char16_t c)
-{
-    return (c & 0xFC00) == 0xD800;
-}
-inline bool isLowSurrogate(char16_t c)
-{
-    return (c & 0xFC00) == 0xDC00;
-}
-
 } // namespace
 
 void appendStoredUtf8(QStringView text, std::string &out)
@@ -41,8 +32,8 @@ void appendStoredUtf8(QStringView text, std::string &out)
         } else if (c < 0x800) {
             *o++ = char(0xC0 | (c >> 6));
             *o++ = char(0x80 | (c & 0x3F));
-        } else if (isHighSurrogate(c) && p != end && isLowSurrogate(*p)) {
-            const char32_t cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
+        } else if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p)) {
+            const char32_t cp = QChar::surrogateToUcs4(c, *p++);
             *o++ = char(0xF0 | (cp >> 18));
             *o++ = char(0x80 | ((cp >> 12) & 0x3F));
             *o++ = char(0x80 | ((cp >> 6) & 0x3F));
@@ -86,8 +77,8 @@ QString fromStoredUtf8(const char *bytes, qsizetype size)
             && (b != 0xF4 || p[1] < 0x90)) {
             const char32_t cp = (char32_t(b & 0x07) << 18) | (char32_t(p[1] & 0x3F) << 12)
                 | (char32_t(p[2] & 0x3F) << 6) | char32_t(p[3] & 0x3F);
-            *o++ = char16_t(0xD800 + ((cp - 0x10000) >> 10));
-            *o++ = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            *o++ = QChar::highSurrogate(cp);
+            *o++ = QChar::lowSurrogate(cp);
             p += 4;
         } else {
             *o++ = 0xFFFD;

@@ -6,7 +6,6 @@
 #include <QChar>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -86,11 +85,6 @@ QStringList splitWords(QStringView text)
     return words;
 }
 
-QString joinPhrase(const QStringList &words)
-{
-    return words.join(QChar(u' '));
-}
-
 char16_t upperCaseUnit(char16_t unit)
 {
     return upperUnit(unit);
@@ -151,22 +145,9 @@ QString asciiLower(QStringView text)
 {
     QString out = text.toString();
     char16_t *p = reinterpret_cast<char16_t *>(out.data());
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        if (p[i] >= u'A' && p[i] <= u'Z')
-            p[i] = char16_t(p[i] + 0x20);
-    }
+    for (qsizetype i = 0; i < out.size(); ++i)
+        p[i] = asciiLowerUnit(p[i]);
     return out;
-}
-
-bool exactlyEqual(QStringView a, QStringView b)
-{
-    return a.size() == b.size()
-        && (a.isEmpty() || std::memcmp(a.utf16(), b.utf16(), std::size_t(a.size()) * sizeof(char16_t)) == 0);
-}
-
-qsizetype textLength(QStringView text)
-{
-    return text.size();
 }
 
 QString decimalText(qint64 value)

@@ -14,9 +14,6 @@ namespace lexo {
 // Convenience form; the pass uses WordList, which keeps words as positions.
 QStringList splitWords(QStringView text);
 
-// Words joined with exactly one U+0020 between neighbours.
-QString joinPhrase(const QStringList &words);
-
 // Simple upper-case form of one code unit (Unicode 14.0, whatever the
 // locale); the unit itself when it has none that is one unit.
 char16_t upperCaseUnit(char16_t unit);
@@ -36,13 +33,11 @@ QString removeIgnoringCase(QStringView text, QStringView upperText, QStringView 
 QStringView controlTrim(QStringView text);
 
 // Only 'A'..'Z' become 'a'..'z'.
+constexpr char16_t asciiLowerUnit(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+}
 QString asciiLower(QStringView text);
-
-// Same length and the same code unit at every position.
-bool exactlyEqual(QStringView a, QStringView b);
-
-// Number of UTF-16 code units.
-qsizetype textLength(QStringView text);
 
 // ASCII digits, leading '-' for negatives, no grouping, whatever the locale.
 QString decimalText(qint64 value);

@@ -54,22 +54,20 @@ void WordList::split(const QString &text)
     });
 }
 
-QString WordList::phrase(qsizetype first, qsizetype count) const
+QStringView WordList::phrase(qsizetype first, qsizetype count, QString &buffer) const
 {
     if (count <= 0)
-        return QString();
+        return {};
     Q_ASSERT(first >= 0 && first + count <= size());
-    qsizetype units = count - 1;
-    for (qsizetype i = first; i < first + count; ++i)
-        units += at(i).size();
-    QString out;
-    out.reserve(units);
+    if (count == 1)
+        return at(first);
+    buffer.resize(0); // keeps the capacity
     for (qsizetype i = first; i < first + count; ++i) {
         if (i != first)
-            out.append(u' ');
-        out.append(at(i));
+            buffer.append(u' ');
+        buffer.append(at(i));
     }
-    return out;
+    return buffer;
 }
 
 void WordList::clear()

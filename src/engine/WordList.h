@@ -90,8 +90,10 @@ public:
         return QStringView(source).sliced(s.start, s.length & ~rewrittenFlag);
     }
     // Phrase joining of words first .. first + count - 1: one U+0020 between
-    // neighbours, an empty word keeping its joining space.
-    QString phrase(qsizetype first, qsizetype count) const;
+    // neighbours, an empty word keeping its joining space. One word is
+    // returned as it stands; several are joined into `buffer`, which the
+    // caller reuses from phrase to phrase. The view lasts until the next call.
+    QStringView phrase(qsizetype first, qsizetype count, QString &buffer) const;
     void clear();
 
 private:

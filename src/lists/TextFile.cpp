@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Failure.h"
+#include "StringRules.h"
 #include "platform/SystemText.h"
 
 #include <QDir>
@@ -36,12 +37,7 @@ bool equalsIgnoringAsciiCase(QStringView a, QStringView b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x >= u'A' && x <= u'Z')
-            x += u'a' - u'A';
-        if (y >= u'A' && y <= u'Z')
-            y += u'a' - u'A';
-        if (x != y)
+        if (asciiLowerUnit(a[i].unicode()) != asciiLowerUnit(b[i].unicode()))
             return false;
     }
     return true;

@@ -34,7 +34,6 @@ public:
     // outlive the editor.
     TListEditor(const Settings &settings, const lexo::FailureHandler &failureHandler, QWidget *mainWindow);
 
-    QPlainTextEdit *memo() const { return m_memo; }
     QPushButton *button1() const { return m_button1; }
 
     // The box's text as the lists see it: its lines joined by CR LF, nothing

@@ -1,4 +1,7 @@
+#include "AnalysisPass.h"
 #include "Failure.h"
+#include "MemoryWordStore.h"
+#include "SqliteWordStore.h"
 #include "StringRules.h"
 #include "UpperCaseTable.h"
 #include "WordList.h"
@@ -16,6 +19,38 @@ namespace {
 QString withNul(const char16_t *units, qsizetype size)
 {
     return QString(reinterpret_cast<const QChar *>(units), size);
+}
+
+// The pass as the window runs it, with one phrase as the whole content and
+// the minimum length given; returns the report rows.
+ReportRows passOver(const QString &phrase, int minimumLength)
+{
+    class Host final : public AnalysisHost
+    {
+    public:
+        QString text;
+        int minLength = 1;
+        ReportRows rows;
+        QString readContent() override { return text; }
+        int minimumLength() override { return minLength; }
+        QString thresholdText() override { return QStringLiteral("1"); }
+        void addReportRows(const ReportRows &batch) override { rows += batch; }
+        void addLog(const QString &) override { }
+    } host;
+    // One quoted word, so that spaces stay inside; a leading word makes the
+    // content long enough for a pass.
+    host.text = QStringLiteral("lead \"") + QString(phrase).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    host.minLength = minimumLength;
+    SqliteWordStore store;
+    const std::atomic_bool notStopped { false };
+    const PassResult result = runAnalysisPass(PassSettings {}, host, notStopped, store);
+    if (result.failure)
+        qFatal("pass failed: %s", qPrintable(*result.failure));
+    ReportRows rows;
+    for (const ReportRow &row : host.rows)
+        if (row.phrase != u"lead")
+            rows.append(row);
+    return rows;
 }
 
 QStringList wordsOf(const WordList &list)
@@ -41,9 +76,6 @@ private slots:
     void wordListPhrase_data();
     void wordListPhrase();
     void wordListRefusesTextBeyondItsPositions();
-
-    void phraseJoining_data();
-    void phraseJoining();
 
     void upperCasing_data();
     void upperCasing();
@@ -179,6 +211,8 @@ void TestStringRules::wordListPhrase_data()
     QTest::newRow("empty word then word") << u"\"\" a"_qs << 0 << 2 << u" a"_qs;
     QTest::newRow("reduced word inside") << u"x \"y\"\" z\" w"_qs << 0 << 3 << u"x y\" z w"_qs;
     QTest::newRow("no words") << u"a b"_qs << 0 << 0 << QString();
+    QTest::newRow("three words") << u"a b c"_qs << 0 << 3 << u"a b c"_qs;
+    QTest::newRow("words holding spaces") << u"\"a b\" c"_qs << 0 << 2 << u"a b c"_qs;
 }
 
 void TestStringRules::wordListPhrase()
@@ -189,8 +223,8 @@ void TestStringRules::wordListPhrase()
     QFETCH(QString, phrase);
 
     const WordList list(text);
-    QCOMPARE(list.phrase(first, count), phrase);
-    QCOMPARE(joinPhrase(splitWords(text).mid(first, count)), phrase);
+    QString buffer = QStringLiteral("left over from the last phrase");
+    QCOMPARE(list.phrase(first, count, buffer).toString(), phrase);
 }
 
 void TestStringRules::wordListRefusesTextBeyondItsPositions()
@@ -207,25 +241,6 @@ void TestStringRules::wordListRefusesTextBeyondItsPositions()
         QVERIFY2(failure.message().contains(u"too long"_qs), qPrintable(failure.message()));
     }
     QVERIFY(list.isEmpty());
-}
-
-void TestStringRules::phraseJoining_data()
-{
-    QTest::addColumn<QStringList>("words");
-    QTest::addColumn<QString>("phrase");
-
-    QTest::newRow("one word") << QStringList { u"a"_qs } << u"a"_qs;
-    QTest::newRow("three words") << QStringList { u"a"_qs, u"b"_qs, u"c"_qs } << u"a b c"_qs;
-    QTest::newRow("word, empty word") << QStringList { u"a"_qs, QString() } << u"a "_qs;
-    QTest::newRow("empty word, word") << QStringList { QString(), u"a"_qs } << u" a"_qs;
-    QTest::newRow("words holding spaces") << QStringList { u"a b"_qs, u"c"_qs } << u"a b c"_qs;
-}
-
-void TestStringRules::phraseJoining()
-{
-    QFETCH(QStringList, words);
-    QFETCH(QString, phrase);
-    QCOMPARE(joinPhrase(words), phrase);
 }
 
 void TestStringRules::upperCasing_data()
@@ -394,11 +409,22 @@ void TestStringRules::exactEquality_data()
 
 void TestStringRules::exactEquality()
 {
+    // Phrases are counted together only when exactly equal, in both stores.
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(bool, equal);
-    QCOMPARE(exactlyEqual(a, b), equal);
-    QCOMPARE(exactlyEqual(b, a), equal);
+    SqliteWordStore sqlite;
+    MemoryWordStore memory;
+    for (WordStore *store : { static_cast<WordStore *>(&sqlite), static_cast<WordStore *>(&memory) }) {
+        store->open();
+        store->clear();
+        store->insert(0, a);
+        store->insert(1, b);
+        const std::vector<RankedRow> rows = store->rankedRows(1);
+        store->close();
+        QCOMPARE(rows.size(), equal ? std::size_t(1) : std::size_t(2));
+        QCOMPARE(rows.front().count, equal ? QStringLiteral("2") : QStringLiteral("1"));
+    }
 }
 
 void TestStringRules::length_data()
@@ -416,9 +442,17 @@ void TestStringRules::length_data()
 
 void TestStringRules::length()
 {
+    // The minimum length as the pass applies it: kept at its own length in
+    // UTF-16 code units, dropped at one more. An empty phrase is never kept.
     QFETCH(QString, text);
     QFETCH(qsizetype, length);
-    QCOMPARE(textLength(text), length);
+    if (length == 0) {
+        QVERIFY(passOver(text, 1).isEmpty());
+        return;
+    }
+    QCOMPARE(passOver(text, int(length)).size(), 1);
+    QCOMPARE(passOver(text, int(length)).first().phrase, text);
+    QVERIFY(passOver(text, int(length) + 1).isEmpty());
 }
 
 void TestStringRules::decimal_data()
