@@ -14,6 +14,7 @@
 #include "UserPrompts.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -66,11 +67,11 @@ private:
 };
 
 // Brings the tab page that holds `widget` to the front, so that it paints.
-void showPageOf(TForm1 &form, QWidget *widget)
+void showPageOf(QTabWidget *pages, QWidget *widget)
 {
-    for (int i = 0; i < form.pgc1->count(); ++i) {
-        if (form.pgc1->widget(i)->isAncestorOf(widget))
-            form.pgc1->setCurrentIndex(i);
+    for (int i = 0; i < pages->count(); ++i) {
+        if (pages->widget(i)->isAncestorOf(widget))
+            pages->setCurrentIndex(i);
     }
 }
 
@@ -94,11 +95,21 @@ int main(int argc, char **argv)
     TForm1 form;
     form.resize(1000, 700);
     form.show();
+    // The window's controls, by object name, as a user's tools find them.
+    auto *pgc1 = form.findChild<QTabWidget *>(QStringLiteral("pgc1"));
+    auto *OpenFile1 = form.findChild<QAction *>(QStringLiteral("OpenFile1"));
+    auto *Start1 = form.findChild<QAction *>(QStringLiteral("Start1"));
+    auto *Memo_Log = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo_Log"));
+    auto *ListView1 = form.findChild<QTreeView *>(QStringLiteral("ListView1"));
+    if (!pgc1 || !OpenFile1 || !Start1 || !Memo_Log || !ListView1) {
+        std::fprintf(stderr, "window-bench: a control of the main window is missing\n");
+        return 1;
+    }
 
     QElapsedTimer clock;
     clock.start();
-    lexo::UserPrompts::setNextFileName(QString::fromLocal8Bit(argv[1]));
-    form.OpenFile1->trigger();
+    form.userPrompts().setNextFileName(QString::fromLocal8Bit(argv[1]));
+    OpenFile1->trigger();
     app.processEvents();
     const double loadSeconds = clock.nsecsElapsed() / 1e9;
 
@@ -106,7 +117,7 @@ int main(int argc, char **argv)
     qint64 lastTick = 0;
     qint64 longestGap = 0;
     qint64 longestGapEnd = 0; // when it ended, to tell which part of the pass it was
-    ResultWatch watch(form.Memo_Log->document(), clock);
+    ResultWatch watch(Memo_Log->document(), clock);
     QEventLoop loop;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
@@ -126,7 +137,7 @@ int main(int argc, char **argv)
 
     clock.restart();
     lastTick = 0;
-    form.Start1->trigger(); // its own time counts as a stall, as it would for a user
+    Start1->trigger(); // its own time counts as a stall, as it would for a user
     loop.exec();
     probe.stop();
     const qint64 resultAt = watch.resultAt();
@@ -145,22 +156,22 @@ int main(int argc, char **argv)
                 { QStringLiteral("- %1 -").arg(r), QStringLiteral("filler phrase %1").arg(r), QStringLiteral("1") });
         form.appendReportRows(filler);
     }
-    showPageOf(form, form.ListView1);
+    showPageOf(pgc1, ListView1);
     app.processEvents();
-    QScrollBar *bar = form.ListView1->verticalScrollBar();
+    QScrollBar *bar = ListView1->verticalScrollBar();
     qint64 slowestFrame = 0;
     for (int step = 0; step <= scrollSteps; ++step) {
         QElapsedTimer frame;
         frame.start();
         bar->setValue(int(qint64(bar->maximum()) * step / scrollSteps));
-        form.ListView1->viewport()->repaint();
+        ListView1->viewport()->repaint();
         slowestFrame = std::max(slowestFrame, frame.nsecsElapsed());
     }
     {
         QElapsedTimer frame;
         frame.start();
-        form.ListView1->scrollToBottom();
-        form.ListView1->viewport()->repaint();
+        ListView1->scrollToBottom();
+        ListView1->viewport()->repaint();
         slowestFrame = std::max(slowestFrame, frame.nsecsElapsed());
     }
 

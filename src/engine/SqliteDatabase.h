@@ -106,6 +106,8 @@ public:
     // Closes the connection; statements must be finalized first.
     void close() noexcept;
 
+    sqlite3 *handle() const { return m_db; }
+
 private:
     [[noreturn]] void fail() const;
     static int onBusy(void *self, int count) noexcept;

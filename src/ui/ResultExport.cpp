@@ -18,7 +18,8 @@ QStringList ResultExport::buildLines(const ReportRows &rows)
     return lines;
 }
 
-void ResultExport::run(QWidget *parent, const ReportRows &rows, const std::function<void(const QString &)> &announce)
+void ResultExport::run(
+    QWidget *parent, UserPrompts &prompts, const ReportRows &rows, const std::function<void(const QString &)> &announce)
 {
     // The lines are fixed before the dialog opens: rows that a running pass
     // adds meanwhile are not exported.
@@ -29,7 +30,7 @@ void ResultExport::run(QWidget *parent, const ReportRows &rows, const std::funct
     options.directory = QDir::currentPath();
     options.filter = QStringLiteral("Text file (*.txt)");
     options.defaultSuffix = QStringLiteral("txt");
-    const QString fileName = UserPrompts::saveFileName(parent, options);
+    const QString fileName = prompts.saveFileName(parent, options);
     if (fileName.isEmpty())
         return;
 

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace lexo {
 
+class UserPrompts;
+
 // File > Export Result.
 class ResultExport
 {
@@ -21,7 +23,8 @@ public:
     // it in the status line, then logs it) and the lines are saved by the
     // text-file writing rule. Cancelling touches nothing. Write failures throw
     // lexo::Failure.
-    static void run(QWidget *parent, const ReportRows &rows, const std::function<void(const QString &)> &announce);
+    static void run(QWidget *parent, UserPrompts &prompts, const ReportRows &rows,
+        const std::function<void(const QString &)> &announce);
 };
 
 } // namespace lexo

@@ -236,7 +236,7 @@ void TForm1::OpenFile1Click()
     options.directory = QDir::currentPath();
     options.filter = QStringLiteral("Text file (*.txt);;ALL Text file (*)");
     options.defaultSuffix = QStringLiteral("txt");
-    const QString fileName = lexo::UserPrompts::openFileName(this, options);
+    const QString fileName = m_prompts.openFileName(this, options);
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
     add_status_log(QStringLiteral("Open File."));
@@ -248,7 +248,7 @@ void TForm1::OpenFile1Click()
 
 void TForm1::ExportResult1Click()
 {
-    lexo::ResultExport::run(this, rows(), [this](const QString &message) {
+    lexo::ResultExport::run(this, m_prompts, rows(), [this](const QString &message) {
         add_status_log(message);
         add_log(message);
     });
@@ -256,7 +256,7 @@ void TForm1::ExportResult1Click()
 
 void TForm1::Exit1Click()
 {
-    if (!lexo::UserPrompts::confirm(this, QStringLiteral("Exit ?")))
+    if (!m_prompts.confirm(this, QStringLiteral("Exit ?")))
         return;
     BMDThread1->stop();
     QApplication::quit();
@@ -300,7 +300,7 @@ void TForm1::Start1Click()
 
 void TForm1::Stop1Click()
 {
-    if (!lexo::UserPrompts::confirm(this, QStringLiteral("Stop ?")))
+    if (!m_prompts.confirm(this, QStringLiteral("Stop ?")))
         return;
     BMDThread1->stop();
     add_log(QStringLiteral("Process Cancel By User.!"));

@@ -4,6 +4,7 @@
 #include "PassResult.h"
 #include "PassSettings.h"
 #include "ReportRow.h"
+#include "UserPrompts.h"
 #include "WordLists.h"
 
 #include <QMainWindow>
@@ -67,6 +68,8 @@ public:
     // Where a failing handler is reported (ApplicationEvents1Exception); the
     // run control and the list editors borrow it.
     const lexo::FailureHandler &failureHandler() const { return m_failureHandler; }
+    // Every question this window asks goes through here (tests answer them).
+    lexo::UserPrompts &userPrompts() { return m_prompts; }
     // The remove list and the ignore list; the list editors borrow them.
     lexo::WordLists &wordLists() { return m_wordLists; }
     // Phrase size: 0 until the start-up load has succeeded, then the position
@@ -164,6 +167,7 @@ private:
     QDialog *m_ignoreListEditor = nullptr;
     lexo::FailureHandler m_failureHandler;
     lexo::WordLists m_wordLists;
+    lexo::UserPrompts m_prompts;
     qint32 SplitNumber = 0;
     std::atomic_int m_minimumLength { 1 }; // TrackBar2, mirrored for the worker
     bool m_centred = false;

@@ -13,11 +13,6 @@ namespace lexo {
 
 namespace {
 
-QQueue<bool> s_confirmAnswers;
-QQueue<QString> s_fileNames;
-int s_asked = 0;
-FileDialogOptions s_lastOptions;
-
 QString withDefaultSuffix(const QString &fileName, const QString &suffix)
 {
     if (fileName.isEmpty() || suffix.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
@@ -25,12 +20,15 @@ QString withDefaultSuffix(const QString &fileName, const QString &suffix)
     return fileName + QLatin1Char('.') + suffix;
 }
 
-QString askFileName(QWidget *parent, const FileDialogOptions &options, QFileDialog::AcceptMode mode)
+} // namespace
+
+QString UserPrompts::askFileName(QWidget *parent, const FileDialogOptions &options, int acceptMode)
 {
-    ++s_asked;
-    s_lastOptions = options;
-    if (!s_fileNames.isEmpty())
-        return withDefaultSuffix(s_fileNames.dequeue(), options.defaultSuffix);
+    const auto mode = QFileDialog::AcceptMode(acceptMode);
+    ++m_asked;
+    m_lastOptions = options;
+    if (!m_fileNames.isEmpty())
+        return withDefaultSuffix(m_fileNames.dequeue(), options.defaultSuffix);
 
     QFileDialog dialog(parent, options.title, options.directory, options.filter);
     dialog.setAcceptMode(mode);
@@ -46,13 +44,11 @@ QString askFileName(QWidget *parent, const FileDialogOptions &options, QFileDial
     return withDefaultSuffix(dialog.selectedFiles().constFirst(), options.defaultSuffix);
 }
 
-} // namespace
-
 bool UserPrompts::confirm(QWidget *parent, const QString &text)
 {
-    ++s_asked;
-    if (!s_confirmAnswers.isEmpty())
-        return s_confirmAnswers.dequeue();
+    ++m_asked;
+    if (!m_confirmAnswers.isEmpty())
+        return m_confirmAnswers.dequeue();
 
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, parent);
     QPushButton *yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
@@ -79,29 +75,19 @@ QString UserPrompts::saveFileName(QWidget *parent, const FileDialogOptions &opti
 
 void UserPrompts::setNextConfirmAnswer(bool yes)
 {
-    s_confirmAnswers.enqueue(yes);
+    m_confirmAnswers.enqueue(yes);
 }
 
 void UserPrompts::setNextFileName(const QString &fileName)
 {
-    s_fileNames.enqueue(fileName);
+    m_fileNames.enqueue(fileName);
 }
 
 void UserPrompts::clearNextAnswers()
 {
-    s_confirmAnswers.clear();
-    s_fileNames.clear();
-    s_asked = 0;
-}
-
-int UserPrompts::questionsAsked()
-{
-    return s_asked;
-}
-
-FileDialogOptions UserPrompts::lastFileDialogOptions()
-{
-    return s_lastOptions;
+    m_confirmAnswers.clear();
+    m_fileNames.clear();
+    m_asked = 0;
 }
 
 } // namespace lexo

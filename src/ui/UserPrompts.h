@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQueue>
 #include <QString>
 
 class QWidget;
@@ -16,27 +17,35 @@ struct FileDialogOptions
 
 // Every modal question the program asks goes through here, so tests can
 // answer them: an answer queued with setNext... is taken instead of showing
-// the box or dialog.
+// the box or dialog. The main window owns the program's instance.
 class UserPrompts
 {
 public:
     // Modal "Confirm" box with Yes and No, Yes the default, centred on the
     // screen. True only for Yes.
-    static bool confirm(QWidget *parent, const QString &text);
+    bool confirm(QWidget *parent, const QString &text);
 
     // Open and save dialogs; an empty result means cancelled.
-    static QString openFileName(QWidget *parent, const FileDialogOptions &options);
-    static QString saveFileName(QWidget *parent, const FileDialogOptions &options);
+    QString openFileName(QWidget *parent, const FileDialogOptions &options);
+    QString saveFileName(QWidget *parent, const FileDialogOptions &options);
 
     // Test seam. Answers are used in the order queued, one per question.
-    static void setNextConfirmAnswer(bool yes);
-    static void setNextFileName(const QString &fileName); // empty: cancel
-    static void clearNextAnswers();
+    void setNextConfirmAnswer(bool yes);
+    void setNextFileName(const QString &fileName); // empty: cancel
+    void clearNextAnswers();
     // Number of questions asked since the last clearNextAnswers().
-    static int questionsAsked();
+    int questionsAsked() const { return m_asked; }
 
     // The options the last file dialog was shown with (for tests).
-    static FileDialogOptions lastFileDialogOptions();
+    FileDialogOptions lastFileDialogOptions() const { return m_lastOptions; }
+
+private:
+    QString askFileName(QWidget *parent, const FileDialogOptions &options, int acceptMode);
+
+    QQueue<bool> m_confirmAnswers;
+    QQueue<QString> m_fileNames;
+    int m_asked = 0;
+    FileDialogOptions m_lastOptions;
 };
 
 } // namespace lexo

@@ -95,7 +95,6 @@ void TestListAndExportCommands::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     writeBytes(QStringLiteral("removelist.list"), {});
     writeBytes(QStringLiteral("ignorelist.list"), {});
-    UserPrompts::clearNextAnswers();
 }
 
 void TestListAndExportCommands::cleanup()
@@ -215,14 +214,14 @@ void TestListAndExportCommands::savedIgnoreListShapesNextRunAndExport()
     m_form1->Start1->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_form1->Start1->isEnabled(), 60000);
 
-    UserPrompts::setNextFileName(QStringLiteral("result"));
+    m_form1->userPrompts().setNextFileName(QStringLiteral("result"));
     m_form1->ExportResult1->trigger();
     QCOMPARE(readBytes(QStringLiteral("result.txt")), QByteArray("- 1 - _ cat,2\r\n- 2 - _ dog,1\r\n"));
     QCOMPARE(logMessages().last(), QStringLiteral("Export Result."));
     QCOMPARE(m_form1->statusPanelText(0), QStringLiteral("Export Result."));
 
     // Again without a new pass: the same file.
-    UserPrompts::setNextFileName(QStringLiteral("again.txt"));
+    m_form1->userPrompts().setNextFileName(QStringLiteral("again.txt"));
     m_form1->ExportResult1->trigger();
     QCOMPARE(readBytes(QStringLiteral("again.txt")), readBytes(QStringLiteral("result.txt")));
 }
@@ -231,9 +230,9 @@ void TestListAndExportCommands::cancelledExportLeavesLogAndStatus()
 {
     createWindows();
     m_form1->add_status_log(QStringLiteral("before"));
-    UserPrompts::setNextFileName(QString());
+    m_form1->userPrompts().setNextFileName(QString());
     m_form1->ExportResult1->trigger();
-    QCOMPARE(UserPrompts::questionsAsked(), 1);
+    QCOMPARE(m_form1->userPrompts().questionsAsked(), 1);
     QVERIFY(logMessages().isEmpty());
     QCOMPARE(m_form1->statusPanelText(0), QStringLiteral("before"));
     QCOMPARE(QDir::current().entryList(QDir::Files, QDir::Name),
@@ -246,7 +245,7 @@ void TestListAndExportCommands::failedExportDuringRunStopsPass()
     lexo::setTextBoxText(m_form1->Memo_Content, distinctWords(50));
     const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("no such folder/result.txt"));
     connect(m_form1.get(), &TForm1::contentRead, this, [&] {
-        UserPrompts::setNextFileName(chosen);
+        m_form1->userPrompts().setNextFileName(chosen);
         m_form1->ExportResult1->trigger();
     });
     m_form1->Start1->trigger();

@@ -153,7 +153,6 @@ void TestMainWindow::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     writeFile(QStringLiteral("removelist.list"), {});
     writeFile(QStringLiteral("ignorelist.list"), {});
-    UserPrompts::clearNextAnswers();
 }
 
 void TestMainWindow::cleanup()
@@ -424,16 +423,16 @@ void TestMainWindow::lockedControlsDuringRun()
 void TestMainWindow::stopAnsweredNoChangesNothing()
 {
     Window &f = form();
-    UserPrompts::setNextConfirmAnswer(false);
+    form().userPrompts().setNextConfirmAnswer(false);
     f.Stop1->trigger();
-    QCOMPARE(UserPrompts::questionsAsked(), 1);
+    QCOMPARE(form().userPrompts().questionsAsked(), 1);
     QVERIFY(logMessages().isEmpty());
     QCOMPARE(f.statusPanelText(0), QString());
 
     // During a run: the run goes on to its normal end.
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b c"));
     connect(&f, &TForm1::contentRead, this, [&] {
-        UserPrompts::setNextConfirmAnswer(false);
+        form().userPrompts().setNextConfirmAnswer(false);
         f.Stop1->trigger();
     });
     startRunAndWait();
@@ -443,7 +442,7 @@ void TestMainWindow::stopAnsweredNoChangesNothing()
 void TestMainWindow::stopWhenIdle()
 {
     Window &f = form();
-    UserPrompts::setNextConfirmAnswer(true);
+    form().userPrompts().setNextConfirmAnswer(true);
     f.Stop1->trigger();
     QCOMPARE(logMessages(), QStringList { cancelled });
     QCOMPARE(f.statusPanelText(0), cancelled);
@@ -467,7 +466,7 @@ void TestMainWindow::stopDuringRun()
     // The pass has the content and is about to store phrases.
     connect(&f, &TForm1::contentRead, this, [&] {
         for (int i = 0; i < stops; ++i) {
-            UserPrompts::setNextConfirmAnswer(true);
+            form().userPrompts().setNextConfirmAnswer(true);
             f.Stop1->trigger();
         }
     });
@@ -491,7 +490,7 @@ void TestMainWindow::stopWhileRankedRowsAreShown()
         if (stopped)
             return;
         stopped = true;
-        UserPrompts::setNextConfirmAnswer(true);
+        form().userPrompts().setNextConfirmAnswer(true);
         f.Stop1->trigger();
     });
     startRunAndWait();
@@ -512,7 +511,7 @@ void TestMainWindow::failureOnWindowThreadDuringRunStopsPass()
     lexo::setTextBoxText(f.Memo_Content, distinctWords(50));
     const QString before = f.contentText();
     connect(&f, &TForm1::contentRead, this, [&] {
-        UserPrompts::setNextFileName(QDir::current().absoluteFilePath(QStringLiteral("folder.txt")));
+        form().userPrompts().setNextFileName(QDir::current().absoluteFilePath(QStringLiteral("folder.txt")));
         f.OpenFile1->trigger();
     });
     startRunAndWait();
@@ -547,7 +546,7 @@ void TestMainWindow::exitDuringRunWaitsWithoutCompletionLines()
     connect(&f, &TForm1::contentRead, this, [&] { passStarted = true; });
     f.Start1->trigger();
     QTRY_VERIFY(passStarted);
-    UserPrompts::setNextConfirmAnswer(true);
+    form().userPrompts().setNextConfirmAnswer(true);
     f.Exit1->trigger();
     QVERIFY(f.backgroundThread()->isStopRequested());
     f.shutdownWorker(); // what the program does once the message loop has ended
@@ -564,9 +563,9 @@ void TestMainWindow::exitDuringRunWaitsWithoutCompletionLines()
 void TestMainWindow::exitAnsweredNo()
 {
     Window &f = form();
-    UserPrompts::setNextConfirmAnswer(false);
+    form().userPrompts().setNextConfirmAnswer(false);
     f.Exit1->trigger();
-    QCOMPARE(UserPrompts::questionsAsked(), 1);
+    QCOMPARE(form().userPrompts().questionsAsked(), 1);
     QVERIFY(logMessages().isEmpty());
     QCOMPARE(f.statusPanelText(0), QString());
 }
@@ -581,7 +580,7 @@ void TestMainWindow::closeBoxDuringRunAsksNothingAndWaits()
     f.Start1->trigger();
     QTRY_VERIFY(passStarted);
     QVERIFY(f.close());
-    QCOMPARE(UserPrompts::questionsAsked(), 0);
+    QCOMPARE(form().userPrompts().questionsAsked(), 0);
     QVERIFY(!f.backgroundThread()->isStopRequested()); // no stop request of its own
     f.shutdownWorker();
     QVERIFY(!f.backgroundThread()->isRunning());
@@ -719,13 +718,13 @@ void TestMainWindow::openFileLoadsUtf8MarkedPersian()
     Window &f = form();
     const QString persian = QString::fromUtf8("سلام دنیا\nکتاب\u200Cها\rپایان");
     writeFile(QStringLiteral("persian.txt"), QByteArray("\xEF\xBB\xBF") + persian.toUtf8());
-    UserPrompts::setNextFileName(QStringLiteral("persian.txt"));
+    form().userPrompts().setNextFileName(QStringLiteral("persian.txt"));
     f.OpenFile1->trigger();
     QCOMPARE(f.contentText(), QString::fromUtf8("سلام دنیا\r\nکتاب\u200Cها\r\nپایان"));
     QCOMPARE(logMessages(), QStringList { "Open File." });
     QCOMPARE(f.statusPanelText(0), QStringLiteral("Open File."));
 
-    const lexo::FileDialogOptions options = UserPrompts::lastFileDialogOptions();
+    const lexo::FileDialogOptions options = form().userPrompts().lastFileDialogOptions();
     QCOMPARE(options.title, QStringLiteral("Open your file : Quorvel"));
     QCOMPARE(options.directory, QDir::currentPath());
     QCOMPARE(options.filter, QStringLiteral("Text file (*.txt);;ALL Text file (*)"));
@@ -733,7 +732,7 @@ void TestMainWindow::openFileLoadsUtf8MarkedPersian()
 
     // A typed name without an extension gets ".txt".
     writeFile(QStringLiteral("second.txt"), "one two");
-    UserPrompts::setNextFileName(QStringLiteral("second"));
+    form().userPrompts().setNextFileName(QStringLiteral("second"));
     f.OpenFile1->trigger();
     QCOMPARE(f.contentText(), QStringLiteral("one two"));
 }
@@ -750,9 +749,9 @@ void TestMainWindow::openFileCancelledOrMissing()
     QFETCH(QString, answer);
     Window &f = form();
     const QString before = f.contentText();
-    UserPrompts::setNextFileName(answer);
+    form().userPrompts().setNextFileName(answer);
     f.OpenFile1->trigger();
-    QCOMPARE(UserPrompts::questionsAsked(), 1);
+    QCOMPARE(form().userPrompts().questionsAsked(), 1);
     QCOMPARE(f.contentText(), before);
     QVERIFY(logMessages().isEmpty());
     QCOMPARE(f.statusPanelText(0), QString());
@@ -801,7 +800,7 @@ void TestMainWindow::contentKeepsTheTextPutInIt()
     QFETCH(QStringList, rows);
     Window &f = form();
     writeFile(QStringLiteral("marks.txt"), QByteArray("\xEF\xBB\xBF") + fileText.toUtf8());
-    UserPrompts::setNextFileName(QStringLiteral("marks.txt"));
+    form().userPrompts().setNextFileName(QStringLiteral("marks.txt"));
     f.OpenFile1->trigger();
     QCOMPARE(f.contentText(), content);
 

@@ -62,12 +62,13 @@ private Q_SLOTS:
 private:
     void exportRows(const ReportRows &rows, const QString &answer)
     {
-        lexo::UserPrompts::setNextFileName(answer);
-        lexo::ResultExport::run(nullptr, rows, [this](const QString &text) { m_announced.append(text); });
+        m_prompts.setNextFileName(answer);
+        lexo::ResultExport::run(nullptr, m_prompts, rows, [this](const QString &text) { m_announced.append(text); });
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_announced;
+    lexo::UserPrompts m_prompts;
 };
 
 void TestResultExport::initTestCase()
@@ -81,7 +82,7 @@ void TestResultExport::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
-    lexo::UserPrompts::clearNextAnswers();
+    m_prompts.clearNextAnswers();
     m_announced.clear();
 }
 
@@ -116,8 +117,8 @@ void TestResultExport::exportedBytes()
 
     QCOMPARE(readBytes(QStringLiteral("result.txt")), bytes);
     QCOMPARE(m_announced, QStringList { QStringLiteral("Export Result.") });
-    QCOMPARE(lexo::UserPrompts::questionsAsked(), 1);
-    const lexo::FileDialogOptions options = lexo::UserPrompts::lastFileDialogOptions();
+    QCOMPARE(m_prompts.questionsAsked(), 1);
+    const lexo::FileDialogOptions options = m_prompts.lastFileDialogOptions();
     QCOMPARE(options.title, QStringLiteral("Save your Result : Quorvel"));
     QCOMPARE(options.directory, QDir::currentPath());
     QCOMPARE(options.filter, QStringLiteral("Text file (*.txt)"));
@@ -131,14 +132,14 @@ void TestResultExport::emptyViewEmptiesChosenFile()
     QCOMPARE(readBytes(QStringLiteral("old.txt")), QByteArray());
     QCOMPARE(m_announced, QStringList { QStringLiteral("Export Result.") });
     // Replaced without a question of its own.
-    QCOMPARE(lexo::UserPrompts::questionsAsked(), 1);
+    QCOMPARE(m_prompts.questionsAsked(), 1);
 }
 
 void TestResultExport::cancelTouchesNothing()
 {
     writeBytes(QStringLiteral("keep.txt"), "kept");
     exportRows({ { "- 1 -", "a", "1" } }, QString());
-    QCOMPARE(lexo::UserPrompts::questionsAsked(), 1);
+    QCOMPARE(m_prompts.questionsAsked(), 1);
     QVERIFY(m_announced.isEmpty());
     QCOMPARE(entriesHere(), QStringList { QStringLiteral("keep.txt") });
     QCOMPARE(readBytes(QStringLiteral("keep.txt")), QByteArray("kept"));

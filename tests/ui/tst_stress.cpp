@@ -127,7 +127,6 @@ void TestStress::cleanupTestCase()
 Window &TestStress::form()
 {
     if (!m_form) {
-        UserPrompts::clearNextAnswers();
         m_form = std::make_unique<Window>();
     }
     return *m_form;
@@ -195,7 +194,7 @@ void TestStress::stopRightAfterStartReportsNoRows()
     for (int i = 0; i < 20; ++i) {
         const qsizetype logStart = logMessages().size();
         f.Start1->trigger();
-        UserPrompts::setNextConfirmAnswer(true);
+        form().userPrompts().setNextConfirmAnswer(true);
         f.Stop1->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
         const QStringList log = logMessages().mid(logStart);
@@ -260,7 +259,7 @@ void TestStress::hurriedUser()
             const int pick = int(rng.bounded(100));
             if (pick < 22) {
                 const bool yes = rng.bounded(4) != 0;
-                UserPrompts::setNextConfirmAnswer(yes);
+                form().userPrompts().setNextConfirmAnswer(yes);
                 f.Stop1->trigger();
                 stops += yes;
             } else if (pick < 40) {
@@ -271,13 +270,13 @@ void TestStress::hurriedUser()
             } else if (pick < 80) {
                 const lexo::ReportRows shown = f.rows();
                 const QString path = m_dir.filePath(QStringLiteral("export-%1.txt").arg(seed));
-                UserPrompts::setNextFileName(path);
+                form().userPrompts().setNextFileName(path);
                 f.ExportResult1->trigger();
                 ++exports;
                 QVERIFY2(exportMatches(path, shown, why), where + ": " + why.toUtf8());
             } else if (pick < 86) {
                 const bool yes = rng.bounded(3) != 0;
-                UserPrompts::setNextConfirmAnswer(yes);
+                form().userPrompts().setNextConfirmAnswer(yes);
                 f.Exit1->trigger();
                 if (yes) {
                     exited = true;

@@ -75,7 +75,6 @@ void TestWindowFaults::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     QVERIFY(writeBytes(QStringLiteral("removelist.list"), {}));
     QVERIFY(writeBytes(QStringLiteral("ignorelist.list"), {}));
-    UserPrompts::clearNextAnswers();
 }
 
 void TestWindowFaults::cleanup()
@@ -145,7 +144,7 @@ void TestWindowFaults::openFileFaultKeepsContent()
     Window &f = form();
     const QString before = QStringLiteral("the user's own text\r\nسطر دوم");
     lexo::setTextBoxText(f.Memo_Content, before);
-    UserPrompts::setNextFileName(path);
+    form().userPrompts().setNextFileName(path);
     f.OpenFile1->trigger();
     QCOMPARE(logMessages(), (QStringList { QStringLiteral("Open File."), QStringLiteral("Error : ") + message }));
     QCOMPARE(f.contentText(), before);
@@ -153,7 +152,7 @@ void TestWindowFaults::openFileFaultKeepsContent()
     // The window goes on: a readable file opens as usual.
     const QString good = m_dir->filePath(QStringLiteral("good.txt"));
     QVERIFY(writeBytes(good, "one\ntwo"));
-    UserPrompts::setNextFileName(good);
+    form().userPrompts().setNextFileName(good);
     f.OpenFile1->trigger();
     QCOMPARE(f.contentText(), QStringLiteral("one\r\ntwo"));
 }
@@ -174,7 +173,7 @@ void TestWindowFaults::exportToFullFileSystem()
     QVERIFY(fillUp(mount.path()));
 
     const qsizetype logStart = logMessages().size();
-    UserPrompts::setNextFileName(path);
+    form().userPrompts().setNextFileName(path);
     f.ExportResult1->trigger();
     QCOMPARE(logMessages().mid(logStart),
         (QStringList { QStringLiteral("Export Result."), QStringLiteral("Error : Stream write error") }));
@@ -182,7 +181,7 @@ void TestWindowFaults::exportToFullFileSystem()
     QCOMPARE(QDir(mount.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     QVERIFY(QFile::remove(mount.filePath(QStringLiteral("filler"))));
-    UserPrompts::setNextFileName(path);
+    form().userPrompts().setNextFileName(path);
     f.ExportResult1->trigger();
     QCOMPARE(readBytes(path),
         QByteArray("- 1 - _ b,2\r\n- 2 - _ d,1\r\n- 3 - _ \"c d\",1\r\n- 4 - _ c,1\r\n- 5 - _ a,1\r\n"));
@@ -202,7 +201,7 @@ void TestWindowFaults::exportToReadOnlyFileSystem()
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("x y"));
     runAndWait();
     const qsizetype logStart = logMessages().size();
-    UserPrompts::setNextFileName(path);
+    form().userPrompts().setNextFileName(path);
     f.ExportResult1->trigger();
     QCOMPARE(logMessages().mid(logStart),
         (QStringList { QStringLiteral("Export Result."),
