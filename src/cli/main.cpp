@@ -6,6 +6,7 @@
 #include "CliOptions.h"
 #include "Failure.h"
 #include "MemoryWordStore.h"
+#include "PostgresWordStore.h"
 #include "RowWriter.h"
 #include "SqliteWordStore.h"
 #include "TextFile.h"
@@ -73,6 +74,8 @@ int run(const CliOptions &options)
     std::unique_ptr<WordStore> store;
     if (options.store == StoreKind::Memory)
         store = std::make_unique<MemoryWordStore>();
+    else if (PostgresWordStore::isUri(options.db))
+        store = std::make_unique<PostgresWordStore>(options.db);
     else
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
