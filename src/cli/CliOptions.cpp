@@ -59,9 +59,11 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption db(QStringLiteral("db"), {}, QStringLiteral("PATH"));
     const QCommandLineOption format(QStringLiteral("format"), {}, QStringLiteral("FORMAT"));
     const QCommandLineOption store(QStringLiteral("store"), {}, QStringLiteral("STORE"));
+    const QCommandLineOption glob(QStringLiteral("glob"), {}, QStringLiteral("PATTERN"));
+    const QCommandLineOption quiet(QStringList { QStringLiteral("q"), QStringLiteral("quiet") });
 
     QCommandLineParser parser;
-    parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store });
+    parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet });
     // parse(), not process(): a usage error is this program's to report, with
     // its own exit status.
     if (!parser.parse(QStringList { QStringLiteral("lexomander-cli") } + arguments)) {
@@ -90,6 +92,12 @@ CliOptions parseCliOptions(const QStringList &arguments)
     if (parser.isSet(format))
         options.format = oneOf<OutputFormat>(QStringLiteral("--format"), parser.value(format),
             { { u"lines", OutputFormat::Lines }, { u"tsv", OutputFormat::Tsv }, { u"json", OutputFormat::Json } });
+    if (parser.isSet(glob)) {
+        options.glob = parser.value(glob);
+        if (options.glob.isEmpty())
+            throw UsageError(QStringLiteral("--glob takes a file name pattern such as *.txt"));
+    }
+    options.quiet = parser.isSet(quiet);
     if (parser.isSet(store))
         options.store = oneOf<StoreKind>(QStringLiteral("--store"), parser.value(store),
             { { u"sqlite", StoreKind::Sqlite }, { u"memory", StoreKind::Memory } });
@@ -97,21 +105,39 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
         throw UsageError(QStringLiteral("no input file (use - for standard input)"));
-    if (inputs.size() > 1)
-        throw UsageError(QStringLiteral("one input file only, got %1").arg(inputs.size()));
+    if (inputs.count(QStringLiteral("-")) > 1)
+        throw UsageError(QStringLiteral("standard input (-) can be read only once"));
+    options.inputs = inputs;
     options.input = inputs.first();
     return options;
 }
 
 QString usageText()
 {
-    return QStringLiteral("Usage: lexomander-cli [OPTION]... FILE\n"
+    return QStringLiteral("Usage: lexomander-cli [OPTION]... FILE...\n"
                           "Counts the words or phrases of FILE (- for standard input) with the same\n"
                           "analysis and word store as Lexomander's Tools > Start, writes the ranked\n"
                           "rows to standard output and \"Result : N\" to standard error.\n"
                           "\n"
                           "FILE is read like File > Open File reads it: a UTF-8 or UTF-16 byte-order\n"
                           "mark decides the encoding, otherwise the system's code page.\n"
+                          "\n"
+                          "A corpus: give any number of files and folders. A folder stands for every\n"
+                          "file under it, at any depth, whose name matches --glob (default *.txt),\n"
+                          "in path order. Each file is read on its own (its own byte-order mark) and\n"
+                          "its words are grouped into phrases on their own: a phrase never spans two\n"
+                          "files. The counts of all files are added together. A file that cannot be\n"
+                          "read is reported on standard error with its path and the run goes on\n"
+                          "(exit status 1); a file that the reading rule makes empty (a bad byte\n"
+                          "after a UTF-8 mark) adds nothing and is reported.\n"
+                          "With --store memory the files are read a piece at a time and counted in\n"
+                          "parallel on all cores: memory grows with the number of distinct phrases,\n"
+                          "not with the size of the text; the result is the same as one file after\n"
+                          "another. A single word is as long as the text makes it: an unclosed \"\n"
+                          "runs to the end of its file.\n"
+                          "While a corpus is counted, a progress line on standard error shows files,\n"
+                          "bytes, phrases per second and the time left, when standard error is a\n"
+                          "terminal.\n"
                           "\n"
                           "Options:\n"
                           "  --split N             phrase size: words per phrase, 0 to 20 (default 1;\n"
@@ -142,17 +168,23 @@ QString usageText()
                           "                        tsv: phrase TAB count LF in UTF-8, with \\, TAB,\n"
                           "                          CR and LF in a phrase written as \\\\ \\t \\r \\n\n"
                           "                        json: a UTF-8 array of {\"phrase\": ..., \"count\": N}\n"
+                          "  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
+                          "                        wildcards, case-sensitive (default *.txt)\n"
+                          "  -q, --quiet           no progress line\n"
                           "  -h, --help            show this text\n"
                           "      --version         show the program's version\n"
                           "\n"
                           "Ctrl+C stops the analysis early: the phrases counted so far are shown,\n"
-                          "and the exit status is 130.\n"
+                          "and the exit status is 130. With --store memory a corpus shows the files\n"
+                          "read whole by then (and the file being read, unless it has a UTF-8 mark,\n"
+                          "whose end alone tells whether it counts).\n"
                           "\n"
-                          "Exit status: 0 done, 1 failure (one line on standard error), 2 usage error,\n"
-                          "130 stopped by Ctrl+C.\n"
+                          "Exit status: 0 done, 1 failure (one line on standard error) or a file\n"
+                          "that could not be read, 2 usage error, 130 stopped by Ctrl+C.\n"
                           "\n"
-                          "Example:\n"
-                          "  lexomander-cli --split 2 --min-count 3 --format tsv book.txt\n");
+                          "Examples:\n"
+                          "  lexomander-cli --split 2 --min-count 3 --format tsv book.txt\n"
+                          "  lexomander-cli --store memory --glob '*.md' notes/ drafts/ extra.txt\n");
 }
 
 QString versionText()

@@ -13,7 +13,10 @@ struct CliOptions
 {
     bool help = false;
     bool version = false;
-    QString input; // a file name, or "-" for standard input
+    QString input; // the first of inputs
+    QStringList inputs; // files, folders, "-" for standard input
+    QString glob = "*.txt"; // names of the files read from folders
+    bool quiet = false; // no progress line
     int split = 1; // phrase size, 0..20
     int minLength = 1; // minimum phrase length, 1..30
     QString minCount = "1"; // threshold text, read like the window's field

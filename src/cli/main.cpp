@@ -4,16 +4,22 @@
 #include "AnalysisPass.h"
 #include "CliHost.h"
 #include "CliOptions.h"
+#include "CorpusRun.h"
 #include "Failure.h"
 #include "MemoryWordStore.h"
 #include "PostgresWordStore.h"
 #include "RowWriter.h"
 #include "SqliteWordStore.h"
 #include "TextFile.h"
+#include "TextFileStream.h"
 #include "WordLists.h"
+#include "platform/SystemText.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -58,6 +64,46 @@ QString readInput(const QString &input)
     return normaliseLineBreaks(decodeTextFileBytes(bytes));
 }
 
+// A corpus goes through the streamed front end: several inputs, a folder,
+// or the memory store (whose memory then follows the distinct phrases, not
+// the text). One file with a database keeps the pass's own path.
+bool isCorpusRun(const CliOptions &options)
+{
+    if (options.store == StoreKind::Memory || options.inputs.size() > 1)
+        return true;
+    return options.input != u"-" && QFileInfo(options.input).isDir();
+}
+
+int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique_ptr<WordStore> store)
+{
+    CorpusRunSettings settings;
+    settings.inputs = options.inputs;
+    settings.glob = options.glob;
+    settings.split = options.split;
+    settings.minLength = options.minLength;
+    settings.minCount = options.minCount;
+    if (pass.useRemoveList)
+        settings.removeList = pass.removeList;
+    if (pass.useIgnoreList)
+        settings.ignoreList = pass.ignoreList;
+    settings.progress = !options.quiet && platform::standardErrorIsTerminal();
+    settings.threads = std::max(1, QThread::idealThreadCount());
+    // One named file that cannot be opened fails the run as it always did.
+    if (options.inputs.size() == 1 && options.input != u"-" && !QFileInfo(options.input).isDir())
+        TextFileStream check(options.input);
+
+    RowWriter writer(options.format, stdout);
+    writer.begin();
+    std::signal(SIGINT, onInterrupt);
+    const CorpusRunResult result = runCorpus(settings, store.get(), writer, stopRequested, stderr);
+    std::signal(SIGINT, SIG_DFL);
+    writer.finish();
+    printLine(stderr, QStringLiteral("Result : %1").arg(result.rowsShown));
+    if (result.stopped)
+        return 128 + SIGINT;
+    return result.unreadable > 0 ? 1 : 0;
+}
+
 int run(const CliOptions &options)
 {
     // What the window locks at Start, from the command line: a list is used
@@ -72,10 +118,17 @@ int run(const CliOptions &options)
         loadList(settings.ignoreList, options.ignoreFile);
 
     std::unique_ptr<WordStore> store;
+    if (isCorpusRun(options)) {
+        if (options.store != StoreKind::Memory)
+            store = PostgresWordStore::isUri(options.db)
+                ? std::unique_ptr<WordStore>(new PostgresWordStore(options.db, &stopRequested))
+                : std::make_unique<SqliteWordStore>(options.db, &stopRequested);
+        return runOnCorpus(options, settings, std::move(store));
+    }
     if (options.store == StoreKind::Memory)
         store = std::make_unique<MemoryWordStore>();
     else if (PostgresWordStore::isUri(options.db))
-        store = std::make_unique<PostgresWordStore>(options.db);
+        store = std::make_unique<PostgresWordStore>(options.db, &stopRequested);
     else
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 

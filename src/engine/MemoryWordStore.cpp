@@ -125,7 +125,7 @@ struct MemoryWordStore::Impl
         table.swap(bigger);
     }
 
-    void add(QStringView phrase)
+    void add(QStringView phrase, std::uint32_t count = 1)
     {
         const char16_t *const s = phrase.utf16();
         const auto n = std::size_t(phrase.size());
@@ -137,11 +137,11 @@ struct MemoryWordStore::Impl
             if (!e.count)
                 break;
             if (e.hash == h && e.length == n && (n == 0 || std::memcmp(e.data, s, n * sizeof(char16_t)) == 0)) {
-                ++e.count;
+                e.count += count;
                 return;
             }
         }
-        table[i] = Entry { keep(s, n), h, std::uint32_t(n), 1 };
+        table[i] = Entry { keep(s, n), h, std::uint32_t(n), count };
         if (++used * 2 > table.size())
             grow();
     }
@@ -204,17 +204,63 @@ bool ranksBefore(const SortItem &a, const SortItem &b)
 
 } // namespace
 
+namespace {
+
+template <typename Table> std::vector<SortItem> rankedItems(const Table &table, std::size_t used, qint32 threshold)
+{
+    std::vector<SortItem> kept;
+    kept.reserve(used);
+    for (const auto &e : table)
+        if (e.count && qint64(e.count) >= threshold)
+            kept.push_back(sortItem(e.data, e.length, e.count));
+    std::sort(kept.begin(), kept.end(), ranksBefore);
+    return kept;
+}
+
+} // namespace
+
+void MemoryWordStore::add(QStringView phrase, quint32 count)
+{
+    if (!m_impl)
+        m_impl = std::make_unique<Impl>();
+    if (count > 0)
+        m_impl->add(phrase, count);
+}
+
+void MemoryWordStore::mergeFrom(MemoryWordStore &other)
+{
+    if (!other.m_impl)
+        return;
+    if (!m_impl || m_impl->used == 0) {
+        m_impl.swap(other.m_impl);
+    } else {
+        for (const Impl::Entry &e : other.m_impl->table)
+            if (e.count)
+                m_impl->add(QStringView(e.data, qsizetype(e.length)), e.count);
+    }
+    other.m_impl.reset();
+}
+
+void MemoryWordStore::forEachRankedRow(
+    qint32 threshold, const std::function<void(QStringView phrase, quint32 count)> &row) const
+{
+    if (!m_impl)
+        return;
+    for (const SortItem &item : rankedItems(m_impl->table, m_impl->used, threshold))
+        row(QStringView(item.data, qsizetype(item.length)), item.count);
+}
+
+std::size_t MemoryWordStore::distinctPhrases() const
+{
+    return m_impl ? m_impl->used : 0;
+}
+
 std::vector<RankedRow> MemoryWordStore::rankedRows(qint32 threshold)
 {
     std::vector<RankedRow> rows;
     if (!m_impl)
         return rows;
-    std::vector<SortItem> kept;
-    kept.reserve(m_impl->used);
-    for (const Impl::Entry &e : m_impl->table)
-        if (e.count && qint64(e.count) >= threshold)
-            kept.push_back(sortItem(e.data, e.length, e.count));
-    std::sort(kept.begin(), kept.end(), ranksBefore);
+    const std::vector<SortItem> kept = rankedItems(m_impl->table, m_impl->used, threshold);
 
     rows.reserve(kept.size());
     QString countText; // rows of one count share one text

@@ -99,25 +99,13 @@ struct PostgresWordStore::Impl
 {
     PostgresConnection db;
     std::string copyBuffer;
-    bool failed = false; // a statement failed: the pass is rolled back
-    bool done = false; // committed by the ranked query
+    bool committed = false;
 
     static Impl &of(const std::unique_ptr<Impl> &impl)
     {
         if (!impl)
             throw Failure(QStringLiteral("The word store is not open"));
         return *impl;
-    }
-
-    // Runs f; any failure marks the pass as failed before it leaves.
-    template <typename F> auto guarded(F &&f)
-    {
-        try {
-            return f();
-        } catch (...) {
-            failed = true;
-            throw;
-        }
     }
 
     void endCopy()
@@ -129,13 +117,16 @@ struct PostgresWordStore::Impl
         db.endCopy();
     }
 
-    void takeTheTable()
+    void takeTheTable(const std::atomic_bool *stop)
     {
         db.execute("begin");
         // Another pass holds the lock until its transaction ends; poll for it
         // rather than block, so the wait has a bound of our own.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWaitMilliseconds);
         while (db.queryValue(tryPassLock) != "t") {
+            if (stop && stop->load())
+                throw StoppedWhileWaiting(
+                    db.serverName() + QStringLiteral(": stopped while another pass held the table"));
             if (std::chrono::steady_clock::now() >= deadline)
                 db.fail(QStringLiteral("database is in use by another pass"));
             QThread::msleep(50);
@@ -154,8 +145,9 @@ bool PostgresWordStore::isUri(QStringView text)
     return PostgresConnection::isUri(text);
 }
 
-PostgresWordStore::PostgresWordStore(QString uri)
+PostgresWordStore::PostgresWordStore(QString uri, const std::atomic_bool *stop)
     : m_uri(std::move(uri))
+    , m_stop(stop)
 {
 }
 
@@ -170,9 +162,8 @@ void PostgresWordStore::open()
     m_impl = std::make_unique<Impl>();
     try {
         m_impl->db.open(m_uri);
-        m_impl->takeTheTable();
+        m_impl->takeTheTable(m_stop);
     } catch (...) {
-        m_impl->failed = true;
         close();
         throw;
     }
@@ -181,58 +172,57 @@ void PostgresWordStore::open()
 void PostgresWordStore::clear()
 {
     Impl &d = Impl::of(m_impl);
-    d.guarded([&] {
-        d.endCopy();
-        d.db.execute(clearStatement);
-    });
+    d.endCopy();
+    d.db.execute(clearStatement);
 }
 
 void PostgresWordStore::insert(qint32 id, QStringView phrase)
 {
     Impl &d = Impl::of(m_impl);
-    d.guarded([&] {
-        if (!d.db.isCopying())
-            d.db.beginCopy(copyStatement);
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-        const std::size_t rowStart = d.copyBuffer.size();
-        d.copyBuffer.append(digits, end);
-        d.copyBuffer += '\t';
-        const int refused = appendCopyField(phrase, d.copyBuffer);
-        if (refused >= 0) {
-            d.copyBuffer.resize(rowStart);
-            d.db.abortCopy("a phrase PostgreSQL cannot store");
-            if (refused == 0)
-                d.db.fail(QStringLiteral("a phrase holds U+0000, which PostgreSQL cannot store in text"));
-            d.db.fail(QStringLiteral("a phrase holds an unpaired surrogate (%1), which UTF-8 and so PostgreSQL "
-                                     "cannot store; row %2")
-                          .arg(unitName(char16_t(refused)))
-                          .arg(id));
-        }
-        d.copyBuffer += '\n';
-        if (d.copyBuffer.size() >= copyChunkBytes) {
-            d.db.putCopyData(d.copyBuffer);
-            d.copyBuffer.clear();
-        }
-    });
+    if (!d.db.isCopying())
+        d.db.beginCopy(copyStatement);
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    const std::size_t rowStart = d.copyBuffer.size();
+    d.copyBuffer.append(digits, end);
+    d.copyBuffer += '\t';
+    const int refused = appendCopyField(phrase, d.copyBuffer);
+    if (refused >= 0) {
+        d.copyBuffer.resize(rowStart);
+        d.db.abortCopy("a phrase PostgreSQL cannot store");
+        if (refused == 0)
+            d.db.fail(QStringLiteral("a phrase holds U+0000, which PostgreSQL cannot store in text"));
+        d.db.fail(QStringLiteral("a phrase holds an unpaired surrogate (%1), which UTF-8 and so PostgreSQL "
+                                 "cannot store; row %2")
+                      .arg(unitName(char16_t(refused)))
+                      .arg(id));
+    }
+    d.copyBuffer += '\n';
+    if (d.copyBuffer.size() >= copyChunkBytes) {
+        d.db.putCopyData(d.copyBuffer);
+        d.copyBuffer.clear();
+    }
 }
 
 std::vector<RankedRow> PostgresWordStore::rankedRows(qint32 threshold)
 {
     Impl &d = Impl::of(m_impl);
-    return d.guarded([&] {
-        d.endCopy();
-        const QByteArray thresholdText = QByteArray::number(threshold);
-        const char *const values[] = { thresholdText.constData() };
-        std::vector<RankedRow> rows;
-        d.db.queryRows(rankedQuery, 1, values, [&](const char *const *value, const int *length) {
-            rows.push_back(
-                RankedRow { QString::fromUtf8(value[0], length[0]), QString::fromLatin1(value[1], length[1]) });
-        });
-        d.db.execute("commit");
-        d.done = true;
-        return rows;
+    d.endCopy();
+    const QByteArray thresholdText = QByteArray::number(threshold);
+    const char *const values[] = { thresholdText.constData() };
+    std::vector<RankedRow> rows;
+    d.db.queryRows(rankedQuery, 1, values, [&](const char *const *value, const int *length) {
+        rows.push_back(RankedRow { QString::fromUtf8(value[0], length[0]), QString::fromLatin1(value[1], length[1]) });
     });
+    return rows;
+}
+
+void PostgresWordStore::commit()
+{
+    Impl &d = Impl::of(m_impl);
+    d.endCopy();
+    d.db.execute("commit");
+    d.committed = true;
 }
 
 void PostgresWordStore::close() noexcept
@@ -240,19 +230,9 @@ void PostgresWordStore::close() noexcept
     if (!m_impl)
         return;
     Impl &d = *m_impl;
-    if (d.db.isOpen() && !d.done) {
-        if (d.failed) {
-            d.db.abortCopy("the pass failed");
-            d.db.tryExecute("rollback");
-        } else {
-            try {
-                d.endCopy();
-            } catch (...) {
-                d.failed = true;
-            }
-            if (d.failed || !d.db.tryExecute("commit"))
-                d.db.tryExecute("rollback");
-        }
+    if (d.db.isOpen() && !d.committed) {
+        d.db.abortCopy("the pass did not end");
+        d.db.tryExecute("rollback");
     }
     d.db.close();
     m_impl.reset();

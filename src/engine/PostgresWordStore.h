@@ -3,6 +3,7 @@
 #include "WordStore.h"
 
 #include <QString>
+#include <atomic>
 #include <memory>
 
 namespace lexo {
@@ -11,8 +12,8 @@ namespace lexo {
 // the same three statements, run by the server. Table words (wf_id text,
 // wf_word text) is created when missing. A pass owns the table from open to
 // its ranked query: one transaction, serialised with other passes by an
-// advisory lock and with every other writer by LOCK TABLE, so a failed pass
-// leaves the table as it was and two passes never mix their rows. Rows go in
+// advisory lock and with every other writer by LOCK TABLE, so a pass that
+// does not commit leaves the table as it was and two passes never mix rows. Rows go in
 // by COPY ... FROM STDIN; the ranked query orders with COLLATE "C", which on
 // a UTF8 database is code point order, as the SQLite store orders.
 class PostgresWordStore final : public WordStore
@@ -24,8 +25,9 @@ public:
     // Whether a --db value names a server: postgresql://... or postgres://...
     static bool isUri(QStringView text);
 
-    // uri: postgresql://... or postgres://..., as libpq reads it.
-    explicit PostgresWordStore(QString uri);
+    // uri: postgresql://... or postgres://..., as libpq reads it. While the
+    // pass waits for another pass, a set *stop ends the wait.
+    explicit PostgresWordStore(QString uri, const std::atomic_bool *stop = nullptr);
     ~PostgresWordStore() override;
 
     void open() override;
@@ -34,15 +36,16 @@ public:
     // which PostgreSQL's UTF8 text can hold; the pass's rows are then rolled
     // back.
     void insert(qint32 id, QStringView phrase) override;
-    // Runs the ranked query and commits the pass.
     std::vector<RankedRow> rankedRows(qint32 threshold) override;
-    // Commits a pass that ended without the ranked query (too few words, or
-    // a stop before any phrase); rolls back one whose statements failed.
+    // Commits the pass's transaction: its rows stay in the table.
+    void commit() override;
+    // Without commit(), rolls the pass back: the table is as it was.
     void close() noexcept override;
 
 private:
     struct Impl;
     QString m_uri;
+    const std::atomic_bool *m_stop;
     std::unique_ptr<Impl> m_impl;
 };
 

@@ -64,7 +64,11 @@ public:
     QString toUnicode(QByteArrayView bytes) const override
     {
         // A mark inside the text is a character like any other.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        // Stateless: a sequence cut off by the end is an error too (the
+        // platform replaces it), not bytes held back for a next call that
+        // never comes.
+        QStringDecoder decoder(
+            QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
         QString text = decoder.decode(bytes);
         return decoder.hasError() ? m_platform->toUnicode(bytes) : text;
     }

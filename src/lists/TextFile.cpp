@@ -135,6 +135,11 @@ QString resolveFileNameIgnoringCase(const QString &path)
     return path.first(path.size() - name.size()) + match;
 }
 
+bool isStrictUtf8(QByteArrayView bytes)
+{
+    return isValidUtf8(bytes);
+}
+
 QString decodeTextFileBytes(const QByteArray &bytes)
 {
     const QByteArrayView all(bytes);

@@ -20,6 +20,11 @@ QString streamWriteErrorMessage(); // "Stream write error"
 // ASCII case (the exact name first); path itself when there is none.
 QString resolveFileNameIgnoringCase(const QString &path);
 
+// Strict UTF-8, as the reading rule wants it after a UTF-8 mark: no overlong
+// forms, no encoded surrogates, nothing above U+10FFFF, no stray or missing
+// continuation bytes.
+bool isStrictUtf8(QByteArrayView bytes);
+
 // Decodes a file's bytes: FF FE, FE FF, EF BB BF marks (in that order, the
 // mark skipped); strict UTF-8 after its mark (invalid gives an empty text);
 // an odd last UTF-16 byte ignored; otherwise the ANSI code page.

@@ -163,7 +163,8 @@ void TestCli::usageErrors_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("no file") << QStringList {} << QByteArray("no input file");
-    QTest::newRow("two files") << QStringList { "a.txt", "b.txt" } << QByteArray("one input file only");
+    QTest::newRow("standard input twice") << QStringList { "-", "a.txt", "-" } << QByteArray("only once");
+    QTest::newRow("empty glob") << QStringList { "--glob=", "a.txt" } << QByteArray("--glob");
     QTest::newRow("split too large") << QStringList { "--split", "21", "a.txt" } << QByteArray("--split");
     QTest::newRow("split not a number") << QStringList { "--split=2x", "a.txt" } << QByteArray("--split");
     QTest::newRow("split negative") << QStringList { "--split", "-1", "a.txt" } << QByteArray("--split");

@@ -34,6 +34,7 @@ Rows storePass(WordStore &store, const QStringList &phrases, qint32 threshold)
     Rows rows;
     for (const RankedRow &row : store.rankedRows(threshold))
         rows.append({ row.phrase, row.count });
+    store.commit();
     store.close();
     return rows;
 }
@@ -58,7 +59,7 @@ private slots:
     void missingTableIsCreated();
     void numericIdColumnTakesTheDigits();
     void clearEmptiesTheTableOfTheLastPass();
-    void passWithoutRankedQueryKeepsItsRows();
+    void commitKeepsThePassCloseAloneUndoesIt();
     void refusedPhraseFailsAndLeavesTheLastPass_data();
     void refusedPhraseFailsAndLeavesTheLastPass();
     void failuresNameTheServerAndCarryItsMessage_data();
@@ -192,17 +193,25 @@ void TestPostgresStore::clearEmptiesTheTableOfTheLastPass()
     QCOMPARE(session.rows(storedRows), QStringList { "0|new" });
 }
 
-void TestPostgresStore::passWithoutRankedQueryKeepsItsRows()
+void TestPostgresStore::commitKeepsThePassCloseAloneUndoesIt()
 {
-    // A stop before the ranked query, or too few words: what the pass did is
-    // committed when the store closes.
     PostgresWordStore store(m_server.uri());
     storePass(store, { "old" }, 1);
+    PostgresSession session(m_server.uri());
+
+    // A pass that fails on its way closes without a commit.
+    store.open();
+    store.clear();
+    store.insert(0, u"lost");
+    store.close();
+    QCOMPARE(session.rows(storedRows), QStringList { "0|old" });
+
+    // Too few words: the clear alone, committed.
     store.open();
     store.clear();
     store.insert(0, u"kept");
+    store.commit();
     store.close();
-    PostgresSession session(m_server.uri());
     QCOMPARE(session.rows(storedRows), QStringList { "0|kept" });
 }
 
@@ -310,6 +319,7 @@ void TestPostgresStore::secondPassFailsWhileTheFirstOwnsTheTable()
 
     first.insert(1, u"alpha");
     std::vector<RankedRow> rows = first.rankedRows(1);
+    first.commit();
     first.close();
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(rows[0].phrase, u"alpha"_qs);

@@ -43,5 +43,9 @@ struct WriteOutcome
 // all of them are on disk, so a failure leaves an existing file as it was.
 WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes);
 
+// Whether standard error is a terminal (a person watches it), for the
+// companion's progress line.
+bool standardErrorIsTerminal();
+
 } // namespace platform
 } // namespace lexo

@@ -336,4 +336,9 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
     return {};
 }
 
+bool standardErrorIsTerminal()
+{
+    return ::isatty(STDERR_FILENO) == 1;
+}
+
 } // namespace lexo::platform

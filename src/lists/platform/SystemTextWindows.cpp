@@ -11,6 +11,8 @@
 #endif
 #include "CodePage.h"
 
+#include <cstdio>
+#include <io.h>
 #include <windows.h>
 
 namespace lexo::platform {
@@ -212,6 +214,11 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
         return { WriteOutcome::CannotCreate, error };
     }
     return {};
+}
+
+bool standardErrorIsTerminal()
+{
+    return _isatty(_fileno(stderr)) != 0;
 }
 
 } // namespace lexo::platform

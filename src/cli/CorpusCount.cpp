@@ -1,0 +1,248 @@
+#include "CorpusCount.h"
+
+#include "Failure.h"
+#include "MemoryWordStore.h"
+#include "TextFileStream.h"
+#include "WordStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace lexo::cli {
+
+namespace {
+
+QString fileName(const QString &path)
+{
+    return path == u"-"
+        ? QStringLiteral("standard input")
+        : QStringLiteral("file \"%1\"").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+QString readAsEmptyMessage(const QString &path)
+{
+    return QStringLiteral("The %1 is read as empty: the bytes after its UTF-8 mark are not valid UTF-8")
+        .arg(fileName(path));
+}
+
+// Stopped: a stop ended the file early; StoppedCounts: the same, and its
+// phrases so far count (its end could not have made it empty).
+enum class FileEnd { Counted, Empty, Unreadable, Stopped, StoppedCounts };
+
+// Reads one file through the phrase rules, handing every phrase to sink.
+// Returns how the file ended; words gets the file's word count.
+template <typename Sink>
+FileEnd readPhrases(const QString &path, const PhraseRules &rules, const std::atomic_bool &stop,
+    CorpusCounters &counters, const CorpusReport &report, qint64 &words, Sink &&sink)
+{
+    std::optional<TextFileStream> stream;
+    try {
+        stream.emplace(path);
+    } catch (const Failure &failure) {
+        report(failure.message());
+        return FileEnd::Unreadable;
+    }
+    PhraseStream phrases(rules);
+    qint64 counted = 0;
+    auto count = [&](QStringView phrase) {
+        sink(phrase, phrases);
+        ++counted;
+    };
+    QString piece;
+    qint64 bytesSeen = 0;
+    try {
+        while (stream->next(piece)) {
+            if (stop.load(std::memory_order_relaxed)) {
+                words = phrases.wordCount();
+                return stream->mayStillBeEmptied() ? FileEnd::Stopped : FileEnd::StoppedCounts;
+            }
+            phrases.feed(piece, count);
+            counters.bytesRead.fetch_add(stream->bytesRead() - bytesSeen, std::memory_order_relaxed);
+            bytesSeen = stream->bytesRead();
+            counters.phrases.fetch_add(counted, std::memory_order_relaxed);
+            counted = 0;
+        }
+    } catch (const Failure &failure) {
+        report(failure.message());
+        return FileEnd::Unreadable;
+    }
+    counters.bytesRead.fetch_add(stream->bytesRead() - bytesSeen, std::memory_order_relaxed);
+    if (stream->isEmptiedByBadUtf8()) {
+        report(readAsEmptyMessage(path));
+        return FileEnd::Empty;
+    }
+    phrases.finish(count);
+    counters.phrases.fetch_add(counted, std::memory_order_relaxed);
+    words = phrases.wordCount();
+    return FileEnd::Counted;
+}
+
+// Whether the file starts with the UTF-8 mark, so that only its end tells
+// whether its text is empty.
+bool hasUtf8Mark(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArrayView("\xEF\xBB\xBF");
+}
+
+bool isReadAsEmpty(const QString &path)
+{
+    try {
+        TextFileStream stream(path);
+        QString piece;
+        while (stream.next(piece)) { }
+        return stream.isEmptiedByBadUtf8();
+    } catch (const Failure &) {
+        return false; // reported when it is read for its phrases
+    }
+}
+
+} // namespace
+
+CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, int threads, const std::atomic_bool &stop,
+    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report)
+{
+    std::mutex reportLock;
+    const CorpusReport reportOne = [&](const QString &message) {
+        std::lock_guard lock(reportLock);
+        report(message);
+    };
+
+    struct Worker
+    {
+        MemoryWordStore counts; // every file this worker read whole
+        CorpusOutcome outcome;
+    };
+    const int workerCount = std::max(1, std::min(threads, int(files.size())));
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int i = 0; i < workerCount; ++i)
+        workers.push_back(std::make_unique<Worker>());
+    std::atomic<qsizetype> nextFile { 0 };
+
+    auto work = [&](Worker &worker) {
+        for (;;) {
+            const qsizetype index = nextFile.fetch_add(1);
+            if (index >= files.size() || stop.load())
+                return;
+            MemoryWordStore fileCounts;
+            qint64 words = 0;
+            const FileEnd end = readPhrases(files[index], rules, stop, counters, reportOne, words,
+                [&](QStringView phrase, const PhraseStream &) { fileCounts.add(phrase, 1); });
+            switch (end) {
+            case FileEnd::Counted:
+                worker.outcome.words += words;
+                worker.counts.mergeFrom(fileCounts);
+                break;
+            case FileEnd::Unreadable:
+                ++worker.outcome.unreadableFiles;
+                break;
+            case FileEnd::StoppedCounts:
+                worker.outcome.words += words;
+                worker.counts.mergeFrom(fileCounts);
+                [[fallthrough]];
+            case FileEnd::Stopped:
+                worker.outcome.stopped = true;
+                return;
+            case FileEnd::Empty:
+                break;
+            }
+            counters.filesDone.fetch_add(1, std::memory_order_relaxed);
+        }
+    };
+
+    std::vector<std::thread> running;
+    for (int i = 1; i < workerCount; ++i)
+        running.emplace_back(work, std::ref(*workers[std::size_t(i)]));
+    work(*workers[0]);
+    for (std::thread &thread : running)
+        thread.join();
+
+    CorpusOutcome outcome;
+    for (const std::unique_ptr<Worker> &worker : workers) {
+        outcome.words += worker->outcome.words;
+        outcome.unreadableFiles += worker->outcome.unreadableFiles;
+        total.mergeFrom(worker->counts);
+    }
+    outcome.stopped = stop.load();
+    return outcome;
+}
+
+CorpusOutcome storeCorpus(const QStringList &files, const PhraseRules &rules, const std::atomic_bool &stop,
+    CorpusCounters &counters, WordStore &store, const CorpusReport &report)
+{
+    CorpusOutcome outcome;
+    qint32 nextId = 0;
+    // Phrases wait here until the corpus has more words than the phrase
+    // size; then they go in, in order, and the rest straight after them.
+    std::vector<QString> heldBack;
+    bool released = false;
+    auto insert = [&](QStringView phrase) {
+        store.insert(nextId++, phrase);
+        ++outcome.phrasesStored;
+    };
+
+    for (const QString &input : files) {
+        if (stop.load()) {
+            outcome.stopped = true;
+            break;
+        }
+        QString path = input;
+        QTemporaryFile spool;
+        if (input == u"-") {
+            // Standard input can be read only once; keep it to read it twice.
+            QFile in;
+            if (!in.open(stdin, QIODevice::ReadOnly) || !spool.open()) {
+                report(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
+                ++outcome.unreadableFiles;
+                continue;
+            }
+            QByteArray block;
+            while (!(block = in.read(1 << 20)).isEmpty())
+                spool.write(block);
+            spool.flush();
+            path = spool.fileName();
+        }
+        if (hasUtf8Mark(path) && isReadAsEmpty(path)) {
+            report(readAsEmptyMessage(input));
+            counters.filesDone.fetch_add(1, std::memory_order_relaxed);
+            continue;
+        }
+        qint64 words = 0;
+        const FileEnd end = readPhrases(
+            path, rules, stop, counters, report, words, [&](QStringView phrase, const PhraseStream &phrases) {
+                if (outcome.stopped || stop.load(std::memory_order_relaxed)) {
+                    outcome.stopped = true;
+                    return;
+                }
+                if (!released) {
+                    if (outcome.words + phrases.wordCount() <= rules.splitNumber) {
+                        heldBack.emplace_back(phrase.toString());
+                        return;
+                    }
+                    released = true;
+                    for (const QString &held : heldBack)
+                        insert(held);
+                    heldBack.clear();
+                }
+                insert(phrase);
+            });
+        if (end == FileEnd::Unreadable)
+            ++outcome.unreadableFiles;
+        outcome.words += words;
+        if (end == FileEnd::Stopped || end == FileEnd::StoppedCounts || outcome.stopped) {
+            outcome.stopped = true;
+            break;
+        }
+        counters.filesDone.fetch_add(1, std::memory_order_relaxed);
+    }
+    return outcome;
+}
+
+} // namespace lexo::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CorpusProgress.h"
+#include "PhraseStream.h"
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+
+namespace lexo {
+class MemoryWordStore;
+class WordStore;
+} // namespace lexo
+
+namespace lexo::cli {
+
+// One line for standard error about one file ("cannot be read", "read as
+// empty"). Called from any counting thread, one call at a time.
+using CorpusReport = std::function<void(const QString &message)>;
+
+struct CorpusOutcome
+{
+    qint64 words = 0; // words of the files that count
+    qint64 phrasesStored = 0;
+    int unreadableFiles = 0;
+    bool stopped = false; // the stop flag ended the counting early
+};
+
+// Counts a corpus in memory: every file read by the text-file rules a piece
+// at a time (so memory follows the distinct phrases, not the text), its
+// phrases made on their own (a phrase never spans two files) and counted in
+// a store of its own, which joins total only once the whole file has been
+// read by the rules: a file that the rules read as empty adds nothing. Files
+// are counted on `threads` threads at once; counts only add up, so the total
+// is the same as one file after another. A file that cannot be read is
+// reported and skipped. When stop is set, files not read whole are left out.
+CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, int threads, const std::atomic_bool &stop,
+    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report);
+
+// The same phrases, one file after another, inserted into a database store
+// with ids from 0 as the analysis pass inserts them. A file with a UTF-8 mark
+// is checked whole before any of its rows go in (standard input is first
+// kept in a temporary file for that), so that a file the rules read as empty
+// stores nothing. Phrases are held back until the corpus has more words than
+// the phrase size: with fewer, the pass stores nothing. When stop is set,
+// the phrases stored so far stay, as in the pass.
+CorpusOutcome storeCorpus(const QStringList &files, const PhraseRules &rules, const std::atomic_bool &stop,
+    CorpusCounters &counters, WordStore &store, const CorpusReport &report);
+
+} // namespace lexo::cli

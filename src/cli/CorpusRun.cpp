@@ -1,0 +1,132 @@
+#include "CorpusRun.h"
+
+#include "AnalysisPass.h"
+#include "CorpusCount.h"
+#include "CorpusFiles.h"
+#include "CorpusProgress.h"
+#include "MemoryWordStore.h"
+#include "PhraseStream.h"
+#include "StringRules.h"
+#include "WordStore.h"
+
+#include <QFileInfo>
+
+namespace lexo::cli {
+
+namespace {
+
+void printLine(std::FILE *err, const QString &text)
+{
+    std::fprintf(err, "%s\n", text.toLocal8Bit().constData());
+}
+
+QString rankCaption(qsizetype rank)
+{
+    return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
+}
+
+// Report rows go out a batch at a time, as the pass hands them over.
+class RowBatches
+{
+public:
+    explicit RowBatches(RowWriter &writer)
+        : m_writer(writer)
+    {
+    }
+
+    void add(QString phrase, QString count)
+    {
+        m_batch.append(ReportRow { rankCaption(++m_rank), std::move(phrase), std::move(count) });
+        if (m_batch.size() == 4096)
+            flush();
+    }
+    void flush()
+    {
+        if (m_batch.isEmpty())
+            return;
+        m_writer.write(m_batch);
+        m_batch.resize(0);
+    }
+    qint32 rows() const { return qint32(m_rank); }
+
+private:
+    RowWriter &m_writer;
+    ReportRows m_batch;
+    qsizetype m_rank = 0;
+};
+
+qint64 knownSize(const QStringList &files)
+{
+    qint64 total = 0;
+    for (const QString &file : files) {
+        if (file == u"-")
+            return -1;
+        total += QFileInfo(file).size();
+    }
+    return total;
+}
+
+} // namespace
+
+CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, RowWriter &writer,
+    const std::atomic_bool &stop, std::FILE *err)
+{
+    CorpusRunResult result;
+    const CorpusFiles corpus = findCorpusFiles(settings.inputs, settings.glob);
+    for (const QString &problem : corpus.problems)
+        printLine(err, QStringLiteral("lexomander-cli: ") + problem);
+    result.unreadable = int(corpus.problems.size());
+
+    const PhraseRules rules(settings.split, settings.removeList, settings.ignoreList, settings.minLength);
+    const qint32 threshold = readInteger(settings.minCount, 1);
+    const CorpusReport report = [&](const QString &message) {
+        std::fflush(stdout);
+        printLine(err, QStringLiteral("lexomander-cli: ") + message);
+    };
+    CorpusCounters counters;
+    CorpusProgress progress(err, settings.progress, counters, corpus.files.size(), knownSize(corpus.files));
+
+    RowBatches rows(writer);
+    if (!store) {
+        MemoryWordStore total;
+        const CorpusOutcome outcome = countCorpus(corpus.files, rules, settings.threads, stop, counters, total, report);
+        progress.finish();
+        result.unreadable += outcome.unreadableFiles;
+        result.stopped = outcome.stopped;
+        if (outcome.stopped)
+            printLine(err, threadTerminatedText());
+        // The pass's "too few words": with no more words than the phrase
+        // size, nothing is counted.
+        if (outcome.words > settings.split) {
+            total.forEachRankedRow(
+                threshold, [&](QStringView phrase, quint32 count) { rows.add(phrase.toString(), decimalText(count)); });
+        }
+        rows.flush();
+        result.rowsShown = rows.rows();
+        return result;
+    }
+
+    struct CloseStore
+    {
+        WordStore &store;
+        ~CloseStore() { store.close(); }
+    } closeStore { *store };
+    store->open();
+    store->clear();
+    const CorpusOutcome outcome = storeCorpus(corpus.files, rules, stop, counters, *store, report);
+    progress.finish();
+    result.unreadable += outcome.unreadableFiles;
+    result.stopped = outcome.stopped;
+    if (outcome.stopped)
+        printLine(err, threadTerminatedText());
+    if (outcome.words > settings.split) {
+        for (RankedRow &row : store->rankedRows(threshold))
+            rows.add(std::move(row.phrase), std::move(row.count));
+    }
+    store->commit();
+    rows.flush();
+    result.rowsShown = rows.rows();
+    return result;
+}
+
+} // namespace lexo::cli

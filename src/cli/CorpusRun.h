@@ -1,0 +1,46 @@
+#pragma once
+
+#include "RowWriter.h"
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <cstdio>
+
+namespace lexo {
+class WordStore;
+} // namespace lexo
+
+namespace lexo::cli {
+
+// One analysis over a corpus: files and folders, read a piece at a time.
+struct CorpusRunSettings
+{
+    QStringList inputs; // files, folders, "-" for standard input
+    QString glob = QStringLiteral("*.txt"); // names of the files taken from folders
+    int split = 1;
+    int minLength = 1;
+    QString minCount = QStringLiteral("1"); // threshold text, read like the window's field
+    QStringList removeList; // empty: not used
+    QStringList ignoreList; // empty: not used
+    bool progress = false; // a progress line on err (a terminal)
+    int threads = 1; // files counted at once, with the memory store
+};
+
+struct CorpusRunResult
+{
+    qint32 rowsShown = 0;
+    bool stopped = false;
+    // Files or folders that could not be read (each reported on err).
+    int unreadable = 0;
+};
+
+// Counts the corpus with the analysis pass's rules and writes the ranked
+// rows: in memory when store is null (files in parallel, memory bounded by
+// the distinct phrases), else through store, file after file, with the
+// pass's clear, inserts and ranked query. Log lines and reports go to err.
+// A store failure throws lexo::Failure after the store is closed.
+CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, RowWriter &writer,
+    const std::atomic_bool &stop, std::FILE *err);
+
+} // namespace lexo::cli

@@ -1,0 +1,285 @@
+// lexomander-cli over a corpus: many files and folders, read a piece at a
+// time, counted in parallel with the memory store and file after file with
+// the database, always with the same bytes out.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QByteArray withUtf8Mark(const QString &text)
+{
+    return "\xEF\xBB\xBF" + text.toUtf8();
+}
+
+} // namespace
+
+class TestCliCorpus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void corpusCountsAddUpAcrossStores_data();
+    void corpusCountsAddUpAcrossStores();
+    void phrasesNeverSpanFiles();
+    void foldersAreWalkedInPathOrderWithTheGlob();
+    void oneFileGivesWhatTheWholeTextGives_data();
+    void oneFileGivesWhatTheWholeTextGives();
+    void unreadableFileIsReportedAndTheRunGoesOn();
+    void fileReadAsEmptyAddsNothingAndIsReported_data();
+    void fileReadAsEmptyAddsNothingAndIsReported();
+    void standardInputAmongFiles();
+    void noProgressLineWhenStandardErrorIsNoTerminal();
+    void helpTellsAboutCorpora();
+
+private:
+    Run run(const QStringList &arguments, const QByteArray &input = QByteArray());
+    void writeFile(const QString &name, const QByteArray &bytes);
+    QStringList tableWords(const QString &dbPath);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestCliCorpus::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestCliCorpus::cleanup()
+{
+    m_dir.reset();
+}
+
+Run TestCliCorpus::run(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(QStringLiteral(LEXO_CLI_PATH), arguments);
+    Run result;
+    if (!process.waitForStarted(30000))
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void TestCliCorpus::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir->filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList TestCliCorpus::tableWords(const QString &dbPath)
+{
+    QStringList words;
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "select wf_id, wf_word from words order by rowid", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            words.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))) + u'='
+                + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))));
+    } else {
+        words.append(QStringLiteral("<error>"));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return words;
+}
+
+void TestCliCorpus::corpusCountsAddUpAcrossStores_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("single words") << QStringList {};
+    QTest::newRow("phrases of 3") << QStringList { "--split", "3" };
+    QTest::newRow("count at least 3, json") << QStringList { "--min-count", "3", "--format", "json" };
+}
+
+void TestCliCorpus::corpusCountsAddUpAcrossStores()
+{
+    QFETCH(QStringList, options);
+    // Many files of many sizes in several encodings, some larger than one
+    // piece, with quoted words and line breaks everywhere.
+    const QStringList vocabulary { "the", "The", "کتاب", "كتاب", u"کتاب\u200Cها"_qs, "\"a b\"", "\"x", "é",
+        u"\U0001F4D6"_qs, "ab\"c", "of", "\"\"" };
+    QRandomGenerator random(16);
+    QString everything;
+    for (int f = 0; f < 24; ++f) {
+        QString text;
+        const int words = int(random.bounded(f % 5 == 0 ? 40000 : 300));
+        for (int w = 0; w < words; ++w)
+            text += vocabulary[random.bounded(int(vocabulary.size()))] + (w % 9 == 8 ? u"\r\n"_qs : u" "_qs);
+        text += u"\"closed\" "_qs; // no quote left open into the file's end
+        const QByteArray bytes = f % 3 == 0 ? withUtf8Mark(text) : text.toUtf8();
+        writeFile(u"corpus/part%1/file%2.txt"_qs.arg(f % 4).arg(f), bytes);
+    }
+    writeFile(u"corpus/skipped.md"_qs, "not counted");
+
+    const Run memory = run(options + QStringList { "--store", "memory", "--quiet", "corpus" });
+    QCOMPARE(memory.exitCode, 0);
+    const Run sqlite = run(options + QStringList { "--db", "corpus.mdb", "--quiet", "corpus" });
+    QCOMPARE(sqlite.exitCode, 0);
+    QVERIFY(memory.out.size() > 100);
+    QCOMPARE(memory.out, sqlite.out);
+    QCOMPARE(memory.err, sqlite.err);
+    QVERIFY(!memory.out.contains("counted"));
+}
+
+void TestCliCorpus::phrasesNeverSpanFiles()
+{
+    writeFile(u"a.txt"_qs, "one two three");
+    writeFile(u"b.txt"_qs, "four five");
+    const Run result = run({ "--split", "2", "--format", "tsv", "--db", "w.mdb", "a.txt", "b.txt" });
+    QCOMPARE(result.exitCode, 0);
+    // "three" ends a.txt's last phrase on its own; "four five" starts b.txt.
+    QCOMPARE(tableWords(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=one two", "1=three", "2=four five" }));
+    const Run memory = run({ "--split", "2", "--format", "tsv", "--store", "memory", "a.txt", "b.txt" });
+    QCOMPARE(memory.out, result.out);
+}
+
+void TestCliCorpus::foldersAreWalkedInPathOrderWithTheGlob()
+{
+    writeFile(u"c/b.txt"_qs, "b");
+    writeFile(u"c/a/z.txt"_qs, "az");
+    writeFile(u"c/a-b.txt"_qs, "a-b");
+    writeFile(u"c/a.txt"_qs, "a");
+    writeFile(u"c/a.TXT"_qs, "upper");
+    writeFile(u"c/notes.md"_qs, "md");
+    Run result = run({ "--db", "w.mdb", "c" });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(tableWords(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=a-b", "1=a", "2=az", "3=b" }));
+
+    result = run({ "--db", "w.mdb", "--glob", "*.md", "c", "c/a.txt" });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(tableWords(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=md", "1=a" }));
+}
+
+void TestCliCorpus::oneFileGivesWhatTheWholeTextGives_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("quoted word over a line break") << QByteArray("\"a\nb\" \"a\r\nb\" c\rd") << QStringList {};
+    QTest::newRow("unclosed quote runs to the end") << QByteArray("x \"y z\n") << QStringList {};
+    QTest::newRow("too few words") << QByteArray("alpha") << QStringList {};
+    QTest::newRow("text ends at U+0000") << QByteArray("a b\0c d", 7) << QStringList {};
+    QTest::newRow("phrase size 0") << QByteArray("Hello") << QStringList { "--split", "0" };
+    QTest::newRow("remove and ignore lists, short phrases")
+        << QByteArray("the cat thinking The Cat in the hat THE dog the the ab")
+        << QStringList { "--split", "2", "--remove", "remove.list", "--ignore", "ignore.list", "--min-length", "3" };
+}
+
+void TestCliCorpus::oneFileGivesWhatTheWholeTextGives()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, options);
+    writeFile(u"remove.list"_qs, "in\r\nthe\r\n");
+    writeFile(u"ignore.list"_qs, "CAT\r\n dog\r\n");
+    writeFile(u"t.txt"_qs, bytes);
+    // Two copies of the file as a corpus count every phrase twice.
+    writeFile(u"u.txt"_qs, bytes);
+    const Run whole = run(options + QStringList { "--db", "w.mdb", "--format", "tsv", "t.txt" });
+    QCOMPARE(whole.exitCode, 0);
+    const QStringList wholeRows = tableWords(m_dir->filePath(u"w.mdb"_qs));
+    const Run memory = run(options + QStringList { "--store", "memory", "--format", "tsv", "t.txt" });
+    QCOMPARE(memory.out, whole.out);
+    QCOMPARE(memory.err, whole.err);
+
+    const Run twice = run(options + QStringList { "--db", "w2.mdb", "--format", "tsv", "t.txt", "u.txt" });
+    QCOMPARE(twice.exitCode, 0);
+    const QStringList twiceRows = tableWords(m_dir->filePath(u"w2.mdb"_qs));
+    if (wholeRows.isEmpty() && QString(QTest::currentDataTag()) == u"too few words") {
+        QCOMPARE(twiceRows.size(), 2); // two words in all: more than the phrase size
+    } else {
+        QCOMPARE(twiceRows.size(), wholeRows.size() * 2);
+    }
+}
+
+void TestCliCorpus::unreadableFileIsReportedAndTheRunGoesOn()
+{
+    writeFile(u"a.txt"_qs, "x y");
+    writeFile(u"b.txt"_qs, "y");
+    for (const char *store : { "memory", "sqlite" }) {
+        const Run result = run({ "--store", store, "--format", "tsv", "a.txt", "missing.txt", "b.txt" });
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out, QByteArray("y\t2\nx\t1\n"));
+        const QByteArray missing = QFile::encodeName(QDir(m_dir->path()).absoluteFilePath(u"missing.txt"_qs));
+        QCOMPARE(result.err,
+            "lexomander-cli: Cannot open file \"" + missing + "\". No such file or directory\nResult : 2\n");
+    }
+}
+
+void TestCliCorpus::fileReadAsEmptyAddsNothingAndIsReported_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::newRow("memory") << "memory";
+    QTest::newRow("sqlite") << "sqlite";
+}
+
+void TestCliCorpus::fileReadAsEmptyAddsNothingAndIsReported()
+{
+    QFETCH(QString, store);
+    writeFile(u"good.txt"_qs, "x y");
+    // Valid for a long way, then one bad byte: none of it counts.
+    writeFile(u"bad.txt"_qs, "\xEF\xBB\xBF" + QByteArray("x ").repeated(3 << 20) + "\xFF");
+    const Run result = run({ "--store", store, "--format", "tsv", "bad.txt", "good.txt" });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QByteArray("y\t1\nx\t1\n"));
+    const QByteArray bad = QFile::encodeName(QDir(m_dir->path()).absoluteFilePath(u"bad.txt"_qs));
+    QCOMPARE(result.err,
+        "lexomander-cli: The file \"" + bad
+            + "\" is read as empty: the bytes after its UTF-8 mark are not valid UTF-8\nResult : 2\n");
+}
+
+void TestCliCorpus::standardInputAmongFiles()
+{
+    writeFile(u"a.txt"_qs, "x y");
+    for (const char *store : { "memory", "sqlite" }) {
+        const Run result = run({ "--store", store, "--format", "tsv", "a.txt", "-" }, withUtf8Mark(u"y z"_qs));
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QByteArray("y\t2\nz\t1\nx\t1\n"));
+    }
+}
+
+void TestCliCorpus::noProgressLineWhenStandardErrorIsNoTerminal()
+{
+    writeFile(u"a.txt"_qs, QByteArray("word ").repeated(2 << 20));
+    const Run result = run({ "--store", "memory", "a.txt" });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray("Result : 1\n"));
+}
+
+void TestCliCorpus::helpTellsAboutCorpora()
+{
+    const Run result = run({ "--help" });
+    QCOMPARE(result.exitCode, 0);
+    for (const char *part : { "--glob", "--quiet", "never spans", "added together", "progress line" })
+        QVERIFY2(result.out.contains(part), part);
+}
+
+QTEST_GUILESS_MAIN(TestCliCorpus)
+#include "tst_clicorpus.moc"

@@ -1,0 +1,206 @@
+#include "CodePage.h"
+#include "Failure.h"
+#include "TestFiles.h"
+#include "TextFile.h"
+#include "TextFileStream.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lexo;
+
+namespace {
+
+struct Streamed
+{
+    QString text;
+    bool emptiedByBadUtf8 = false;
+    qint64 bytes = 0;
+};
+
+Streamed readInPieces(const QString &path, qsizetype pieceBytes)
+{
+    TextFileStream stream(path, pieceBytes);
+    Streamed out;
+    QString piece;
+    while (stream.next(piece)) {
+        if (piece.isEmpty())
+            out.text += u"<empty piece>"_qs;
+        out.text += piece;
+    }
+    out.emptiedByBadUtf8 = stream.isEmptiedByBadUtf8();
+    out.bytes = stream.bytesRead();
+    return out;
+}
+
+// What File > Open File puts in the content box for these bytes.
+QString wholeText(const QByteArray &bytes)
+{
+    return normaliseLineBreaks(decodeTextFileBytes(bytes));
+}
+
+QByteArray utf16(const QString &text, bool littleEndian)
+{
+    QByteArray bytes(littleEndian ? "\xFF\xFE" : "\xFE\xFF", 2);
+    for (const QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        bytes.append(littleEndian ? lo : hi).append(littleEndian ? hi : lo);
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestTextFileStream : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyPieceSizeGivesTheWholeText_data();
+    void everyPieceSizeGivesTheWholeText();
+    void randomBytesInRandomPieceSizes();
+    void badUtf8AfterTheMarkEmptiesTheWholeText_data();
+    void badUtf8AfterTheMarkEmptiesTheWholeText();
+    void missingFileAndFolderFailToOpen();
+    void sequenceCutByTheEndIsReplacedNotDropped();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestTextFileStream::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    setAnsiCodePage(makeCodePage("UTF-8"));
+}
+
+void TestTextFileStream::cleanup()
+{
+    setAnsiCodePage(nullptr);
+    m_dir.reset();
+}
+
+void TestTextFileStream::everyPieceSizeGivesTheWholeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("codePage");
+    const QString mixed = u"این کتاب\u200Cها\r\nis \U0001F4D6 a\rbook\n\"quoted\nline\"\n\r\r\n"_qs;
+    QTest::newRow("UTF-8 with mark") << "\xEF\xBB\xBF" + mixed.toUtf8() << QByteArray("UTF-8");
+    QTest::newRow("UTF-8 with mark, then U+FEFF kept")
+        << "\xEF\xBB\xBF\xEF\xBB\xBFx y" + mixed.toUtf8() << QByteArray("UTF-8");
+    QTest::newRow("UTF-16 LE") << utf16(mixed, true) << QByteArray("UTF-8");
+    QTest::newRow("UTF-16 BE") << utf16(mixed, false) << QByteArray("UTF-8");
+    QTest::newRow("UTF-16 LE, odd last byte") << utf16(mixed, true) + 'x' << QByteArray("UTF-8");
+    QTest::newRow("UTF-16 LE, lone surrogates")
+        << utf16(u"a\U0001F4D6b"_qs.left(2), true) + QByteArray("\x00\xDC", 2) << QByteArray("UTF-8");
+    QTest::newRow("no mark, UTF-8 code page") << mixed.toUtf8() << QByteArray("UTF-8");
+    QTest::newRow("no mark, bad bytes in a UTF-8 code page")
+        << QByteArray("ab\xC3 \xE2\x82 c\xF0\x9F\x93\r\n") << QByteArray("UTF-8");
+    QTest::newRow("no mark, Windows-1256")
+        << QByteArray("\xC7\xE1\xDA\xD1\xC8\xED\xC9 text\r\nline\r") << QByteArray("WINDOWS-1256");
+    QTest::newRow("only a mark") << QByteArray("\xEF\xBB\xBF") << QByteArray("UTF-8");
+    QTest::newRow("empty") << QByteArray() << QByteArray("UTF-8");
+    QTest::newRow("two bytes") << QByteArray("ab") << QByteArray("UTF-8");
+    QTest::newRow("CR at every place") << QByteArray("\r\r\n\n\r\na\rb\n\rc\r") << QByteArray("UTF-8");
+}
+
+void TestTextFileStream::everyPieceSizeGivesTheWholeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, codePage);
+    setAnsiCodePage(makeCodePage(codePage));
+    const QString path = m_dir->filePath(u"text.txt"_qs);
+    QVERIFY(testing::writeBytes(path, bytes));
+    const QString expected = wholeText(bytes);
+    for (qsizetype pieceBytes = 1; pieceBytes <= bytes.size() + 1; ++pieceBytes) {
+        const Streamed streamed = readInPieces(path, pieceBytes);
+        QVERIFY(!streamed.emptiedByBadUtf8);
+        if (streamed.text != expected)
+            QFAIL(qPrintable(u"pieces of %1 bytes: [%2], whole [%3]"_qs.arg(pieceBytes)
+                                 .arg(QString::fromLatin1(streamed.text.toUtf8().toHex(' ')),
+                                     QString::fromLatin1(expected.toUtf8().toHex(' ')))));
+        QCOMPARE(streamed.bytes, bytes.size());
+    }
+}
+
+void TestTextFileStream::randomBytesInRandomPieceSizes()
+{
+    // Bytes that make marks, CR LF pairs and UTF-8 sequences, valid or not.
+    const char alphabet[] = { 'a', ' ', '\r', '\n', '\xEF', '\xBB', '\xBF', '\xFF', '\xFE', '\xC3', '\xA9', '\x80',
+        '\xE2', '\x82', '\xAC', '\xF0', '\x9F', '\x93', '\x96', '\0' };
+    QRandomGenerator random(1616);
+    const QString path = m_dir->filePath(u"random.txt"_qs);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        if (random.bounded(3) == 0)
+            bytes = "\xEF\xBB\xBF";
+        const int length = int(random.bounded(30));
+        for (int i = 0; i < length; ++i)
+            bytes += alphabet[random.bounded(int(sizeof alphabet))];
+        QVERIFY(testing::writeBytes(path, bytes));
+        const qsizetype pieceBytes = 1 + random.bounded(8);
+        const Streamed streamed = readInPieces(path, pieceBytes);
+        const QString expected = wholeText(bytes);
+        // The stream hands out what follows a U+0000 too; the box's text and
+        // the word split both end there.
+        QString got = streamed.emptiedByBadUtf8 ? QString() : streamed.text;
+        if (got.contains(QChar(u'\0')))
+            got.truncate(got.indexOf(QChar(u'\0')));
+        if (got != expected)
+            QFAIL(qPrintable(u"round %1: bytes %2 in pieces of %3"_qs.arg(round)
+                                 .arg(QString::fromLatin1(bytes.toHex(' ')))
+                                 .arg(pieceBytes)));
+        // A text the rules read as empty is only ever so for a bad UTF-8 text after the mark.
+        if (streamed.emptiedByBadUtf8)
+            QVERIFY(bytes.startsWith("\xEF\xBB\xBF") && !isStrictUtf8(QByteArrayView(bytes).sliced(3)));
+    }
+}
+
+void TestTextFileStream::badUtf8AfterTheMarkEmptiesTheWholeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = QString(u"کتاب book "_qs).repeated(50).toUtf8();
+    QTest::newRow("bad byte at the start") << "\xEF\xBB\xBF\xFF" + good;
+    QTest::newRow("bad byte at the end") << "\xEF\xBB\xBF" + good + "\xFF";
+    QTest::newRow("cut sequence at the end") << "\xEF\xBB\xBF" + good + "\xD9";
+    QTest::newRow("encoded surrogate in the middle") << "\xEF\xBB\xBF" + good + "\xED\xA0\x80" + good;
+    QTest::newRow("overlong form") << "\xEF\xBB\xBF" + good + "\xC0\xAF" + good;
+}
+
+void TestTextFileStream::badUtf8AfterTheMarkEmptiesTheWholeText()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir->filePath(u"bad.txt"_qs);
+    QVERIFY(testing::writeBytes(path, bytes));
+    QCOMPARE(wholeText(bytes), QString());
+    for (const qsizetype pieceBytes : { 1, 7, 64, 4096 }) {
+        const Streamed streamed = readInPieces(path, pieceBytes);
+        QVERIFY(streamed.emptiedByBadUtf8);
+    }
+}
+
+void TestTextFileStream::missingFileAndFolderFailToOpen()
+{
+    const QString missing = m_dir->filePath(u"missing.txt"_qs);
+    QCOMPARE(testing::failureOf([&] { TextFileStream stream(missing); }),
+        u"Cannot open file \"%1\". No such file or directory"_qs.arg(missing));
+    const QString failure = testing::failureOf([&] { TextFileStream stream(m_dir->path()); });
+    QVERIFY2(failure.startsWith(u"Cannot open file \"%1\". "_qs.arg(m_dir->path())), qPrintable(failure));
+}
+
+void TestTextFileStream::sequenceCutByTheEndIsReplacedNotDropped()
+{
+    // Without a mark, in a UTF-8 code page: the last two bytes begin a
+    // character that never ends. They become replacement characters, as
+    // bad bytes anywhere else do, whether the rest is well-formed or not.
+    QCOMPARE(decodeTextFileBytes("A\xEF\x82"), u"A\uFFFD\uFFFD"_qs);
+    QCOMPARE(decodeTextFileBytes("\xFF A\xEF\x82"), u"\uFFFD A\uFFFD\uFFFD"_qs);
+}
+
+QTEST_GUILESS_MAIN(TestTextFileStream)
+#include "tst_textfilestream.moc"
