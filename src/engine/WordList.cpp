@@ -1,6 +1,7 @@
 #include "WordList.h"
 
 #include "Failure.h"
+#include "PunctuationStrip.h"
 
 namespace lexo {
 
@@ -68,6 +69,23 @@ QStringView WordList::phrase(qsizetype first, qsizetype count, QString &buffer) 
         buffer.append(at(i));
     }
     return buffer;
+}
+
+void WordList::stripOuterPunctuation()
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_words.size(); ++i) {
+        Span s = m_words[i];
+        const std::uint32_t flag = s.length & rewrittenFlag;
+        const QStringView word = at(qsizetype(i));
+        const QStringView stripped = lexo::stripOuterPunctuation(word);
+        if (stripped.isEmpty() && !word.isEmpty())
+            continue;
+        s.start += std::uint32_t(stripped.utf16() - word.utf16());
+        s.length = std::uint32_t(stripped.size()) | flag;
+        m_words[kept++] = s;
+    }
+    m_words.resize(kept);
 }
 
 void WordList::clear()

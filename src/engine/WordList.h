@@ -94,6 +94,10 @@ public:
     // returned as it stands; several are joined into `buffer`, which the
     // caller reuses from phrase to phrase. The view lasts until the next call.
     QStringView phrase(qsizetype first, qsizetype count, QString &buffer) const;
+    // Cuts the punctuation off both ends of every word (stripOuterPunctuation)
+    // and drops the words that held nothing else; a word that was empty
+    // already (an empty quoted word) stays.
+    void stripOuterPunctuation();
     void clear();
 
 private:
