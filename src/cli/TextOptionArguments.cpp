@@ -1,0 +1,86 @@
+#include "TextOptionArguments.h"
+
+namespace lexo::cli {
+
+namespace {
+
+QString badValue(const QString &name, const QString &allowed, const QString &value)
+{
+    return QStringLiteral("--%1 takes %2, not \"%3\"").arg(name, allowed, value);
+}
+
+} // namespace
+
+std::vector<TextOptionArgument> textOptionArguments()
+{
+    return {
+        { QStringLiteral("normalize"), QStringLiteral("none|persian|arabic"),
+            QStringLiteral("letter maps before counting, on the text and both lists: persian makes Arabic yeh and "
+                           "kaf Persian and digits Persian; arabic makes alef variants bare alef and digits "
+                           "Arabic-Indic; both map presentation forms to letters and remove tatweel "
+                           "(default none: the text as it is)") },
+        { QStringLiteral("alef-maksura"), QStringLiteral("yeh|keep"),
+            QStringLiteral("with --normalize arabic: alef maksura as yeh (default yeh)") },
+        { QStringLiteral("teh-marbuta"), QStringLiteral("heh|keep"),
+            QStringLiteral("with --normalize arabic: teh marbuta as heh (default heh)") },
+        { QStringLiteral("diacritics"), QStringLiteral("keep|remove"),
+            QStringLiteral("remove the Arabic harakat and Quranic marks (default keep)") },
+        { QStringLiteral("zwnj"), QStringLiteral("keep|space|remove"),
+            QStringLiteral("the zero-width non-joiner: kept, made a space (which splits the word) or removed "
+                           "(default keep)") },
+        { QStringLiteral("strip-punctuation"), QString(),
+            QStringLiteral("cut punctuation off both ends of every word; a word of punctuation only is dropped") },
+        { QStringLiteral("fold-case"), QString(), QStringLiteral("full Unicode case folding (ß counts as ss)") },
+        { QStringLiteral("ngrams"), QStringLiteral("groups|sliding"),
+            QStringLiteral("phrases of --split words: groups that do not overlap (default) or sliding, every run "
+                           "of that many words") },
+        { QStringLiteral("encoding"), QStringLiteral("NAME|auto"),
+            QStringLiteral("encoding of FILE when it has no byte-order mark: system (default), auto (detect "
+                           "and say what was chosen), UTF-8, windows-1256, ISO-8859-6, CP864, CP720, UTF-16LE, "
+                           "UTF-16BE or another name the converter knows") },
+    };
+}
+
+QString applyTextOptionArgument(const QString &name, const QString &value, TextOptionSettings &settings)
+{
+    TextOptions &text = settings.text;
+    if (name == u"normalize")
+        return TextOptions::profileFromName(value, text.profile)
+            ? QString()
+            : badValue(name, QStringLiteral("none, persian or arabic"), value);
+    if (name == u"alef-maksura" || name == u"teh-marbuta") {
+        const QString on = name == u"alef-maksura" ? QStringLiteral("yeh") : QStringLiteral("heh");
+        bool &sw = name == u"alef-maksura" ? text.alefMaksuraToYeh : text.tehMarbutaToHeh;
+        if (value != on && value != u"keep")
+            return badValue(name, on + QStringLiteral(" or keep"), value);
+        sw = value == on;
+        return QString();
+    }
+    if (name == u"diacritics")
+        return TextOptions::diacriticsFromName(value, text.diacritics)
+            ? QString()
+            : badValue(name, QStringLiteral("keep or remove"), value);
+    if (name == u"zwnj")
+        return TextOptions::zwnjFromName(value, text.zwnj)
+            ? QString()
+            : badValue(name, QStringLiteral("keep, space or remove"), value);
+    if (name == u"strip-punctuation") {
+        text.stripPunctuation = true;
+        return QString();
+    }
+    if (name == u"fold-case") {
+        text.foldCase = true;
+        return QString();
+    }
+    if (name == u"ngrams")
+        return TextOptions::phraseModeFromName(value, text.phraseMode)
+            ? QString()
+            : badValue(name, QStringLiteral("groups or sliding"), value);
+    if (name == u"encoding")
+        return FileEncoding::fromName(value, settings.encoding)
+            ? QString()
+            : QStringLiteral("--encoding: no converter for \"%1\"").arg(value);
+    return QStringLiteral("unknown option \"--%1\"").arg(name);
+}
+
+} // namespace lexo::cli

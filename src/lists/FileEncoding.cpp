@@ -1,0 +1,174 @@
+#include "FileEncoding.h"
+
+#include "CodePage.h"
+#include "EncodingDetector.h"
+#include "Failure.h"
+#include "TextFile.h"
+#include "platform/SystemText.h"
+
+#include <QStringDecoder>
+
+namespace lexo {
+
+namespace {
+
+// The converter's names for the encodings of Persian and Arabic files, and
+// the shorter names people know some of them by.
+const char *const namedEncodings[]
+    = { "UTF-8", "windows-1256", "ISO-8859-6", "CP864", "CP720", "UTF-16LE", "UTF-16BE" };
+
+// ICU knows DOS Arabic as IBM720 but not as CP720.
+QByteArray converterName(const QString &name)
+{
+    if (name.compare(QStringLiteral("CP720"), Qt::CaseInsensitive) == 0)
+        return "IBM720";
+    return name.toLatin1();
+}
+
+bool converterKnows(const QString &name)
+{
+    for (const QChar c : name)
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F)
+            return false;
+    return !name.isEmpty() && QStringDecoder(converterName(name).constData()).isValid();
+}
+
+QString decodeNamed(QByteArrayView bytes, const QString &name, bool &clean)
+{
+    QStringDecoder decoder(converterName(name).constData(), QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    clean = !decoder.hasError();
+    return text;
+}
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes); // decoding happens on conversion
+    return !decoder.hasError();
+}
+
+QStringView upToNul(QStringView text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.first(nul);
+}
+
+} // namespace
+
+bool FileEncoding::fromName(const QString &word, FileEncoding &encoding)
+{
+    if (word.compare(systemName(), Qt::CaseInsensitive) == 0) {
+        encoding = systemCodePage();
+        return true;
+    }
+    if (word.compare(autoName(), Qt::CaseInsensitive) == 0) {
+        encoding = automatic();
+        return true;
+    }
+    for (const char *name : namedEncodings)
+        if (word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0 && converterKnows(word)) {
+            encoding = FileEncoding(QLatin1String(name));
+            return true;
+        }
+    if (!converterKnows(word))
+        return false;
+    encoding = FileEncoding(word);
+    return true;
+}
+
+QStringList offeredEncodingNames()
+{
+    QStringList names { FileEncoding::systemName(), FileEncoding::autoName() };
+    for (const char *name : namedEncodings)
+        if (converterKnows(QLatin1String(name)))
+            names.append(QLatin1String(name));
+    return names;
+}
+
+QString TextFileReading::report() const
+{
+    QString text = QStringLiteral("Encoding : ");
+    if (encoding.isEmpty())
+        return text + QStringLiteral("not detected, read in the system's code page.");
+    text += encoding;
+    if (byMark)
+        text += QStringLiteral(" (byte-order mark)");
+    else if (detected)
+        text += QStringLiteral(" (detected, %1% sure)").arg(confidence);
+    text += u'.';
+    if (!clean) {
+        if (byMark && encoding == u"UTF-8")
+            text += QStringLiteral(" The bytes after the mark are not valid UTF-8: the text is empty.");
+        else if (byMark)
+            text += QStringLiteral(" The file ends in half a character, which is left out.");
+        else
+            text += QStringLiteral(" Some bytes are not valid %1 and were replaced by U+FFFD.").arg(encoding);
+    }
+    return text;
+}
+
+QString decodeTextFileBytes(const QByteArray &bytes, const FileEncoding &encoding, TextFileReading &reading)
+{
+    reading = TextFileReading();
+    if (encoding.isSystemCodePage()) {
+        reading.encoding = QString::fromLatin1(ansiCodePage().name());
+        return decodeTextFileBytes(bytes);
+    }
+
+    // A mark decides as the reading rule says; only the report is new.
+    const QByteArrayView all(bytes);
+    if (all.startsWith("\xFF\xFE") || all.startsWith("\xFE\xFF")) {
+        reading.encoding = all.startsWith("\xFF\xFE") ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE");
+        reading.byMark = true;
+        reading.clean = all.size() % 2 == 0;
+        return decodeTextFileBytes(bytes);
+    }
+    if (all.startsWith("\xEF\xBB\xBF")) {
+        reading.encoding = QStringLiteral("UTF-8");
+        reading.byMark = true;
+        reading.clean = isValidUtf8(all.sliced(3));
+        return decodeTextFileBytes(bytes);
+    }
+
+    QString name = encoding.name();
+    if (encoding.isAutomatic()) {
+        const auto detected = detectEncoding(all);
+        if (!detected) {
+            // Nothing fits: the rule's own code page, and the report says so.
+            const QString text = ansiCodePage().toUnicode(all);
+            reading.clean = !text.contains(QChar(0xFFFD));
+            return text;
+        }
+        name = QString::fromLatin1(detected->name);
+        reading.detected = true;
+        reading.confidence = detected->confidence;
+    }
+    reading.encoding = name;
+    return decodeNamed(all, name, reading.clean);
+}
+
+QString readTextBoxFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading)
+{
+    if (encoding.isSystemCodePage()) {
+        reading = TextFileReading();
+        reading.encoding = QString::fromLatin1(ansiCodePage().name());
+        return readTextBoxFile(path);
+    }
+    QByteArray bytes;
+    int errorCode = 0;
+    if (!platform::readFile(resolveFileNameIgnoringCase(path), bytes, errorCode))
+        throw Failure(cannotOpenFileMessage(path, errorCode));
+    TextFileReading how;
+    const QString raw = decodeTextFileBytes(bytes, encoding, how);
+    bytes.clear();
+    if (upToNul(raw).size() > textBoxCapacity())
+        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+    QString text = normaliseLineBreaks(raw);
+    if (text.size() > textBoxCapacity())
+        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+    reading = how;
+    return text;
+}
+
+} // namespace lexo

@@ -1,0 +1,147 @@
+#include "OptionsDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lexo {
+
+namespace {
+
+template <typename Widget> Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// Each combo box item carries the option's command-line word as its data.
+QComboBox *comboOf(const char *name, std::initializer_list<std::pair<QString, QString>> items)
+{
+    auto *box = named(new QComboBox, name);
+    for (const auto &[text, word] : items)
+        box->addItem(text, word);
+    return box;
+}
+
+void select(QComboBox *box, const QString &word)
+{
+    const int index = box->findData(word);
+    box->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+QString selected(const QComboBox *box)
+{
+    return box->currentData().toString();
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(const WindowOptions &options, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OptionsDialog"));
+    setWindowTitle(QStringLiteral("Options"));
+
+    m_normalize = comboOf("cmbNormalize",
+        { { QStringLiteral("None: compare the text exactly"), TextOptions::profileName(TextOptions::Profile::None) },
+            { QStringLiteral("Persian"), TextOptions::profileName(TextOptions::Profile::Persian) },
+            { QStringLiteral("Arabic"), TextOptions::profileName(TextOptions::Profile::Arabic) } });
+    m_alefMaksura = named(new QCheckBox(QStringLiteral("Alef maksura ى as yeh ي")), "chkAlefMaksura");
+    m_tehMarbuta = named(new QCheckBox(QStringLiteral("Teh marbuta ة as heh ه")), "chkTehMarbuta");
+    m_removeDiacritics
+        = named(new QCheckBox(QStringLiteral("Remove diacritics (harakat, Quranic marks)")), "chkRemoveDiacritics");
+    m_zwnj = comboOf("cmbZwnj",
+        { { QStringLiteral("Keep"), TextOptions::zwnjName(TextOptions::Zwnj::Keep) },
+            { QStringLiteral("As a space"), TextOptions::zwnjName(TextOptions::Zwnj::Space) },
+            { QStringLiteral("Remove"), TextOptions::zwnjName(TextOptions::Zwnj::Remove) } });
+    m_foldCase = named(new QCheckBox(QStringLiteral("Fold letter case")), "chkFoldCase");
+    m_stripPunctuation
+        = named(new QCheckBox(QStringLiteral("Strip punctuation from both ends of each word")), "chkStripPunctuation");
+    m_ngrams = comboOf("cmbNgrams",
+        { { QStringLiteral("Groups that do not overlap"),
+              TextOptions::phraseModeName(TextOptions::PhraseMode::Groups) },
+            { QStringLiteral("Sliding: every run of words"),
+                TextOptions::phraseModeName(TextOptions::PhraseMode::Sliding) } });
+    m_encoding = named(new QComboBox, "cmbEncoding");
+    for (const QString &name : offeredEncodingNames()) {
+        if (name == FileEncoding::systemName())
+            m_encoding->addItem(QStringLiteral("System code page"), name);
+        else if (name == FileEncoding::autoName())
+            m_encoding->addItem(QStringLiteral("Detect (auto)"), name);
+        else
+            m_encoding->addItem(name, name);
+    }
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Normalization :"), m_normalize);
+    form->addRow(QString(), m_alefMaksura);
+    form->addRow(QString(), m_tehMarbuta);
+    form->addRow(QString(), m_removeDiacritics);
+    form->addRow(QStringLiteral("Zero-width non-joiner :"), m_zwnj);
+    form->addRow(QString(), m_foldCase);
+    form->addRow(QString(), m_stripPunctuation);
+    form->addRow(QStringLiteral("Phrases :"), m_ngrams);
+    form->addRow(QStringLiteral("Open File encoding :"), m_encoding);
+
+    auto *buttons = named(
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults),
+        "optionsButtons");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
+        [this] { showOptions(WindowOptions()); });
+    connect(m_normalize, &QComboBox::currentIndexChanged, this, &OptionsDialog::updateArabicSwitches);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    showOptions(options);
+}
+
+void OptionsDialog::showOptions(const WindowOptions &options)
+{
+    const TextOptions &text = options.text;
+    select(m_normalize, TextOptions::profileName(text.profile));
+    m_alefMaksura->setChecked(text.alefMaksuraToYeh);
+    m_tehMarbuta->setChecked(text.tehMarbutaToHeh);
+    m_removeDiacritics->setChecked(text.diacritics == TextOptions::Diacritics::Remove);
+    select(m_zwnj, TextOptions::zwnjName(text.zwnj));
+    m_foldCase->setChecked(text.foldCase);
+    m_stripPunctuation->setChecked(text.stripPunctuation);
+    select(m_ngrams, TextOptions::phraseModeName(text.phraseMode));
+    // A name typed for the companion that the list does not offer is shown
+    // as it is, so that OK keeps it.
+    if (m_encoding->findData(options.encoding.name()) < 0)
+        m_encoding->addItem(options.encoding.name(), options.encoding.name());
+    select(m_encoding, options.encoding.name());
+    updateArabicSwitches();
+}
+
+void OptionsDialog::updateArabicSwitches()
+{
+    const bool arabic = selected(m_normalize) == TextOptions::profileName(TextOptions::Profile::Arabic);
+    m_alefMaksura->setEnabled(arabic);
+    m_tehMarbuta->setEnabled(arabic);
+}
+
+WindowOptions OptionsDialog::options() const
+{
+    WindowOptions options;
+    TextOptions &text = options.text;
+    TextOptions::profileFromName(selected(m_normalize), text.profile);
+    text.alefMaksuraToYeh = m_alefMaksura->isChecked();
+    text.tehMarbutaToHeh = m_tehMarbuta->isChecked();
+    text.diacritics = m_removeDiacritics->isChecked() ? TextOptions::Diacritics::Remove : TextOptions::Diacritics::Keep;
+    TextOptions::zwnjFromName(selected(m_zwnj), text.zwnj);
+    text.foldCase = m_foldCase->isChecked();
+    text.stripPunctuation = m_stripPunctuation->isChecked();
+    TextOptions::phraseModeFromName(selected(m_ngrams), text.phraseMode);
+    FileEncoding::fromName(selected(m_encoding), options.encoding);
+    return options;
+}
+
+} // namespace lexo

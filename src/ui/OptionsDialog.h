@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TextOptionsSettings.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+
+namespace lexo {
+
+// Tools > Options: the text options and the encoding of Open File. The
+// dialog only edits a copy; the window takes options() when it is accepted.
+// Controls carry object names so tests can set them.
+class OptionsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit OptionsDialog(const WindowOptions &options, QWidget *parent = nullptr);
+
+    WindowOptions options() const;
+
+private:
+    void showOptions(const WindowOptions &options);
+    void updateArabicSwitches();
+
+    QComboBox *m_normalize = nullptr;
+    QCheckBox *m_alefMaksura = nullptr;
+    QCheckBox *m_tehMarbuta = nullptr;
+    QCheckBox *m_removeDiacritics = nullptr;
+    QComboBox *m_zwnj = nullptr;
+    QCheckBox *m_foldCase = nullptr;
+    QCheckBox *m_stripPunctuation = nullptr;
+    QComboBox *m_ngrams = nullptr;
+    QComboBox *m_encoding = nullptr;
+};
+
+} // namespace lexo
