@@ -3,6 +3,7 @@
 #include "Failure.h"
 #include "PhraseRemover.h"
 #include "StringRules.h"
+#include "TextNormalizer.h"
 #include "WordList.h"
 
 #include <QSet>
@@ -52,6 +53,13 @@ QString rankCaption(qsizetype rank)
     return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
 }
 
+// Sliding n-grams: every run of splitNumber words is a phrase. Sizes 0 and 1
+// are single words in both modes.
+bool slidesOverWords(const PassSettings &settings)
+{
+    return settings.textOptions.phraseMode == TextOptions::PhraseMode::Sliding && settings.splitNumber >= 2;
+}
+
 // Returns false when the stop flag ended the loop.
 bool runPhraseLoop(const PassSettings &settings, AnalysisHost &host, const std::atomic_bool &terminated,
     WordStore &store, const WordList &words, PassResult &result)
@@ -61,9 +69,14 @@ bool runPhraseLoop(const PassSettings &settings, AnalysisHost &host, const std::
 
     const qsizetype n = words.size();
     const qsizetype groupSize = settings.splitNumber < 2 ? 1 : settings.splitNumber;
+    // Groups step over their own words; sliding phrases move one word on and
+    // are always whole.
+    const bool sliding = slidesOverWords(settings);
+    const qsizetype step = sliding ? 1 : groupSize;
+    const qsizetype end = sliding ? n - groupSize + 1 : n;
     QString joined; // reused phrase buffer for groups of several words
     QString removed; // phrase after removal, when an entry occurred
-    for (qsizetype first = 0; first < n; first += groupSize) {
+    for (qsizetype first = 0; first < end; first += step) {
         if (terminated.load(std::memory_order_relaxed)) {
             host.addLog(threadTerminatedText());
             return false;
@@ -118,7 +131,18 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
         result.stopped = true;
         return;
     }
-    const QString content = host.readContent();
+    // The text options' maps run on the content and on the lists as the pass
+    // uses them, so an entry matches what is counted. At their defaults they
+    // change nothing and cost nothing.
+    const TextNormalizer normalizer(settings.textOptions);
+    const QString content = normalizer.apply(host.readContent());
+    PassSettings normalized;
+    if (!normalizer.isIdentity()) {
+        normalized = settings;
+        normalized.removeList = normalizer.apply(settings.removeList);
+        normalized.ignoreList = normalizer.apply(settings.ignoreList);
+    }
+    const PassSettings &used = normalizer.isIdentity() ? settings : normalized;
 
     // From here on, every way out releases the words and closes the store; a
     // way out without the store's commit (a failure) leaves its table as it
@@ -138,12 +162,14 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
     store.open();
     store.clear();
     words.split(content);
-    if (!(words.size() > settings.splitNumber)) {
+    if (settings.textOptions.stripPunctuation)
+        words.stripOuterPunctuation();
+    if (slidesOverWords(settings) ? words.size() < settings.splitNumber : !(words.size() > settings.splitNumber)) {
         store.commit(); // too few words: the table stays empty
         return;
     }
 
-    if (!runPhraseLoop(settings, host, terminated, store, words, result))
+    if (!runPhraseLoop(used, host, terminated, store, words, result))
         result.stopped = true;
     showRankedRows(host, store, result);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextOptions.h"
+
 #include <QStringList>
 #include <QtGlobal>
 
@@ -14,6 +16,7 @@ struct PassSettings
     bool useIgnoreList = false; // chk2
     QStringList removeList; // RemoveList as it was at Start
     QStringList ignoreList; // IgnoreList as it was at Start
+    TextOptions textOptions; // at its defaults: the exact rules
 };
 
 } // namespace lexo
