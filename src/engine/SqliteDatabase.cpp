@@ -10,9 +10,11 @@ namespace lexo {
 
 namespace {
 
-QString sqliteMessage(sqlite3 *db)
+// SQLite's own message after the database file's name as it was opened
+// ("Lexomander.mdb: database is locked"), so that the message says where.
+QString sqliteMessage(const QString &name, sqlite3 *db)
 {
-    return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(SQLITE_NOMEM));
+    return name + QStringLiteral(": ") + QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(SQLITE_NOMEM));
 }
 
 } // namespace
@@ -91,10 +93,11 @@ QString fromStoredUtf8(const char *bytes, qsizetype size)
 
 // ---- SqliteStatement ----
 
-SqliteStatement::SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt)
+SqliteStatement::SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt, QString name)
     : m_db(db)
     , m_stmt(stmt)
     , m_buffers(std::size_t(sqlite3_bind_parameter_count(stmt)))
+    , m_name(std::move(name))
 {
 }
 
@@ -102,6 +105,7 @@ SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_stmt(std::exchange(other.m_stmt, nullptr))
     , m_buffers(std::move(other.m_buffers))
+    , m_name(std::move(other.m_name))
 {
 }
 
@@ -112,6 +116,7 @@ SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept
         m_db = std::exchange(other.m_db, nullptr);
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_buffers = std::move(other.m_buffers);
+        m_name = std::move(other.m_name);
     }
     return *this;
 }
@@ -131,7 +136,7 @@ void SqliteStatement::finalize() noexcept
 
 void SqliteStatement::fail() const
 {
-    throw Failure(sqliteMessage(m_db));
+    throw Failure(sqliteMessage(m_name, m_db));
 }
 
 int SqliteStatement::parameterIndex(const char *name) const
@@ -176,7 +181,7 @@ bool SqliteStatement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const QString message = sqliteMessage(m_db);
+    const QString message = sqliteMessage(m_name, m_db);
     sqlite3_reset(m_stmt);
     throw Failure(message);
 }
@@ -215,7 +220,7 @@ SqliteDatabase::~SqliteDatabase()
 
 void SqliteDatabase::fail() const
 {
-    throw Failure(sqliteMessage(m_db));
+    throw Failure(sqliteMessage(m_name, m_db));
 }
 
 void SqliteDatabase::open(const QString &path)
@@ -225,11 +230,12 @@ void SqliteDatabase::open(const QString &path)
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = sqliteMessage(db);
+        const QString message = sqliteMessage(path, db);
         sqlite3_close_v2(db);
         throw Failure(message);
     }
     m_db = db;
+    m_name = path;
     // Another program holding the file briefly should delay a pass, not fail it.
     sqlite3_busy_handler(m_db, &SqliteDatabase::onBusy, this);
 }
@@ -267,7 +273,7 @@ int SqliteDatabase::executeForCode(const char *sql) noexcept
 
 QString SqliteDatabase::lastMessage() const
 {
-    return sqliteMessage(m_db);
+    return sqliteMessage(m_name, m_db);
 }
 
 void SqliteDatabase::execute(const char *sql)
@@ -286,7 +292,7 @@ SqliteStatement SqliteDatabase::prepare(const char *sql)
     sqlite3_stmt *stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK)
         fail();
-    return SqliteStatement(m_db, stmt);
+    return SqliteStatement(m_db, stmt, m_name);
 }
 
 bool SqliteDatabase::inTransaction() const

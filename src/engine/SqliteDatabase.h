@@ -16,7 +16,8 @@ namespace lexo {
 class SqliteDatabase;
 
 // One prepared statement. Finalized when destroyed; movable, not copyable.
-// Every failure throws lexo::Failure with SQLite's own message.
+// Every failure throws lexo::Failure with SQLite's own message after the
+// database file's name.
 class SqliteStatement
 {
 public:
@@ -62,12 +63,13 @@ public:
 
 private:
     friend class SqliteDatabase;
-    SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt);
+    SqliteStatement(sqlite3 *db, sqlite3_stmt *stmt, QString name);
     [[noreturn]] void fail() const;
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
     std::vector<std::string> m_buffers; // text bytes, one per parameter
+    QString m_name; // the database file's, for messages
 };
 
 // One connection. Closed when destroyed.
@@ -117,6 +119,7 @@ private:
     const std::atomic_bool *m_stop = nullptr;
     std::chrono::steady_clock::time_point m_waitStarted;
     bool m_gaveUpForStop = false;
+    QString m_name; // the file's name as opened, for messages
 };
 
 // UTF-8 of text as the store keeps it: well-formed text is plain UTF-8, and

@@ -399,7 +399,7 @@ void TestCli::failures_data()
                                          << QByteArray("lexomander-cli: Cannot open file \"");
     QTest::newRow("not a database") << QStringList { "in.txt" }
                                     << QByteArray("plain text, not a database\n").repeated(50)
-                                    << QByteArray("lexomander-cli: file is not a database\n");
+                                    << QByteArray("lexomander-cli: Lexomander.mdb: file is not a database\n");
 }
 
 void TestCli::failures()

@@ -405,7 +405,7 @@ void TestAnalysisPass::storeThatIsNotADatabaseFailsThePass()
     host.text = QStringLiteral("a b c");
     SqliteWordStore store;
     const PassResult result = runPass(host, store, {}, {}, m_stop);
-    QCOMPARE(result.failure, std::optional<QString>(QStringLiteral("file is not a database")));
+    QCOMPARE(result.failure, std::optional<QString>(dbName + QStringLiteral(": file is not a database")));
     QVERIFY(!store.isOpen());
     QVERIFY(host.rows.isEmpty());
     QVERIFY(host.log.isEmpty());
@@ -420,7 +420,8 @@ void TestAnalysisPass::storeWithoutAColumnFailsAtTheFirstInsert()
     host.text = QStringLiteral("a b c");
     SqliteWordStore store;
     const PassResult result = runPass(host, store, {}, {}, m_stop);
-    QCOMPARE(result.failure, std::optional<QString>(QStringLiteral("table words has no column named wf_word")));
+    QCOMPARE(
+        result.failure, std::optional<QString>(dbName + QStringLiteral(": table words has no column named wf_word")));
     QVERIFY(!store.isOpen());
     QCOMPARE(host.minimumLengthReads, 1);
     QCOMPARE(result.rowsStored, 0);

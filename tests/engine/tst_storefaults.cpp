@@ -152,7 +152,7 @@ void TestStoreFaults::notADatabase()
     file.close();
 
     SqliteWordStore store(path);
-    checkFails(store, QStringLiteral("file is not a database"));
+    checkFails(store, path + QStringLiteral(": file is not a database"));
     // Nothing was written into the user's file.
     QCOMPARE(fileBytes(path), text);
     QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
@@ -170,7 +170,7 @@ void TestStoreFaults::wordsTableWithoutWordColumn()
         "insert into words values ('7', 'kept');"));
 
     SqliteWordStore store(path);
-    checkFails(store, QStringLiteral("table words has no column named wf_word"));
+    checkFails(store, path + QStringLiteral(": table words has no column named wf_word"));
     // A failed pass leaves the table as it was before the pass: its clear
     // statement is undone with the rest. The columns are left as they were.
     QCOMPARE(
@@ -189,7 +189,7 @@ void TestStoreFaults::folderInPlaceOfTheFile()
     QVERIFY(QDir(dir.path()).mkdir(SqliteWordStore::defaultFileName()));
 
     SqliteWordStore store(path);
-    checkFails(store, QStringLiteral("unable to open database file"));
+    checkFails(store, path + QStringLiteral(": unable to open database file"));
     QVERIFY(QFileInfo(path).isDir());
     QVERIFY(QDir(path).isEmpty());
 
@@ -266,7 +266,7 @@ void TestStoreFaults::readOnlyFile()
     QVERIFY(outcome.failed);
     QVERIFY(!outcome.message.isEmpty());
     if (root)
-        QCOMPARE(outcome.message, QStringLiteral("attempt to write a readonly database"));
+        QCOMPARE(outcome.message, path + QStringLiteral(": attempt to write a readonly database"));
     QVERIFY(outcome.rows.isEmpty());
     QVERIFY(!store.isOpen());
     QCOMPARE(fileBytes(path), before);
@@ -293,7 +293,7 @@ void TestStoreFaults::fullFileSystem()
         words << QStringLiteral("phrase-number-%1").arg(i);
     const Outcome outcome = runPass(store, words.join(u' '));
     QVERIFY(outcome.failed);
-    QCOMPARE(outcome.message, QStringLiteral("database or disk is full"));
+    QCOMPARE(outcome.message, path + QStringLiteral(": database or disk is full"));
     QVERIFY(outcome.rows.isEmpty());
     QVERIFY(!store.isOpen());
     // The file is still a sound database that other programs can read, and

@@ -163,7 +163,7 @@ void TestWordStore::notADatabaseFailsWithSqliteMessage()
     file.close();
 
     SqliteWordStore store;
-    QCOMPARE(failureOf([&] { store.open(); }), QStringLiteral("file is not a database"));
+    QCOMPARE(failureOf([&] { store.open(); }), QStringLiteral("Lexomander.mdb: file is not a database"));
     QVERIFY(!store.isOpen());
     store.close();
 
@@ -178,10 +178,10 @@ void TestWordStore::tableWithoutAColumnFailsWithSqliteMessage_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("rankedMessage"); // the query reads wf_word only
     QTest::newRow("no wf_word") << QByteArray("create table words(wf_id TEXT)")
-                                << "table words has no column named wf_word"
-                                << "no such column: wf_word";
+                                << "Lexomander.mdb: table words has no column named wf_word"
+                                << "Lexomander.mdb: no such column: wf_word";
     QTest::newRow("no wf_id") << QByteArray("create table words(wf_word TEXT)")
-                              << "table words has no column named wf_id" << QString();
+                              << "Lexomander.mdb: table words has no column named wf_id" << QString();
 }
 
 void TestWordStore::tableWithoutAColumnFailsWithSqliteMessage()

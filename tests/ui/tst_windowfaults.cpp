@@ -257,7 +257,7 @@ void TestWindowFaults::storeFaultIsMadeKnown_data()
     QTest::newRow("locked by another connection")
         << QStringLiteral("locked") << QStringLiteral("Lexomander.mdb: database is in use by another pass");
     QTest::newRow("a folder in the file's place")
-        << QStringLiteral("folder") << QStringLiteral("unable to open database file");
+        << QStringLiteral("folder") << QStringLiteral("Lexomander.mdb: unable to open database file");
 }
 
 void TestWindowFaults::storeFaultIsMadeKnown()
