@@ -17,11 +17,17 @@ class AsciiCodePage final : public CodePage
 public:
     QByteArray name() const override { return "ANSI_X3.4-1968"; }
 
-    QString toUnicode(QByteArrayView bytes) const override
+    QString toUnicode(QByteArrayView bytes, qsizetype *replacedBytes) const override
     {
         QString text(bytes.size(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            text[i] = QChar(char16_t(uchar(bytes[i]) < 0x80 ? uchar(bytes[i]) : 0xFFFD));
+        qsizetype replaced = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const bool ascii = uchar(bytes[i]) < 0x80;
+            replaced += ascii ? 0 : 1;
+            text[i] = QChar(char16_t(ascii ? uchar(bytes[i]) : 0xFFFD));
+        }
+        if (replacedBytes)
+            *replacedBytes = replaced;
         return text;
     }
 
@@ -61,7 +67,7 @@ public:
 
     QByteArray name() const override { return m_platform->name(); }
 
-    QString toUnicode(QByteArrayView bytes) const override
+    QString toUnicode(QByteArrayView bytes, qsizetype *replacedBytes) const override
     {
         // A mark inside the text is a character like any other.
         // Stateless: a sequence cut off by the end is an error too (the
@@ -70,7 +76,11 @@ public:
         QStringDecoder decoder(
             QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
         QString text = decoder.decode(bytes);
-        return decoder.hasError() ? m_platform->toUnicode(bytes) : text;
+        if (decoder.hasError())
+            return m_platform->toUnicode(bytes, replacedBytes);
+        if (replacedBytes)
+            *replacedBytes = 0;
+        return text;
     }
 
     QByteArray fromUnicode(QStringView text) const override

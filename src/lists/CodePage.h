@@ -10,13 +10,14 @@ namespace lexo {
 
 // The system's 8-bit code page ("ANSI" code page): what text files without a
 // byte-order mark are read in and what every text file is written in.
-// Characters it cannot represent are written as '?'.
+// Characters it cannot represent are written as '?'; bytes that are not valid
+// in it are read as U+FFFD, and toUnicode counts them in *replacedBytes.
 class CodePage
 {
 public:
     virtual ~CodePage() = default;
     virtual QByteArray name() const = 0;
-    virtual QString toUnicode(QByteArrayView bytes) const = 0;
+    virtual QString toUnicode(QByteArrayView bytes, qsizetype *replacedBytes = nullptr) const = 0;
     virtual QByteArray fromUnicode(QStringView text) const = 0;
 };
 

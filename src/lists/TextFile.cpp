@@ -97,6 +97,30 @@ QStringView upToNul(QStringView text)
     return nul < 0 ? text : text.first(nul);
 }
 
+QString notRegularReason(platform::FileKind kind)
+{
+    switch (kind) {
+    case platform::FileKind::NamedPipe:
+        return QStringLiteral("It is a named pipe, not a regular file");
+    case platform::FileKind::CharacterDevice:
+    case platform::FileKind::BlockDevice:
+        return QStringLiteral("It is a device, not a regular file");
+    case platform::FileKind::Socket:
+        return QStringLiteral("It is a socket, not a regular file");
+    case platform::FileKind::Folder:
+        return QStringLiteral("It is a folder, not a regular file");
+    case platform::FileKind::Regular:
+    case platform::FileKind::Other:
+        break;
+    }
+    return QStringLiteral("It is not a regular file");
+}
+
+QString textTooLargeMessage()
+{
+    return QStringLiteral("Text exceeds memo capacity");
+}
+
 } // namespace
 
 QString cannotOpenFileMessage(const QString &path, int errorCode)
@@ -107,6 +131,22 @@ QString cannotOpenFileMessage(const QString &path, int errorCode)
 QString cannotCreateFileMessage(const QString &path, int errorCode)
 {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), trimmedDescription(errorCode));
+}
+
+QString undecodableFileMessage(const QString &path)
+{
+    return QStringLiteral("Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid UTF-8, so it reads "
+                          "as empty")
+        .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path));
+}
+
+QString replacedBytesMessage(const QString &path, qsizetype replacedBytes)
+{
+    return QStringLiteral("File \"%1\": %2 %3 not valid in the system code page (%4) read as U+FFFD")
+        .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path))
+        .arg(replacedBytes)
+        .arg(replacedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
+        .arg(QString::fromLatin1(ansiCodePage().name()));
 }
 
 QString streamWriteErrorMessage()
@@ -140,8 +180,11 @@ bool isStrictUtf8(QByteArrayView bytes)
     return isValidUtf8(bytes);
 }
 
-QString decodeTextFileBytes(const QByteArray &bytes)
+QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes)
 {
+    DecodingNotes ignored;
+    DecodingNotes &found = notes ? *notes : ignored;
+    found = {};
     const QByteArrayView all(bytes);
     if (all.startsWith("\xFF\xFE"))
         return decodeUtf16(all.sliced(2), [](const char *p) { return qFromLittleEndian<char16_t>(p); });
@@ -149,23 +192,43 @@ QString decodeTextFileBytes(const QByteArray &bytes)
         return decodeUtf16(all.sliced(2), [](const char *p) { return qFromBigEndian<char16_t>(p); });
     if (all.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView rest = all.sliced(3);
-        if (!isValidUtf8(rest))
+        if (!isValidUtf8(rest)) {
+            found.invalidUtf8AfterMark = true;
             return QString();
+        }
         // Only the first mark is skipped; QString::fromUtf8 would drop a
         // second one too, but after the mark it is an ordinary U+FEFF.
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         return decoder(rest);
     }
-    return ansiCodePage().toUnicode(all);
+    return ansiCodePage().toUnicode(all, &found.replacedBytes);
 }
 
-QString readTextFile(const QString &path)
+namespace {
+
+QString readLimited(const QString &path, DecodingNotes *notes, const platform::ByteLimit &limit)
 {
     QByteArray bytes;
-    int errorCode = 0;
-    if (!platform::readFile(resolveFileNameIgnoringCase(path), bytes, errorCode))
-        throw Failure(cannotOpenFileMessage(path, errorCode));
-    return decodeTextFileBytes(bytes);
+    const auto outcome = platform::readRegularFile(resolveFileNameIgnoringCase(path), bytes, limit);
+    switch (outcome.status) {
+    case platform::ReadOutcome::Read:
+        break;
+    case platform::ReadOutcome::CannotOpen:
+        throw Failure(cannotOpenFileMessage(path, outcome.errorCode));
+    case platform::ReadOutcome::NotRegular:
+        throw Failure(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), notRegularReason(outcome.kind)));
+    case platform::ReadOutcome::TooLarge:
+        throw Failure(textTooLargeMessage());
+    }
+    return decodeTextFileBytes(bytes, notes);
+}
+
+} // namespace
+
+QString readTextFile(const QString &path, DecodingNotes *notes)
+{
+    return readLimited(path, notes, {});
 }
 
 QStringList splitLines(QStringView text)
@@ -233,6 +296,9 @@ void writeTextFile(const QString &path, const QString &text)
         throw Failure(cannotCreateFileMessage(path, outcome.errorCode));
     case platform::WriteOutcome::WriteFailed:
         throw Failure(streamWriteErrorMessage());
+    case platform::WriteOutcome::NotRegular:
+        throw Failure(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), notRegularReason(outcome.kind)));
     }
 }
 
@@ -245,16 +311,23 @@ qsizetype textBoxCapacity()
     return qsizetype(1) << 25;
 }
 
-QString readTextBoxFile(const QString &path)
+QString readTextBoxFile(const QString &path, DecodingNotes *notes)
 {
-    const QString raw = readTextFile(path);
+    // The fewest code units the file's bytes can decode to: two bytes a unit
+    // after a UTF-16 mark (an odd last byte ignored), otherwise three (the
+    // longest UTF-8 sequence for one unit) after a mark of at most three.
+    const qint64 capacity = textBoxCapacity();
+    const QString raw = readLimited(path, notes, [capacity](QByteArrayView head) {
+        const bool utf16 = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+        return utf16 ? 2 + 2 * capacity + 1 : 3 + 3 * capacity + 2;
+    });
     // Normalising only ever lengthens the text: refuse an oversized one
     // before doubling its memory.
     if (upToNul(raw).size() > textBoxCapacity())
-        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+        throw Failure(textTooLargeMessage());
     const QString text = normaliseLineBreaks(raw);
     if (text.size() > textBoxCapacity())
-        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+        throw Failure(textTooLargeMessage());
     return text;
 }
 

@@ -25,13 +25,29 @@ QString resolveFileNameIgnoringCase(const QString &path);
 // continuation bytes.
 bool isStrictUtf8(QByteArrayView bytes);
 
+// What decoding a file found that its text alone does not show.
+struct DecodingNotes
+{
+    // The bytes after a UTF-8 mark were not valid UTF-8: the text is empty.
+    bool invalidUtf8AfterMark = false;
+    // Bytes not valid in the ANSI code page, each read as U+FFFD.
+    qsizetype replacedBytes = 0;
+};
+
 // Decodes a file's bytes: FF FE, FE FF, EF BB BF marks (in that order, the
 // mark skipped); strict UTF-8 after its mark (invalid gives an empty text);
 // an odd last UTF-16 byte ignored; otherwise the ANSI code page.
-QString decodeTextFileBytes(const QByteArray &bytes);
+QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes = nullptr);
 
-// Reads a whole file and decodes it. Throws the open error on failure.
-QString readTextFile(const QString &path);
+// Reads a whole regular file and decodes it. Throws the open error on
+// failure; a pipe, a device or a socket is refused with it too, unread.
+QString readTextFile(const QString &path, DecodingNotes *notes = nullptr);
+
+// The lines that make decoding notes visible, each naming the file (its full
+// path; an empty path stands for standard input): "Cannot decode file ..."
+// for invalid UTF-8 after the mark, and the count of replaced bytes.
+QString undecodableFileMessage(const QString &path);
+QString replacedBytesMessage(const QString &path, qsizetype replacedBytes);
 
 // Line-splitting rule: entries end at CR, LF or CR LF; the text ends at its
 // first U+0000; a final line end adds no entry.
@@ -52,8 +68,10 @@ void writeTextFile(const QString &path, const QString &text);
 // Largest text a text box takes, in code units.
 qsizetype textBoxCapacity();
 // Reads a file for a text box: read, normalise line breaks, check capacity
-// ("Text exceeds memo capacity").
-QString readTextBoxFile(const QString &path);
+// ("Text exceeds memo capacity"). A file too large for the box in any
+// encoding (more than two bytes a code unit after a UTF-16 mark, three
+// otherwise) is refused from its size, before it is read.
+QString readTextBoxFile(const QString &path, DecodingNotes *notes = nullptr);
 // The box's text unchanged, by the writing rule.
 void writeTextBoxFile(const QString &path, const QString &text);
 

@@ -1,7 +1,8 @@
-// Real faults on real list and text files: files that cannot be read, files
-// with odd contents, and saves onto a file system that is full or read-only.
-// A failed load leaves the list as it was; a failed save leaves the old file
-// whole and no stray file behind.
+// Real faults on real list and text files: files that cannot be read, pipes,
+// devices and sockets, files too large for a text box, files with odd
+// contents, saves onto a file system that is full or read-only, and a save
+// killed mid-write. A failed load leaves the list as it was; a failed save
+// leaves the old file whole and, by the next save, no stray file behind.
 
 #include "CodePage.h"
 #include "Failure.h"
@@ -9,12 +10,20 @@
 #include "TestFiles.h"
 #include "TextFile.h"
 #include "WordLists.h"
+#include "platform/SystemText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <functional>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace lexo;
@@ -54,6 +63,18 @@ private slots:
     void saveToFullFileSystem_data();
     void saveToFullFileSystem();
     void saveToReadOnlyFileSystem();
+
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void onlyRegularFilesAreReplaced_data();
+    void onlyRegularFilesAreReplaced();
+    void fileTooLargeForTheBoxIsRefusedUnread_data();
+    void fileTooLargeForTheBoxIsRefusedUnread();
+    void decodingNotes_data();
+    void decodingNotes();
+    void plainAsciiLocaleReadsUtf8_data();
+    void plainAsciiLocaleReadsUtf8();
+    void killedSaveLeavesNothingAfterTheNext();
 };
 
 void TestFileFaults::unreadableFileChangesNothing_data()
@@ -215,6 +236,284 @@ void TestFileFaults::saveToReadOnlyFileSystem()
     QCOMPARE(readBytes(existing), oldFile);
     QCOMPARE(folderEntries(mount.path()), QStringList { "ignoreList.list" });
     QVERIFY(mount.setReadOnly(false));
+}
+
+namespace {
+
+// A named pipe, a device (through a link, as a user might make one), a
+// socket: each would make a read wait for ever or never end.
+QString makeSpecialFile(const QString &kind, const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == QLatin1String("named pipe"))
+        return ::mkfifo(native.constData(), 0644) == 0 ? path : QString();
+    if (kind == QLatin1String("endless device"))
+        return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
+    if (kind == QLatin1String("empty device"))
+        return QFile::link(QStringLiteral("/dev/null"), path) ? path : QString();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || size_t(native.size()) >= sizeof address.sun_path)
+        return QString();
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound ? path : QString();
+}
+
+// Peak resident memory of this process, in KiB.
+long peakKiB()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+void TestFileFaults::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << QStringLiteral("named pipe")
+                                << QStringLiteral("It is a named pipe, not a regular file");
+    QTest::newRow("/dev/zero") << QStringLiteral("endless device")
+                               << QStringLiteral("It is a device, not a regular file");
+    QTest::newRow("/dev/null") << QStringLiteral("empty device")
+                               << QStringLiteral("It is a device, not a regular file");
+    QTest::newRow("socket") << QStringLiteral("socket") << QStringLiteral("It is a socket, not a regular file");
+}
+
+void TestFileFaults::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = makeSpecialFile(kind, dir.filePath(QStringLiteral("removelist.list")));
+    QVERIFY(!path.isEmpty());
+    const QString message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+
+    // None of these returns at all when it waits on the pipe or reads the
+    // endless device: the test would hang, not fail.
+    const long peakBefore = peakKiB();
+    QStringList list = oldEntries;
+    QCOMPARE(failureOf([&] { loadList(list, path); }), message);
+    QCOMPARE(list, oldEntries);
+    QCOMPARE(failureOf([&] { readTextBoxFile(path); }), message);
+    QCOMPARE(failureOf([&] { readTextFile(path); }), message);
+    QVERIFY(peakKiB() - peakBefore < 16 * 1024);
+
+    // The start-up load meets it as it meets any unreadable file.
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("ignorelist.list")), oldFile));
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    WordLists lists;
+    const QString startup = failureOf([&] { lists.loadAtStartup(); });
+    QDir::setCurrent(here);
+    QCOMPARE(startup, message);
+    QVERIFY(lists.RemoveList.isEmpty());
+    QVERIFY(lists.IgnoreList.isEmpty());
+}
+
+void TestFileFaults::onlyRegularFilesAreReplaced_data()
+{
+    onlyRegularFilesAreRead_data();
+}
+
+void TestFileFaults::onlyRegularFilesAreReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = makeSpecialFile(kind, dir.filePath(QStringLiteral("export.txt")));
+    QVERIFY(!path.isEmpty());
+    const QString target = QFileInfo(path).canonicalFilePath();
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+
+    // A save would otherwise put a plain file in the pipe's or the device's
+    // place (as root, in /dev itself).
+    QCOMPARE(failureOf([&] { saveList({ QStringLiteral("new") }, path); }),
+        QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+    QCOMPARE(failureOf([&] { writeTextBoxFile(path, QStringLiteral("new")); }),
+        QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+    struct stat after
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(folderEntries(dir.path()), QStringList { "export.txt" });
+}
+
+void TestFileFaults::fileTooLargeForTheBoxIsRefusedUnread_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size");
+    const qint64 capacity = textBoxCapacity();
+    // The fewest code units the bytes can give: two bytes a unit after a
+    // UTF-16 mark, three otherwise.
+    QTest::newRow("no mark") << QByteArray("abc") << 3 * capacity + 6;
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF") << 3 * capacity + 6;
+    QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFE") << 2 * capacity + 4;
+    QTest::newRow("UTF-16 BE mark") << QByteArray("\xFE\xFF") << 2 * capacity + 4;
+    QTest::newRow("a hundred times the box") << QByteArray("abc") << 300 * capacity;
+}
+
+void TestFileFaults::fileTooLargeForTheBoxIsRefusedUnread()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.txt"));
+    // Sparse: it takes no room on disk, but reading it would take its size.
+    QVERIFY(writeBytes(path, head));
+    QVERIFY(QFile::resize(path, size));
+
+    const long peakBefore = peakKiB();
+    QCOMPARE(failureOf([&] { readTextBoxFile(path); }), QStringLiteral("Text exceeds memo capacity"));
+    QVERIFY2(peakKiB() - peakBefore < 16 * 1024, qPrintable(QString::number(peakKiB() - peakBefore)));
+}
+
+void TestFileFaults::decodingNotes_data()
+{
+    QTest::addColumn<QByteArray>("codePage");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("invalidUtf8");
+    QTest::addColumn<int>("replaced");
+
+    QTest::newRow("UTF-8 mark then FF") << QByteArray("UTF-8")
+                                        << QByteArray("\xEF\xBB\xBF"
+                                                      "a\xFF")
+                                        << QString() << true << 0;
+    QTest::newRow("UTF-8 mark, valid") << QByteArray("UTF-8")
+                                       << QByteArray("\xEF\xBB\xBF"
+                                                     "a")
+                                       << QStringLiteral("a") << false << 0;
+    QTest::newRow("UTF-16 is never lossy") << QByteArray("UTF-8")
+                                           << QByteArray("\xFF\xFE"
+                                                         "a\0\0\xD8",
+                                                  6)
+                                           << QString::fromUtf16(u"a\xD800") << false << 0;
+    QTest::newRow("two bad bytes in UTF-8")
+        << QByteArray("UTF-8") << QByteArray("a\xFF\xC3(b") << QString::fromUtf16(u"a\xFFFD\xFFFD(b") << false << 2;
+    QTest::newRow("a U+FFFD written out is no loss")
+        << QByteArray("UTF-8") << QByteArray("\xEF\xBF\xBD") << QString::fromUtf16(u"\xFFFD") << false << 0;
+    QTest::newRow("Persian in ASCII") << QByteArray("ANSI_X3.4-1968") << QByteArray("\xD8\xA7\xD8\xB2 a")
+                                      << QString::fromUtf16(u"\xFFFD\xFFFD\xFFFD\xFFFD a") << false << 4;
+    QTest::newRow("1256 reads every byte")
+        << QByteArray("WINDOWS-1256") << QByteArray("\xC7\xD2") << QString::fromUtf16(u"\x0627\x0632") << false << 0;
+}
+
+void TestFileFaults::decodingNotes()
+{
+    QFETCH(QByteArray, codePage);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+    QFETCH(bool, invalidUtf8);
+    QFETCH(int, replaced);
+    setAnsiCodePage(makeCodePage(codePage));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.txt"));
+    QVERIFY(writeBytes(path, content));
+
+    DecodingNotes notes;
+    notes.replacedBytes = -1;
+    QCOMPARE(readTextFile(path, &notes), text);
+    QCOMPARE(notes.invalidUtf8AfterMark, invalidUtf8);
+    QCOMPARE(notes.replacedBytes, qsizetype(replaced));
+    QCOMPARE(readTextBoxFile(path, &notes), text);
+    QCOMPARE(notes.invalidUtf8AfterMark, invalidUtf8);
+    QCOMPARE(notes.replacedBytes, qsizetype(replaced));
+
+    QCOMPARE(undecodableFileMessage(path),
+        QStringLiteral("Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid UTF-8, so it reads as "
+                       "empty")
+            .arg(path));
+    QCOMPARE(replacedBytesMessage(path, 2),
+        QStringLiteral("File \"%1\": 2 bytes not valid in the system code page (%2) read as U+FFFD")
+            .arg(path, QString::fromLatin1(codePage)));
+    QCOMPARE(replacedBytesMessage(QString(), 1),
+        QStringLiteral("File \"standard input\": 1 byte not valid in the system code page (%1) read as U+FFFD")
+            .arg(QString::fromLatin1(codePage)));
+}
+
+void TestFileFaults::plainAsciiLocaleReadsUtf8_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("codePage");
+    QTest::newRow("C") << QByteArray("C") << QByteArray("UTF-8");
+    QTest::newRow("POSIX") << QByteArray("POSIX") << QByteArray("UTF-8");
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << QByteArray("UTF-8");
+}
+
+void TestFileFaults::plainAsciiLocaleReadsUtf8()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, codePage);
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", locale);
+    const QByteArray name = platform::systemCodePageName();
+    qputenv("LC_ALL", saved);
+    QCOMPARE(name, codePage);
+
+    // That page reads a Persian text without a mark as its words.
+    setAnsiCodePage(makeCodePage(name));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fa.txt"));
+    QVERIFY(writeBytes(path, QByteArray("\xDA\xA9\xD8\xAA\xD8\xA7\xD8\xA8 \xD8\xAF\xD8\xB1")));
+    DecodingNotes notes;
+    QCOMPARE(readTextBoxFile(path, &notes), QString::fromUtf16(u"\x06A9\x062A\x0627\x0628 \x062F\x0631"));
+    QCOMPARE(notes.replacedBytes, qsizetype(0));
+}
+
+void TestFileFaults::killedSaveLeavesNothingAfterTheNext()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("removelist.list"));
+    QVERIFY(writeBytes(path, oldFile));
+    // Names a save must leave alone: another program's, an older pattern
+    // without a process id, and the temporary file of a process that runs
+    // (the one that started this test).
+    const QString live = QStringLiteral(".removelist.list.%1.abc.tmp").arg(::getppid());
+    const QStringList others { QStringLiteral(".removelist.list.swp"), QStringLiteral(".removelist.list.x7k2.tmp"),
+        QStringLiteral("removelist.list.1.a.tmp"), live };
+    for (const QString &name : others)
+        QVERIFY(writeBytes(dir.filePath(name), "other"));
+
+    // The child stops itself in the middle of writing; kill -9 it there.
+    const QByteArray nativePath = QFile::encodeName(path);
+    char *const argv[] = { const_cast<char *>(KILLEDSAVE_PATH), const_cast<char *>(nativePath.constData()),
+        const_cast<char *>("1000000"), nullptr };
+    pid_t child = 0;
+    QCOMPARE(::posix_spawn(&child, KILLEDSAVE_PATH, nullptr, nullptr, argv, environ), 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, WUNTRACED), child);
+    QVERIFY2(WIFSTOPPED(status), "the save ended before it was stopped");
+    QCOMPARE(::kill(child, SIGKILL), 0);
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+
+    // It left its temporary file, with its process id, and the list whole.
+    const QString prefix = QStringLiteral(".removelist.list.%1.").arg(child);
+    QStringList leftovers = folderEntries(dir.path()).filter(prefix);
+    QCOMPARE(leftovers.size(), 1);
+    QCOMPARE(QFileInfo(dir.filePath(leftovers.first())).size(), 4096);
+    QCOMPARE(readBytes(path), oldFile);
+
+    // The next save of the same list removes it, and only it.
+    saveList({ QStringLiteral("new") }, path);
+    QCOMPARE(readBytes(path), QByteArray("new\r\n"));
+    QStringList expected = others;
+    expected << QStringLiteral("removelist.list");
+    expected.sort();
+    QCOMPARE(folderEntries(dir.path()), expected);
+    for (const QString &name : others)
+        QCOMPARE(readBytes(dir.filePath(name)), QByteArray("other"));
 }
 
 QTEST_GUILESS_MAIN(TestFileFaults)

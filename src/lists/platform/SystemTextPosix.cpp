@@ -1,14 +1,17 @@
 #include "CodePage.h"
 #include "SystemText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
+#include <limits>
 #include <locale.h>
 #include <new>
 #include <sys/stat.h>
@@ -135,16 +138,20 @@ public:
 
     QByteArray name() const override { return m_name; }
 
-    QString toUnicode(QByteArrayView bytes) const override
+    QString toUnicode(QByteArrayView bytes, qsizetype *replacedBytes) const override
     {
         Iconv cd(utf16Native, m_name.constData());
         // Common code pages give at most one code unit per byte.
         QString out;
-        convertAll(
-            cd.get(), bytes.data(), size_t(bytes.size()), bytes.size() * 2, out, [](const char *, size_t, QString &o) {
+        qsizetype replaced = 0;
+        convertAll(cd.get(), bytes.data(), size_t(bytes.size()), bytes.size() * 2, out,
+            [&replaced](const char *, size_t, QString &o) {
                 o.append(QChar(0xFFFD));
+                ++replaced;
                 return size_t(1);
             });
+        if (replacedBytes)
+            *replacedBytes = replaced;
         return out;
     }
 
@@ -185,6 +192,80 @@ bool isDirectory(const QByteArray &path)
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+FileKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileKind::NamedPipe;
+    if (S_ISCHR(mode))
+        return FileKind::CharacterDevice;
+    if (S_ISBLK(mode))
+        return FileKind::BlockDevice;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    return FileKind::Other;
+}
+
+// A folder is reported with the system's own "Is a directory", as opening
+// one for reading fails on most systems; anything else that is not a
+// regular file with a kind of our own.
+ReadOutcome refusal(FileKind kind)
+{
+    if (kind == FileKind::Folder)
+        return { ReadOutcome::CannotOpen, EISDIR, kind };
+    return { ReadOutcome::NotRegular, 0, kind };
+}
+
+// Temporary files are named ".<target>.<pid>.<random>.tmp".
+QString temporaryPrefix(const QString &targetName)
+{
+    return QStringLiteral(".") + targetName + u'.';
+}
+
+// The process id in one of our temporary file names for targetName, or 0
+// when the name is not one of ours.
+pid_t writerOf(const QString &entry, const QString &targetName)
+{
+    const QString prefix = temporaryPrefix(targetName);
+    const QLatin1StringView suffix(".tmp");
+    if (!entry.startsWith(prefix) || !entry.endsWith(suffix))
+        return 0;
+    const QStringView middle = QStringView(entry).sliced(prefix.size(), entry.size() - prefix.size() - suffix.size());
+    const qsizetype dot = middle.indexOf(u'.');
+    if (dot <= 0 || dot > 9 || dot + 1 == middle.size() || middle.front() == u'0')
+        return 0;
+    for (qsizetype i = 0; i < middle.size(); ++i) {
+        const char16_t c = middle[i].unicode();
+        const bool digit = c >= u'0' && c <= u'9';
+        if (i != dot && (i < dot ? !digit : !(digit || (c >= u'a' && c <= u'z'))))
+            return 0;
+    }
+    return pid_t(middle.first(dot).toLong());
+}
+
+// An earlier save of the same target that was killed mid-write leaves its
+// temporary file behind. Those whose writer has gone are removed; a file of
+// a live process (or one we may not signal) is left alone, and so is every
+// name not of our own pattern.
+void removeStaleTemporaries(const QString &folder, const QString &targetName)
+{
+    const QString prefix = temporaryPrefix(targetName);
+    const QDir dir(folder);
+    const QStringList entries
+        = dir.entryList({ prefix + u'*' }, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::NoSort);
+    for (const QString &entry : entries) {
+        const pid_t pid = writerOf(entry, targetName);
+        if (pid == 0 || pid == ::getpid())
+            continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        ::unlink(QFile::encodeName(dir.filePath(entry)).constData());
+    }
+}
+
 bool writeAll(int fd, const QByteArray &bytes, int &errorCode)
 {
     const char *p = bytes.constData();
@@ -215,7 +296,10 @@ QByteArray systemCodePageName()
         name = ::nl_langinfo_l(CODESET, user);
         ::freelocale(user);
     }
-    return name.isEmpty() ? QByteArray("ANSI_X3.4-1968") : name;
+    const QByteArray upper = name.toUpper();
+    if (upper.isEmpty() || upper == "ANSI_X3.4-1968" || upper == "ASCII" || upper == "US-ASCII")
+        return "UTF-8";
+    return name;
 }
 
 std::unique_ptr<CodePage> makeCodePage(const QByteArray &name)
@@ -233,47 +317,67 @@ QString errorDescription(int errorCode)
     return text ? QString::fromLocal8Bit(text) : QStringLiteral("Unknown error %1").arg(errorCode);
 }
 
-bool readFile(const QString &path, QByteArray &bytes, int &errorCode)
+ReadOutcome readRegularFile(const QString &path, QByteArray &bytes, const ByteLimit &limit)
 {
     const QByteArray native = QFile::encodeName(path);
+    // Look before opening: opening some devices has effects of its own.
+    struct stat st;
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return refusal(kindOf(st.st_mode));
     int fd;
+    // Non-blocking, so that a pipe put in the file's place meanwhile cannot
+    // hold the open; the type is checked again on what was opened.
     do
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        errorCode = errno;
-        return false;
-    }
+    if (fd < 0)
+        return { ReadOutcome::CannotOpen, errno };
     QByteArray data;
-    errorCode = 0;
+    ReadOutcome outcome;
     try {
-        struct stat st;
-        // One byte more than the size, so that the read which finds the end
-        // needs no larger buffer.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-            data.reserve(qsizetype(st.st_size) + 1);
-        for (;;) {
-            if (data.capacity() == data.size())
-                data.reserve(data.size() + qMax<qsizetype>(data.size() / 2, 65536));
-            const qsizetype at = data.size();
-            data.resize(data.capacity());
-            const ssize_t n = ::read(fd, data.data() + at, size_t(data.size() - at));
-            data.truncate(at + qMax<ssize_t>(n, 0));
-            if (n == 0)
-                break;
-            if (n < 0 && errno != EINTR) {
-                errorCode = errno; // EISDIR for a folder
-                break;
+        if (::fstat(fd, &st) != 0) {
+            outcome = { ReadOutcome::CannotOpen, errno };
+        } else if (!S_ISREG(st.st_mode)) {
+            outcome = refusal(kindOf(st.st_mode));
+        } else {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            qint64 maxBytes = std::numeric_limits<qint64>::max();
+            if (limit) {
+                char head[3];
+                ssize_t got;
+                do
+                    got = ::pread(fd, head, sizeof head, 0);
+                while (got < 0 && errno == EINTR);
+                maxBytes = limit(QByteArrayView(head, qMax<ssize_t>(got, 0)));
+                if (qint64(st.st_size) > maxBytes)
+                    outcome.status = ReadOutcome::TooLarge;
+            }
+            // One byte more than the size, so that the read which finds the
+            // end needs no larger buffer.
+            if (outcome.status == ReadOutcome::Read && st.st_size > 0)
+                data.reserve(qsizetype(st.st_size) + 1);
+            while (outcome.status == ReadOutcome::Read) {
+                if (data.capacity() == data.size())
+                    data.reserve(data.size() + qMax<qsizetype>(data.size() / 2, 65536));
+                const qsizetype at = data.size();
+                data.resize(data.capacity());
+                const ssize_t n = ::read(fd, data.data() + at, size_t(data.size() - at));
+                data.truncate(at + qMax<ssize_t>(n, 0));
+                if (n == 0)
+                    break;
+                if (n < 0 && errno != EINTR)
+                    outcome = { ReadOutcome::CannotOpen, errno };
+                else if (data.size() > maxBytes)
+                    outcome.status = ReadOutcome::TooLarge; // it grows while we read
             }
         }
     } catch (const std::bad_alloc &) {
-        errorCode = ENOMEM;
+        outcome = { ReadOutcome::CannotOpen, ENOMEM };
     }
     ::close(fd);
-    if (errorCode != 0)
-        return false;
-    bytes = std::move(data);
-    return true;
+    if (outcome.status == ReadOutcome::Read)
+        bytes = std::move(data);
+    return outcome;
 }
 
 WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
@@ -289,16 +393,21 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
     const bool exists = ::stat(native.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
         return { WriteOutcome::CannotCreate, EISDIR };
+    if (exists && !S_ISREG(st.st_mode))
+        return { WriteOutcome::NotRegular, 0, kindOf(st.st_mode) };
     if (exists && ::access(native.constData(), W_OK) != 0)
         return { WriteOutcome::CannotCreate, errno };
 
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.path();
+    removeStaleTemporaries(folder, targetInfo.fileName());
+    const QString tempStart
+        = folder + u'/' + temporaryPrefix(targetInfo.fileName()) + QString::number(::getpid()) + u'.';
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        tempName = QFile::encodeName(folder + QStringLiteral("/.") + targetInfo.fileName() + u'.'
-            + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
+        tempName = QFile::encodeName(
+            tempStart + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST && errno != EINTR)
             break;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <climits>
+#include <limits>
 #include <new>
 
 #ifndef NOMINMAX
@@ -22,6 +23,69 @@ namespace {
 std::wstring nativePath(const QString &path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
+}
+
+FileKind kindOf(HANDLE h)
+{
+    switch (GetFileType(h)) {
+    case FILE_TYPE_DISK:
+        return FileKind::Regular;
+    case FILE_TYPE_PIPE:
+        return FileKind::NamedPipe;
+    case FILE_TYPE_CHAR:
+        return FileKind::CharacterDevice;
+    default:
+        return FileKind::Other;
+    }
+}
+
+// Temporary files are named "~<target>.<pid>.<random>.tmp".
+QString temporaryPrefix(const QString &targetName)
+{
+    return QStringLiteral("~") + targetName + u'.';
+}
+
+// The process id in one of our temporary file names for targetName, or 0.
+DWORD writerOf(const QString &entry, const QString &targetName)
+{
+    const QString prefix = temporaryPrefix(targetName);
+    const QLatin1StringView suffix(".tmp");
+    if (!entry.startsWith(prefix, Qt::CaseInsensitive) || !entry.endsWith(suffix, Qt::CaseInsensitive))
+        return 0;
+    const QStringView middle = QStringView(entry).sliced(prefix.size(), entry.size() - prefix.size() - suffix.size());
+    const qsizetype dot = middle.indexOf(u'.');
+    if (dot <= 0 || dot > 9 || dot + 1 == middle.size() || middle.front() == u'0')
+        return 0;
+    for (qsizetype i = 0; i < middle.size(); ++i) {
+        const char16_t c = middle[i].unicode();
+        const bool digit = c >= u'0' && c <= u'9';
+        if (i != dot && (i < dot ? !digit : !(digit || (c >= u'a' && c <= u'z'))))
+            return 0;
+    }
+    return DWORD(middle.first(dot).toULong());
+}
+
+bool isRunning(DWORD pid)
+{
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+
+// Temporary files of earlier saves of this target whose writer has gone.
+void removeStaleTemporaries(const QString &folder, const QString &targetName)
+{
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList({ temporaryPrefix(targetName) + u'*' },
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::NoSort);
+    for (const QString &entry : entries) {
+        const DWORD pid = writerOf(entry, targetName);
+        if (pid != 0 && pid != GetCurrentProcessId() && !isRunning(pid))
+            DeleteFileW(nativePath(dir.filePath(entry)).c_str());
+    }
 }
 
 // A code page number from a name: "CP1256", "WINDOWS-1256", "1256", "UTF-8".
@@ -53,8 +117,10 @@ public:
 
     QByteArray name() const override { return m_name; }
 
-    QString toUnicode(QByteArrayView bytes) const override
+    QString toUnicode(QByteArrayView bytes, qsizetype *replacedBytes) const override
     {
+        if (replacedBytes)
+            *replacedBytes = 0;
         if (bytes.isEmpty())
             return {};
         if (bytes.size() > INT_MAX)
@@ -62,6 +128,16 @@ public:
         const int n = MultiByteToWideChar(m_number, 0, bytes.data(), int(bytes.size()), nullptr, 0);
         QString out(n, Qt::Uninitialized);
         MultiByteToWideChar(m_number, 0, bytes.data(), int(bytes.size()), reinterpret_cast<wchar_t *>(out.data()), n);
+        // The system does not say how many bytes it replaced: when a strict
+        // conversion fails, count the replacement characters it put in
+        // beyond those the bytes themselves spell.
+        if (replacedBytes
+            && MultiByteToWideChar(m_number, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()), nullptr, 0) == 0
+            && GetLastError() == ERROR_NO_UNICODE_TRANSLATION) {
+            const QByteArray spelled = fromUnicode(QStringView(u"\uFFFD"));
+            const qsizetype genuine = spelled == "?" ? 0 : bytes.count(spelled);
+            *replacedBytes = qMax<qsizetype>(1, out.count(QChar(0xFFFD)) - genuine);
+        }
         return out;
     }
 
@@ -88,7 +164,8 @@ private:
 QByteArray systemCodePageName()
 {
     const UINT acp = GetACP();
-    return acp == CP_UTF8 ? QByteArray("UTF-8") : "CP" + QByteArray::number(uint(acp));
+    // Plain ASCII as the system's code page reads as UTF-8, as on POSIX.
+    return acp == CP_UTF8 || acp == 20127 ? QByteArray("UTF-8") : "CP" + QByteArray::number(uint(acp));
 }
 
 std::unique_ptr<CodePage> makeCodePage(const QByteArray &name)
@@ -111,22 +188,39 @@ QString errorDescription(int errorCode)
     return text;
 }
 
-bool readFile(const QString &path, QByteArray &bytes, int &errorCode)
+ReadOutcome readRegularFile(const QString &path, QByteArray &bytes, const ByteLimit &limit)
 {
     // Others may read the file meanwhile, nobody may write it.
     const HANDLE h = CreateFileW(nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
         FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        errorCode = int(GetLastError()); // a folder gives ERROR_ACCESS_DENIED
-        return false;
+    if (h == INVALID_HANDLE_VALUE)
+        return { ReadOutcome::CannotOpen, int(GetLastError()) }; // a folder gives ERROR_ACCESS_DENIED
+    // A pipe or a device (CON, NUL, COM1) can wait for ever or never end.
+    const FileKind kind = kindOf(h);
+    if (kind != FileKind::Regular) {
+        CloseHandle(h);
+        return { ReadOutcome::NotRegular, 0, kind };
     }
     QByteArray data;
-    errorCode = 0;
+    ReadOutcome outcome;
     try {
         LARGE_INTEGER size;
-        if (GetFileSizeEx(h, &size) && size.QuadPart > 0)
+        const bool sized = GetFileSizeEx(h, &size);
+        qint64 maxBytes = std::numeric_limits<qint64>::max();
+        if (limit) {
+            char head[3];
+            DWORD got = 0;
+            if (!ReadFile(h, head, sizeof head, &got, nullptr))
+                got = 0;
+            maxBytes = limit(QByteArrayView(head, qsizetype(got)));
+            if (sized && size.QuadPart > maxBytes)
+                outcome.status = ReadOutcome::TooLarge;
+            LARGE_INTEGER start {};
+            SetFilePointerEx(h, start, nullptr, FILE_BEGIN);
+        }
+        if (outcome.status == ReadOutcome::Read && sized && size.QuadPart > 0)
             data.reserve(qsizetype(size.QuadPart));
-        for (;;) {
+        while (outcome.status == ReadOutcome::Read) {
             if (data.capacity() - data.size() < 65536)
                 data.reserve(data.size() + qMax<qsizetype>(data.size() / 2, 65536));
             const qsizetype at = data.size();
@@ -135,21 +229,20 @@ bool readFile(const QString &path, QByteArray &bytes, int &errorCode)
             const DWORD want = DWORD(qMin<qsizetype>(data.size() - at, 1 << 30));
             const BOOL ok = ReadFile(h, data.data() + at, want, &got, nullptr);
             data.truncate(at + qsizetype(got));
-            if (!ok) {
-                errorCode = int(GetLastError());
+            if (!ok)
+                outcome = { ReadOutcome::CannotOpen, int(GetLastError()) };
+            else if (got == 0)
                 break;
-            }
-            if (got == 0)
-                break;
+            else if (data.size() > maxBytes)
+                outcome.status = ReadOutcome::TooLarge;
         }
     } catch (const std::bad_alloc &) {
-        errorCode = ERROR_NOT_ENOUGH_MEMORY;
+        outcome = { ReadOutcome::CannotOpen, ERROR_NOT_ENOUGH_MEMORY };
     }
     CloseHandle(h);
-    if (errorCode != 0)
-        return false;
-    bytes = std::move(data);
-    return true;
+    if (outcome.status == ReadOutcome::Read)
+        bytes = std::move(data);
+    return outcome;
 }
 
 WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
@@ -165,15 +258,21 @@ WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
             = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (probe == INVALID_HANDLE_VALUE)
             return { WriteOutcome::CannotCreate, int(GetLastError()) };
+        const FileKind kind = kindOf(probe);
         CloseHandle(probe);
+        if (kind != FileKind::Regular)
+            return { WriteOutcome::NotRegular, 0, kind };
     }
 
     const QFileInfo info(path);
+    removeStaleTemporaries(info.path(), info.fileName());
+    const QString tempStart
+        = info.path() + u'/' + temporaryPrefix(info.fileName()) + QString::number(GetCurrentProcessId()) + u'.';
     std::wstring temp;
     HANDLE h = INVALID_HANDLE_VALUE;
     for (int attempt = 0; h == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
-        temp = nativePath(info.path() + QStringLiteral("/~") + info.fileName() + u'.'
-            + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
+        temp = nativePath(
+            tempStart + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
         // Nobody may open the file while it is being written.
         h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr);
         if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
