@@ -43,6 +43,39 @@ QString dashed(const QString &name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+// The usage lines of the text options, from their table: the option and its
+// values on the left, the description wrapped beside it.
+QString textOptionsUsage()
+{
+    constexpr qsizetype column = 24;
+    constexpr qsizetype width = 78;
+    QString out;
+    for (const TextOptionArgument &option : textOptionArguments()) {
+        QString line = QStringLiteral("  --") + option.name;
+        if (!option.valueName.isEmpty())
+            line += u' ' + option.valueName;
+        if (line.size() >= column - 1) {
+            out += line + u'\n';
+            line.clear();
+        }
+        line = line.leftJustified(column, u' ');
+        bool first = true;
+        for (const QString &word : option.description.split(u' ')) {
+            if (!first && line.size() + 1 + word.size() > width) {
+                out += line + u'\n';
+                line = QString(column, u' ');
+                first = true;
+            }
+            if (!first)
+                line += u' ';
+            line += word;
+            first = false;
+        }
+        out += line + u'\n';
+    }
+    return out;
+}
+
 } // namespace
 
 CliOptions parseCliOptions(const QStringList &arguments)
@@ -62,8 +95,16 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption glob(QStringLiteral("glob"), {}, QStringLiteral("PATTERN"));
     const QCommandLineOption quiet(QStringList { QStringLiteral("q"), QStringLiteral("quiet") });
 
+    const std::vector<TextOptionArgument> textArguments = textOptionArguments();
+    QList<QCommandLineOption> textOptions;
+    for (const TextOptionArgument &argument : textArguments)
+        textOptions.append(argument.valueName.isEmpty()
+                ? QCommandLineOption(argument.name)
+                : QCommandLineOption(argument.name, QString(), argument.valueName));
+
     QCommandLineParser parser;
     parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet });
+    parser.addOptions(textOptions);
     // parse(), not process(): a usage error is this program's to report, with
     // its own exit status.
     if (!parser.parse(QStringList { QStringLiteral("lexomander-cli") } + arguments)) {
@@ -102,6 +143,15 @@ CliOptions parseCliOptions(const QStringList &arguments)
         options.store = oneOf<StoreKind>(QStringLiteral("--store"), parser.value(store),
             { { u"sqlite", StoreKind::Sqlite }, { u"memory", StoreKind::Memory } });
 
+    for (qsizetype i = 0; i < textOptions.size(); ++i) {
+        if (!parser.isSet(textOptions[i]))
+            continue;
+        const QString error
+            = applyTextOptionArgument(textArguments[std::size_t(i)].name, parser.value(textOptions[i]), options.text);
+        if (!error.isEmpty())
+            throw UsageError(error);
+    }
+
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
         throw UsageError(QStringLiteral("no input file (use - for standard input)"));
@@ -114,77 +164,85 @@ CliOptions parseCliOptions(const QStringList &arguments)
 
 QString usageText()
 {
-    return QStringLiteral("Usage: lexomander-cli [OPTION]... FILE...\n"
-                          "Counts the words or phrases of FILE (- for standard input) with the same\n"
-                          "analysis and word store as Lexomander's Tools > Start, writes the ranked\n"
-                          "rows to standard output and \"Result : N\" to standard error.\n"
-                          "\n"
-                          "FILE is read like File > Open File reads it: a UTF-8 or UTF-16 byte-order\n"
-                          "mark decides the encoding, otherwise the system's code page.\n"
-                          "\n"
-                          "A corpus: give any number of files and folders. A folder stands for every\n"
-                          "file under it, at any depth, whose name matches --glob (default *.txt),\n"
-                          "in path order. Each file is read on its own (its own byte-order mark) and\n"
-                          "its words are grouped into phrases on their own: a phrase never spans two\n"
-                          "files. The counts of all files are added together. A file that cannot be\n"
-                          "read is reported on standard error with its path and the run goes on\n"
-                          "(exit status 1); a file that the reading rule makes empty (a bad byte\n"
-                          "after a UTF-8 mark) adds nothing and is reported.\n"
-                          "With --store memory the files are read a piece at a time and counted in\n"
-                          "parallel on all cores: memory grows with the number of distinct phrases,\n"
-                          "not with the size of the text; the result is the same as one file after\n"
-                          "another. A single word is as long as the text makes it: an unclosed \"\n"
-                          "runs to the end of its file.\n"
-                          "While a corpus is counted, a progress line on standard error shows files,\n"
-                          "bytes, phrases per second and the time left, when standard error is a\n"
-                          "terminal.\n"
-                          "\n"
-                          "Options:\n"
-                          "  --split N             phrase size: words per phrase, 0 to 20 (default 1;\n"
-                          "                        0 and 1 both count single words)\n"
-                          "  --min-length N        shortest phrase kept, in UTF-16 code units,\n"
-                          "                        1 to 30 (default 1)\n"
-                          "  --min-count TEXT      least count shown, read like the window's field:\n"
-                          "                        decimal or $hex; anything else means 1 (default 1)\n"
-                          "  --remove FILE         cut every line of FILE out of every phrase,\n"
-                          "                        ignoring case (the remove list)\n"
-                          "  --ignore FILE         drop phrases equal to a line of FILE, ignoring\n"
-                          "                        ASCII case and outer spaces (the ignore list)\n"
-                          "  --db PATH             database file (default Lexomander.mdb in the\n"
-                          "                        current directory; created when missing; its\n"
-                          "                        table words is emptied and refilled)\n"
-                          "  --db postgresql://USER@HOST/DB\n"
-                          "                        count on a PostgreSQL server instead (also\n"
-                          "                        postgres://; any libpq URI): table words is\n"
-                          "                        created when missing, the pass holds it in one\n"
-                          "                        transaction; the database must be UTF8, and a\n"
-                          "                        text with an unpaired surrogate is refused\n"
-                          "  --store sqlite|memory count in the database (default) or in memory,\n"
-                          "                        with the same result and no database\n"
-                          "  --format lines|tsv|json\n"
-                          "                        lines (default): exactly the lines File > Export\n"
-                          "                          Result writes, \"- 1 - _ phrase,count\", CR LF,\n"
-                          "                          in the system's code page\n"
-                          "                        tsv: phrase TAB count LF in UTF-8, with \\, TAB,\n"
-                          "                          CR and LF in a phrase written as \\\\ \\t \\r \\n\n"
-                          "                        json: a UTF-8 array of {\"phrase\": ..., \"count\": N}\n"
-                          "  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
-                          "                        wildcards, case-sensitive (default *.txt)\n"
-                          "  -q, --quiet           no progress line\n"
-                          "  -h, --help            show this text\n"
-                          "      --version         show the program's version\n"
-                          "\n"
-                          "Ctrl+C stops the analysis early: the phrases counted so far are shown,\n"
-                          "and the exit status is 130. With --store memory a corpus shows the files\n"
-                          "read whole by then (and the file being read, unless it has a UTF-8 mark,\n"
-                          "whose end alone tells whether it counts).\n"
-                          "\n"
-                          "Exit status: 0 done, 1 failure (one line on standard error) or a file\n"
-                          "that could not be read, 2 usage error, 130 stopped by Ctrl+C.\n"
-                          "\n"
-                          "Examples:\n"
-                          "  lexomander-cli --split 2 --min-count 3 --format tsv book.txt\n"
-                          "  lexomander-cli --store memory --glob '*.md' notes/ drafts/ extra.txt\n");
+    // The text options' lines come from their table, between the fixed parts.
+    const QString text
+        = QStringLiteral("Usage: lexomander-cli [OPTION]... FILE...\n"
+                         "Counts the words or phrases of FILE (- for standard input) with the same\n"
+                         "analysis and word store as Lexomander's Tools > Start, writes the ranked\n"
+                         "rows to standard output and \"Result : N\" to standard error.\n"
+                         "\n"
+                         "FILE is read like File > Open File reads it: a UTF-8 or UTF-16 byte-order\n"
+                         "mark decides the encoding, otherwise the system's code page (or the\n"
+                         "encoding --encoding names).\n"
+                         "\n"
+                         "A corpus: give any number of files and folders. A folder stands for every\n"
+                         "file under it, at any depth, whose name matches --glob (default *.txt),\n"
+                         "in path order. Each file is read on its own (its own byte-order mark) and\n"
+                         "its words are grouped into phrases on their own: a phrase never spans two\n"
+                         "files. The counts of all files are added together. A file that cannot be\n"
+                         "read is reported on standard error with its path and the run goes on\n"
+                         "(exit status 1); a file that the reading rule makes empty (a bad byte\n"
+                         "after a UTF-8 mark) adds nothing and is reported.\n"
+                         "With --store memory the files are read a piece at a time and counted in\n"
+                         "parallel on all cores: memory grows with the number of distinct phrases,\n"
+                         "not with the size of the text; the result is the same as one file after\n"
+                         "another. A single word is as long as the text makes it: an unclosed \"\n"
+                         "runs to the end of its file.\n"
+                         "While a corpus is counted, a progress line on standard error shows files,\n"
+                         "bytes, phrases per second and the time left, when standard error is a\n"
+                         "terminal.\n"
+                         "\n"
+                         "Options:\n"
+                         "  --split N             phrase size: words per phrase, 0 to 20 (default 1;\n"
+                         "                        0 and 1 both count single words)\n"
+                         "  --min-length N        shortest phrase kept, in UTF-16 code units,\n"
+                         "                        1 to 30 (default 1)\n"
+                         "  --min-count TEXT      least count shown, read like the window's field:\n"
+                         "                        decimal or $hex; anything else means 1 (default 1)\n"
+                         "  --remove FILE         cut every line of FILE out of every phrase,\n"
+                         "                        ignoring case (the remove list)\n"
+                         "  --ignore FILE         drop phrases equal to a line of FILE, ignoring\n"
+                         "                        ASCII case and outer spaces (the ignore list)\n"
+                         "  --db PATH             database file (default Lexomander.mdb in the\n"
+                         "                        current directory; created when missing; its\n"
+                         "                        table words is emptied and refilled)\n"
+                         "  --db postgresql://USER@HOST/DB\n"
+                         "                        count on a PostgreSQL server instead (also\n"
+                         "                        postgres://; any libpq URI): table words is\n"
+                         "                        created when missing, the pass holds it in one\n"
+                         "                        transaction; the database must be UTF8, and a\n"
+                         "                        text with an unpaired surrogate is refused\n"
+                         "  --store sqlite|memory count in the database (default) or in memory,\n"
+                         "                        with the same result and no database\n"
+                         "  --format lines|tsv|json\n"
+                         "                        lines (default): exactly the lines File > Export\n"
+                         "                          Result writes, \"- 1 - _ phrase,count\", CR LF,\n"
+                         "                          in the system's code page\n"
+                         "                        tsv: phrase TAB count LF in UTF-8, with \\, TAB,\n"
+                         "                          CR and LF in a phrase written as \\\\ \\t \\r \\n\n"
+                         "                        json: a UTF-8 array of {\"phrase\": ..., \"count\": N}\n"
+                         "  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
+                         "                        wildcards, case-sensitive (default *.txt)\n"
+                         "  -q, --quiet           no progress line\n"
+                         "  -h, --help            show this text\n"
+                         "      --version         show the program's version\n"
+                         "\n"
+                         "Text options (at their defaults the text is counted exactly as it is;\n"
+                         "any other setting is named on standard error before the count):\n"
+                         "@TEXT_OPTIONS@"
+                         "\n"
+                         "Ctrl+C stops the analysis early: the phrases counted so far are shown,\n"
+                         "and the exit status is 130. With --store memory a corpus shows the files\n"
+                         "read whole by then (and the file being read, unless it has a UTF-8 mark,\n"
+                         "whose end alone tells whether it counts).\n"
+                         "\n"
+                         "Exit status: 0 done, 1 failure (one line on standard error) or a file\n"
+                         "that could not be read, 2 usage error, 130 stopped by Ctrl+C.\n"
+                         "\n"
+                         "Examples:\n"
+                         "  lexomander-cli --split 2 --min-count 3 --format tsv book.txt\n"
+                         "  lexomander-cli --store memory --glob '*.md' notes/ drafts/ extra.txt\n");
+    return QString(text).replace(QStringLiteral("@TEXT_OPTIONS@"), textOptionsUsage());
 }
 
 QString versionText()

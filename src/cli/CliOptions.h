@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextOptionArguments.h"
+
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -25,6 +27,7 @@ struct CliOptions
     QString db = "Lexomander.mdb";
     OutputFormat format = OutputFormat::Lines;
     StoreKind store = StoreKind::Sqlite;
+    TextOptionSettings text; // text options and the input's encoding
 };
 
 // A command line that cannot be run; the message names what is wrong.

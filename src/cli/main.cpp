@@ -6,6 +6,7 @@
 #include "CliOptions.h"
 #include "CorpusRun.h"
 #include "Failure.h"
+#include "FileEncoding.h"
 #include "MemoryWordStore.h"
 #include "PostgresWordStore.h"
 #include "RowWriter.h"
@@ -50,28 +51,39 @@ void printLine(std::FILE *out, const QString &text)
     std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
 }
 
-// The content as File > Open File would put it into the content box.
-QString readInput(const QString &input)
+// The content as File > Open File would put it into the content box, in
+// the encoding chosen for a file without a byte-order mark.
+QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading)
 {
     if (input != u"-")
-        return normaliseLineBreaks(readTextFile(input));
+        return normaliseLineBreaks(readTextFile(input, encoding, reading));
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    return normaliseLineBreaks(decodeTextFileBytes(bytes));
+    return normaliseLineBreaks(decodeTextFileBytes(bytes, encoding, reading));
 }
 
 // A corpus goes through the streamed front end: several inputs, a folder,
 // or the memory store (whose memory then follows the distinct phrases, not
 // the text). One file with a database keeps the pass's own path.
+bool usesTextOptions(const CliOptions &options)
+{
+    return !options.text.text.isExact() || !options.text.encoding.isSystemCodePage();
+}
+
 bool isCorpusRun(const CliOptions &options)
 {
+    const bool oneFile = options.inputs.size() == 1 && (options.input == u"-" || !QFileInfo(options.input).isDir());
+    // The streamed front end counts by the exact rules only: one file with
+    // text options goes through the pass, which applies them.
+    if (oneFile && usesTextOptions(options))
+        return false;
     if (options.store == StoreKind::Memory || options.inputs.size() > 1)
         return true;
-    return options.input != u"-" && QFileInfo(options.input).isDir();
+    return !oneFile;
 }
 
 int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique_ptr<WordStore> store)
@@ -116,6 +128,11 @@ int run(const CliOptions &options)
         loadList(settings.removeList, options.removeFile);
     if (settings.useIgnoreList)
         loadList(settings.ignoreList, options.ignoreFile);
+    // Options other than the exact rules are named, so that a count never
+    // differs from the exact one without a word.
+    settings.textOptions = options.text.text;
+    if (!settings.textOptions.isExact())
+        printLine(stderr, QStringLiteral("Options : ") + settings.textOptions.summary());
 
     std::unique_ptr<WordStore> store;
     if (isCorpusRun(options)) {
@@ -133,7 +150,11 @@ int run(const CliOptions &options)
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
     RowWriter writer(options.format, stdout);
-    CliHost host(options, readInput(options.input), writer);
+    TextFileReading reading;
+    QString content = readInput(options.input, options.text.encoding, reading);
+    if (!options.text.encoding.isSystemCodePage())
+        printLine(stderr, reading.report());
+    CliHost host(options, std::move(content), writer);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
     const PassResult result = runAnalysisPass(settings, host, stopRequested, *store);
@@ -179,6 +200,14 @@ int main(int argc, char *argv[])
     if (options.version) {
         printLine(stdout, versionText());
         return 0;
+    }
+    // Several inputs or a folder are counted by the exact rules; a text option
+    // there would be silently ignored, so it is refused.
+    if (usesTextOptions(options) && isCorpusRun(options)) {
+        printLine(stderr,
+            QStringLiteral("lexomander-cli: text options and --encoding apply to one input file, "
+                           "not to a folder or several inputs"));
+        return 2;
     }
 
     static char outputBuffer[1 << 16];

@@ -148,6 +148,15 @@ QString decodeTextFileBytes(const QByteArray &bytes, const FileEncoding &encodin
     return decodeNamed(all, name, reading.clean);
 }
 
+QString readTextFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading)
+{
+    QByteArray bytes;
+    int errorCode = 0;
+    if (!platform::readFile(resolveFileNameIgnoringCase(path), bytes, errorCode))
+        throw Failure(cannotOpenFileMessage(path, errorCode));
+    return decodeTextFileBytes(bytes, encoding, reading);
+}
+
 QString readTextBoxFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading)
 {
     if (encoding.isSystemCodePage()) {
@@ -155,13 +164,8 @@ QString readTextBoxFile(const QString &path, const FileEncoding &encoding, TextF
         reading.encoding = QString::fromLatin1(ansiCodePage().name());
         return readTextBoxFile(path);
     }
-    QByteArray bytes;
-    int errorCode = 0;
-    if (!platform::readFile(resolveFileNameIgnoringCase(path), bytes, errorCode))
-        throw Failure(cannotOpenFileMessage(path, errorCode));
     TextFileReading how;
-    const QString raw = decodeTextFileBytes(bytes, encoding, how);
-    bytes.clear();
+    const QString raw = readTextFile(path, encoding, how);
     if (upToNul(raw).size() > textBoxCapacity())
         throw Failure(QStringLiteral("Text exceeds memo capacity"));
     QString text = normaliseLineBreaks(raw);

@@ -63,6 +63,10 @@ struct TextFileReading
 // decodeTextFileBytes exactly.
 QString decodeTextFileBytes(const QByteArray &bytes, const FileEncoding &encoding, TextFileReading &reading);
 
+// Reads a whole file like readTextFile(path), in the encoding. Throws the
+// open error on failure.
+QString readTextFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading);
+
 // Reads a file for a text box like readTextBoxFile(path), in the encoding.
 QString readTextBoxFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading);
 

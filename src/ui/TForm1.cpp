@@ -5,6 +5,7 @@
 #include "FailureHandler.h"
 #include "LogTimeStamp.h"
 #include "MakerInfo.h"
+#include "OptionsDialog.h"
 #include "ReportModel.h"
 #include "ResultExport.h"
 #include "SqliteWordStore.h"
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -54,6 +56,9 @@ TForm1::TForm1(QWidget *parent)
     BMDThread1->setFailureHandler(&m_failureHandler);
 
     connectHandlers();
+    QSettings settings;
+    m_options = lexo::loadWindowOptions(settings);
+    showOptionsInForce();
     // The start-up load; a failure ends it at that step and is logged.
     m_failureHandler.runGuarded([this] { FormCreate(); });
 }
@@ -84,6 +89,7 @@ void TForm1::connectHandlers()
     connectGuarded(EditRemoveList1, &QAction::triggered, &TForm1::EditRemoveList1Click);
     connectGuarded(EditIgnoreList1, &QAction::triggered, &TForm1::EditIgnoreList1Click);
     connectGuarded(MyBlog1, &QAction::triggered, &TForm1::MyBlog1Click);
+    connectGuarded(Options1, &QAction::triggered, &TForm1::Options1Click);
     connectGuarded(TrackBar1, &QSlider::valueChanged, &TForm1::TrackBar1Change);
     connectGuarded(TrackBar2, &QSlider::valueChanged, &TForm1::TrackBar2Change);
     Edit1->installEventFilter(this);
@@ -125,6 +131,8 @@ QString TForm1::statusPanelText(int panel) const
         return m_statusPanel0->text();
     if (panel == 1)
         return m_statusPanel1->text();
+    if (panel == 2)
+        return m_statusPanel2->text();
     return {};
 }
 
@@ -158,6 +166,7 @@ lexo::PassSettings TForm1::passSettings() const
     settings.useIgnoreList = chk2->isChecked();
     settings.removeList = m_wordLists.RemoveList;
     settings.ignoreList = m_wordLists.IgnoreList;
+    settings.textOptions = m_options.text;
     return settings;
 }
 
@@ -242,8 +251,14 @@ void TForm1::OpenFile1Click()
     add_status_log(QStringLiteral("Open File."));
     add_log(QStringLiteral("Open File."));
     // Read whole first: on failure the box keeps its text.
-    const QString text = lexo::readTextBoxFile(fileName);
+    if (m_options.encoding.isSystemCodePage()) {
+        lexo::setTextBoxText(Memo_Content, lexo::readTextBoxFile(fileName));
+        return;
+    }
+    lexo::TextFileReading reading;
+    const QString text = lexo::readTextBoxFile(fileName, m_options.encoding, reading);
     lexo::setTextBoxText(Memo_Content, text);
+    add_log(reading.report());
 }
 
 void TForm1::ExportResult1Click()
@@ -288,6 +303,8 @@ void TForm1::Start1Click()
     add_log(separatorLine);
     add_status_log(QStringLiteral("Start Processing..."));
     add_log(QStringLiteral("Start Processing..."));
+    if (!m_options.text.isExact())
+        add_log(QStringLiteral("Options : ") + m_options.text.summary());
     // The switches, the split number and the lists are locked until the run
     // ends: the run takes them as they are now. A worker holds its own copy
     // of the body, so this never touches a running one.
@@ -401,4 +418,26 @@ void TForm1::ApplicationEvents1Exception(const QString &message)
 {
     add_log(QStringLiteral("Error : ") + message);
     BMDThread1->stop();
+}
+
+// --- Options -------------------------------------------------------------
+
+void TForm1::Options1Click()
+{
+    lexo::OptionsDialog dialog(m_options, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_options = dialog.options();
+    QSettings settings;
+    lexo::saveWindowOptions(settings, m_options);
+    showOptionsInForce();
+}
+
+void TForm1::showOptionsInForce()
+{
+    // At the defaults the status bar is the rules' own: no third panel.
+    const QString text = m_options.isExact() ? QString() : QStringLiteral("Options : ") + m_options.summary();
+    m_statusPanel2->setText(text);
+    m_statusPanel2->setToolTip(text); // the panel may be narrower than its text
+    m_statusPanel2->setVisible(!m_options.isExact());
 }

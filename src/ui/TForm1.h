@@ -4,6 +4,7 @@
 #include "PassResult.h"
 #include "PassSettings.h"
 #include "ReportRow.h"
+#include "TextOptionsSettings.h"
 #include "UserPrompts.h"
 #include "WordLists.h"
 
@@ -92,6 +93,7 @@ public Q_SLOTS:
     void EditRemoveList1Click();
     void EditIgnoreList1Click();
     void MyBlog1Click();
+    void Options1Click();
     void ApplicationEvents1Exception(const QString &message);
 
 Q_SIGNALS:
@@ -148,6 +150,8 @@ private:
     QAction *N2 = nullptr;
     QAction *EditRemoveList1 = nullptr;
     QAction *EditIgnoreList1 = nullptr;
+    QAction *N4 = nullptr;
+    QAction *Options1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *MyBlog1 = nullptr;
 
@@ -156,6 +160,7 @@ private:
     void connectHandlers();
     void setLockedControlsEnabled(bool enabled);
     void setReadingOrder(Qt::LayoutDirection direction);
+    void showOptionsInForce();
     template <typename Sender, typename Signal>
     void connectGuarded(Sender *sender, Signal signal, void (TForm1::*handler)());
 
@@ -163,12 +168,14 @@ private:
     lexo::ReportModel *m_report = nullptr;
     QLabel *m_statusPanel0 = nullptr;
     QLabel *m_statusPanel1 = nullptr;
+    QLabel *m_statusPanel2 = nullptr; // the options in force, shown only when any differs from the default
     QDialog *m_removeListEditor = nullptr;
     QDialog *m_ignoreListEditor = nullptr;
     lexo::FailureHandler m_failureHandler;
     lexo::WordLists m_wordLists;
     lexo::UserPrompts m_prompts;
     qint32 SplitNumber = 0;
+    lexo::WindowOptions m_options; // Tools > Options, remembered between sessions
     std::atomic_int m_minimumLength { 1 }; // TrackBar2, mirrored for the worker
     bool m_centred = false;
 };

@@ -200,12 +200,15 @@ void TForm1::createControls()
     m_statusPanel0->setAccessibleDescription(QStringLiteral("Status"));
     m_statusPanel0->setFixedWidth(750);
     m_statusPanel1 = named(new QLabel(QStringLiteral("Lexomander Beta 1")), "stat1Panel1");
-    for (QLabel *panel : { m_statusPanel0, m_statusPanel1 }) {
+    m_statusPanel2 = named(new QLabel, "stat1Panel2");
+    for (QLabel *panel : { m_statusPanel0, m_statusPanel1, m_statusPanel2 }) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setTextFormat(Qt::PlainText);
     }
+    m_statusPanel2->hide();
     stat1->addWidget(m_statusPanel0);
     stat1->addWidget(m_statusPanel1, 1); // the last panel reaches the right edge
+    stat1->addWidget(m_statusPanel2);
     setStatusBar(stat1);
     // The form's bar is 19 pixels high, but the toolkit's bar keeps 5 of them
     // above and below its panels, which would leave a framed panel too little
@@ -250,6 +253,8 @@ void TForm1::createMenus()
     N2 = separator(File1, "N2");
     EditRemoveList1 = item(File1, "EditRemoveList1", QStringLiteral("Edit Remove List"), 3);
     EditIgnoreList1 = item(File1, "EditIgnoreList1", QStringLiteral("Edit Ignore List"), 4);
+    N4 = separator(File1, "N4");
+    Options1 = item(File1, "Options1", QStringLiteral("Options..."), -1);
 
     Help1 = named(bar->addMenu(QStringLiteral("Help")), "Help1");
     MyBlog1 = item(Help1, "MyBlog1", QStringLiteral("My Blog"), 6);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeView>
@@ -21,7 +22,13 @@ namespace testing {
 // The real main window, with its controls reached the way a user's tools
 // reach them: by object name. The names below are the window's own; a
 // control that cannot be found ends the test program at once.
-class MainWindowUnderTest : public TForm1
+// Settings go to the test's own place before the window reads them.
+struct IsolatedSettings
+{
+    IsolatedSettings() { QStandardPaths::setTestModeEnabled(true); }
+};
+
+class MainWindowUnderTest : private IsolatedSettings, public TForm1
 {
 public:
     MainWindowUnderTest() = default;

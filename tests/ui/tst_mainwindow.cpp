@@ -274,6 +274,8 @@ void TestMainWindow::menusAndNames()
         { "File1", "N2", "" },
         { "File1", "EditRemoveList1", "Edit Remove List" },
         { "File1", "EditIgnoreList1", "Edit Ignore List" },
+        { "File1", "N4", "" },
+        { "File1", "Options1", "Options..." },
         { "Help1", "MyBlog1", "My Blog" },
     };
     QHash<QString, QStringList> order;
@@ -286,7 +288,9 @@ void TestMainWindow::menusAndNames()
         order[QLatin1String(it.menu)] << QLatin1String(it.name);
         if (*it.caption) {
             QCOMPARE(stripAccessLetter(action->text()), QLatin1String(it.caption));
-            QVERIFY2(!action->icon().isNull(), it.name);
+            // Options... came later than the form's icon set and has none.
+            if (action != f.findChild<QAction *>(QStringLiteral("Options1")))
+                QVERIFY2(!action->icon().isNull(), it.name);
             QVERIFY(action->isEnabled());
             QVERIFY(action->shortcut().isEmpty());
         } else {

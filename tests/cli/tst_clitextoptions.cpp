@@ -1,0 +1,203 @@
+// The companion's text options and input encodings, through its real binary.
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+} // namespace
+
+class TestCliTextOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpNamesTheTextOptions();
+    void defaultsSayNothingAndCountExactly();
+    void options_data();
+    void options();
+    void optionsInForceGoToStandardError();
+    void encodingAutoReadsWindows1256();
+    void encodingThatDoesNotFitSaysSo();
+    void badValues_data();
+    void badValues();
+
+private:
+    Run run(const QStringList &arguments);
+    void writeFile(const QString &name, const QByteArray &bytes);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestCliTextOptions::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestCliTextOptions::cleanup()
+{
+    m_dir.reset();
+}
+
+Run TestCliTextOptions::run(const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(
+        QStringLiteral(LEXO_CLI_PATH), QStringList { QStringLiteral("--store"), QStringLiteral("memory") } + arguments);
+    Run result;
+    if (!process.waitForStarted(30000))
+        return result;
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void TestCliTextOptions::writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_dir->filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TestCliTextOptions::helpNamesTheTextOptions()
+{
+    const Run r = run({ QStringLiteral("--help") });
+    QCOMPARE(r.exitCode, 0);
+    for (const char *option : { "--normalize", "--alef-maksura", "--teh-marbuta", "--diacritics", "--zwnj",
+             "--strip-punctuation", "--fold-case", "--ngrams", "--encoding" })
+        QVERIFY2(r.out.contains(option), option);
+}
+
+void TestCliTextOptions::defaultsSayNothingAndCountExactly()
+{
+    writeFile(QStringLiteral("a.txt"), QStringLiteral("كتاب کتاب Book book").toUtf8());
+    const Run r = run({ QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("a.txt") });
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QByteArray("Result : 4\n"));
+    QCOMPARE(r.out.count('\n'), 4);
+}
+
+void TestCliTextOptions::options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tsv");
+
+    QTest::newRow("persian") << QStringList { "--normalize", "persian" } << QStringLiteral("كتاب کتاب يك")
+                             << QStringLiteral("کتاب\t2\nیک\t1\n");
+    QTest::newRow("arabic, teh marbuta kept")
+        << QStringList { "--normalize=arabic", "--teh-marbuta", "keep" } << QStringLiteral("مدرسة إلى الى")
+        << QStringLiteral("الي\t2\nمدرسة\t1\n");
+    QTest::newRow("diacritics") << QStringList { "--diacritics", "remove" } << QStringLiteral("كِتَاب كتاب")
+                                << QStringLiteral("كتاب\t2\n");
+    QTest::newRow("zwnj as a space") << QStringList { "--zwnj", "space" } << QStringLiteral("کتاب\u200Cها ها")
+                                     << QStringLiteral("ها\t2\nکتاب\t1\n");
+    QTest::newRow("fold case") << QStringList { "--fold-case" } << QStringLiteral("Straße STRASSE")
+                               << QStringLiteral("strasse\t2\n");
+    QTest::newRow("strip punctuation") << QStringList { "--strip-punctuation" } << QStringLiteral("«سلام» سلام، !")
+                                       << QStringLiteral("سلام\t2\n");
+    QTest::newRow("sliding bigrams") << QStringList { "--split", "2", "--ngrams", "sliding" }
+                                     << QStringLiteral("a b a b") << QStringLiteral("a b\t2\nb a\t1\n");
+    QTest::newRow("groups, the default") << QStringList { "--split", "2", "--ngrams", "groups" }
+                                         << QStringLiteral("a b a b") << QStringLiteral("a b\t2\n");
+}
+
+void TestCliTextOptions::options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+    QFETCH(QString, tsv);
+    writeFile(QStringLiteral("a.txt"), text.toUtf8());
+    const Run r
+        = run(arguments + QStringList { QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("a.txt") });
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(QString::fromUtf8(r.out), tsv);
+}
+
+void TestCliTextOptions::optionsInForceGoToStandardError()
+{
+    writeFile(QStringLiteral("a.txt"), "a b");
+    const Run r = run({ QStringLiteral("--normalize"), QStringLiteral("persian"), QStringLiteral("--ngrams"),
+        QStringLiteral("sliding"), QStringLiteral("a.txt") });
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.startsWith("Options : normalize persian, ngrams sliding\n"), r.err.constData());
+}
+
+void TestCliTextOptions::encodingAutoReadsWindows1256()
+{
+    const QString iconv = QStandardPaths::findExecutable(QStringLiteral("iconv"));
+    if (iconv.isEmpty())
+        QSKIP("no iconv here");
+    QFile source(QStringLiteral(LEXO_TEST_DATA_DIR "/udhr-fa.txt"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    // Windows-1256 has no FARSI YEH: Persian in it carries ARABIC LETTER YEH.
+    const QString persian = QString::fromUtf8(source.readAll()).replace(QChar(0x06CC), QChar(0x064A));
+    writeFile(QStringLiteral("fa.utf8"), persian.toUtf8());
+    QProcess convert;
+    convert.setWorkingDirectory(m_dir->path());
+    convert.setStandardOutputFile(m_dir->filePath(QStringLiteral("fa.txt")));
+    convert.start(iconv, { "-f", "UTF-8", "-t", "WINDOWS-1256", "fa.utf8" });
+    QVERIFY(convert.waitForFinished(30000) && convert.exitCode() == 0);
+
+    const Run r = run({ QStringLiteral("--encoding"), QStringLiteral("auto"), QStringLiteral("--normalize"),
+        QStringLiteral("persian"), QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("fa.txt") });
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains("Encoding : windows-1256 (detected, "), r.err.constData());
+    // Persian letters, once normalised: FARSI YEH and KEHEH.
+    QVERIFY(QString::fromUtf8(r.out).contains(QStringLiteral("حقوق\t")));
+    QVERIFY(QString::fromUtf8(r.out).contains(QStringLiteral("\nیکدیگر\t1\n")));
+}
+
+void TestCliTextOptions::encodingThatDoesNotFitSaysSo()
+{
+    writeFile(QStringLiteral("a.txt"), "\xDD\x98 ok");
+    const Run r = run({ QStringLiteral("--encoding"), QStringLiteral("ISO-8859-6"), QStringLiteral("a.txt") });
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains("Some bytes are not valid ISO-8859-6 and were replaced by U+FFFD."), r.err.constData());
+}
+
+void TestCliTextOptions::badValues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("normalize") << QStringList { "--normalize", "urdu" } << QByteArray("--normalize");
+    QTest::newRow("diacritics") << QStringList { "--diacritics", "drop" } << QByteArray("--diacritics");
+    QTest::newRow("zwnj") << QStringList { "--zwnj", "join" } << QByteArray("--zwnj");
+    QTest::newRow("ngrams") << QStringList { "--ngrams", "overlap" } << QByteArray("--ngrams");
+    QTest::newRow("alef maksura") << QStringList { "--alef-maksura", "heh" } << QByteArray("--alef-maksura");
+    QTest::newRow("encoding") << QStringList { "--encoding", "no-such-encoding" } << QByteArray("--encoding");
+}
+
+void TestCliTextOptions::badValues()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    writeFile(QStringLiteral("a.txt"), "a");
+    const Run r = run(arguments + QStringList { QStringLiteral("a.txt") });
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.startsWith("lexomander-cli: ") && r.err.contains(message), r.err.constData());
+}
+
+QTEST_GUILESS_MAIN(TestCliTextOptions)
+#include "tst_clitextoptions.moc"

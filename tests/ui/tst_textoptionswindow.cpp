@@ -1,0 +1,236 @@
+// Tools > Options in the real main window: the dialog, the third status
+// panel, the run's log line, the remembered settings and Open File's encoding.
+
+#include "BackgroundThread.h"
+#include "MainWindowUnderTest.h"
+#include "OptionsDialog.h"
+#include "TestFiles.h"
+#include "UserPrompts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using namespace lexo;
+using Window = testing::MainWindowUnderTest;
+
+class TestTextOptionsWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void optionsComeLastInTheToolsMenu();
+    void defaultsAddNothing();
+    void optionsChangeTheRunAndSaySo();
+    void optionsAreRemembered();
+    void cancelChangesNothing();
+    void openFileReadsTheChosenEncodingAndLogsIt();
+
+private:
+    Window &form();
+    QStringList logMessages() const;
+    void startRunAndWait();
+    // Opens Tools > Options, lets `edit` set the dialog, and presses OK (or
+    // Cancel).
+    void editOptions(const std::function<void(QDialog &)> &edit, bool accept = true);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Window> m_form;
+    QString m_oldDir;
+};
+
+namespace {
+
+void choose(QDialog &dialog, const char *box, const QString &word)
+{
+    auto *combo = dialog.findChild<QComboBox *>(QLatin1String(box));
+    QVERIFY(combo);
+    const int index = combo->findData(word);
+    QVERIFY2(index >= 0, qPrintable(word));
+    combo->setCurrentIndex(index);
+}
+
+} // namespace
+
+void TestTextOptionsWindow::init()
+{
+    m_oldDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(testing::writeBytes(QStringLiteral("removelist.list"), {}));
+    QVERIFY(testing::writeBytes(QStringLiteral("ignorelist.list"), {}));
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+}
+
+void TestTextOptionsWindow::cleanup()
+{
+    if (m_form)
+        m_form->shutdownWorker();
+    m_form.reset();
+    QSettings().clear();
+    QDir::setCurrent(m_oldDir);
+    m_dir.reset();
+}
+
+Window &TestTextOptionsWindow::form()
+{
+    if (!m_form)
+        m_form = std::make_unique<Window>();
+    return *m_form;
+}
+
+QStringList TestTextOptionsWindow::logMessages() const
+{
+    QStringList messages;
+    const QString text = m_form->Memo_Log->toPlainText();
+    if (!text.isEmpty())
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            messages << line.mid(15);
+    return messages;
+}
+
+void TestTextOptionsWindow::startRunAndWait()
+{
+    form().Start1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(form().Start1->isEnabled(), 60000);
+    QVERIFY(!form().backgroundThread()->isRunning());
+}
+
+void TestTextOptionsWindow::editOptions(const std::function<void(QDialog &)> &edit, bool accept)
+{
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"OptionsDialog")
+            return;
+        seen = true;
+        edit(*dialog);
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("optionsButtons"));
+        buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    auto *options = form().findChild<QAction *>(QStringLiteral("Options1"));
+    QVERIFY(options);
+    options->trigger();
+    QVERIFY(seen);
+}
+
+void TestTextOptionsWindow::optionsComeLastInTheToolsMenu()
+{
+    const QList<QAction *> actions = form().File1->actions();
+    QVERIFY(actions.size() >= 2);
+    QCOMPARE(actions.last()->objectName(), QStringLiteral("Options1"));
+    QVERIFY(actions.at(actions.size() - 2)->isSeparator());
+    QVERIFY(actions.indexOf(form().EditIgnoreList1) < actions.size() - 2);
+    QVERIFY(actions.last()->text().contains(QStringLiteral("Options")));
+}
+
+void TestTextOptionsWindow::defaultsAddNothing()
+{
+    Window &f = form();
+    auto *panel = f.findChild<QLabel *>(QStringLiteral("stat1Panel2"));
+    QVERIFY(panel);
+    QVERIFY(panel->isHidden());
+    f.Memo_Content->setPlainText(QStringLiteral("كتاب کتاب"));
+    startRunAndWait();
+    for (const QString &line : logMessages())
+        QVERIFY2(!line.startsWith(QStringLiteral("Options")), qPrintable(line));
+    QCOMPARE(f.rows().size(), 2);
+}
+
+void TestTextOptionsWindow::optionsChangeTheRunAndSaySo()
+{
+    Window &f = form();
+    editOptions([](QDialog &dialog) {
+        choose(dialog, "cmbNormalize", QStringLiteral("persian"));
+        choose(dialog, "cmbNgrams", QStringLiteral("sliding"));
+    });
+    auto *panel = f.findChild<QLabel *>(QStringLiteral("stat1Panel2"));
+    QVERIFY(!panel->isHidden());
+    QCOMPARE(f.statusPanelText(2), QStringLiteral("Options : normalize persian, ngrams sliding"));
+
+    f.TrackBar1->setValue(2);
+    // Typed with an Arabic keyboard, then with a Persian one.
+    f.Memo_Content->setPlainText(QStringLiteral("يك كتاب یک کتاب"));
+    startRunAndWait();
+    const QStringList log = logMessages();
+    const qsizetype start = log.indexOf(QStringLiteral("Start Processing..."));
+    QVERIFY(start >= 0);
+    QCOMPARE(log.value(start + 1), QStringLiteral("Options : normalize persian, ngrams sliding"));
+    ReportRows expected { { QStringLiteral("- 1 -"), QStringLiteral("یک کتاب"), QStringLiteral("2") },
+        { QStringLiteral("- 2 -"), QStringLiteral("کتاب یک"), QStringLiteral("1") } };
+    QCOMPARE(f.rows().size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(f.rows().at(i).phrase, expected.at(i).phrase);
+        QCOMPARE(f.rows().at(i).count, expected.at(i).count);
+    }
+}
+
+void TestTextOptionsWindow::optionsAreRemembered()
+{
+    editOptions([](QDialog &dialog) {
+        choose(dialog, "cmbZwnj", QStringLiteral("space"));
+        choose(dialog, "cmbEncoding", QStringLiteral("auto"));
+    });
+    QCOMPARE(form().statusPanelText(2), QStringLiteral("Options : zwnj space, encoding auto"));
+    m_form->shutdownWorker();
+    m_form.reset();
+    QCOMPARE(form().statusPanelText(2), QStringLiteral("Options : zwnj space, encoding auto"));
+
+    // Back to the defaults: the panel goes and nothing is logged.
+    editOptions([](QDialog &dialog) {
+        auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("optionsButtons"));
+        buttons->button(QDialogButtonBox::RestoreDefaults)->click();
+    });
+    QVERIFY(form().findChild<QLabel *>(QStringLiteral("stat1Panel2"))->isHidden());
+    m_form->shutdownWorker();
+    m_form.reset();
+    QVERIFY(form().findChild<QLabel *>(QStringLiteral("stat1Panel2"))->isHidden());
+}
+
+void TestTextOptionsWindow::cancelChangesNothing()
+{
+    editOptions([](QDialog &dialog) { choose(dialog, "cmbNormalize", QStringLiteral("arabic")); }, false);
+    QVERIFY(form().findChild<QLabel *>(QStringLiteral("stat1Panel2"))->isHidden());
+    QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+void TestTextOptionsWindow::openFileReadsTheChosenEncodingAndLogsIt()
+{
+    const QString iconv = QStandardPaths::findExecutable(QStringLiteral("iconv"));
+    if (iconv.isEmpty())
+        QSKIP("no iconv here");
+    QFile source(QStringLiteral(LEXO_TEST_DATA_DIR "/udhr-ar.txt"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString arabic = QString::fromUtf8(source.readAll());
+    QProcess convert;
+    convert.setStandardOutputFile(QDir::current().absoluteFilePath(QStringLiteral("ar.txt")));
+    convert.start(iconv, { "-f", "UTF-8", "-t", "WINDOWS-1256", QFileInfo(source).absoluteFilePath() });
+    QVERIFY(convert.waitForFinished(30000) && convert.exitCode() == 0);
+
+    Window &f = form();
+    editOptions([](QDialog &dialog) { choose(dialog, "cmbEncoding", QStringLiteral("auto")); });
+    f.userPrompts().setNextFileName(QDir::current().absoluteFilePath(QStringLiteral("ar.txt")));
+    f.OpenFile1->trigger();
+    QCOMPARE(f.contentText(), QString(arabic).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    const QStringList log = logMessages();
+    QCOMPARE(log.value(log.size() - 2), QStringLiteral("Open File."));
+    QVERIFY2(log.last().startsWith(QStringLiteral("Encoding : windows-1256 (detected, ")), qPrintable(log.last()));
+}
+
+QTEST_MAIN(TestTextOptionsWindow)
+#include "tst_textoptionswindow.moc"
