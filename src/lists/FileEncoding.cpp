@@ -150,11 +150,7 @@ QString decodeTextFileBytes(const QByteArray &bytes, const FileEncoding &encodin
 
 QString readTextFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading)
 {
-    QByteArray bytes;
-    int errorCode = 0;
-    if (!platform::readFile(resolveFileNameIgnoringCase(path), bytes, errorCode))
-        throw Failure(cannotOpenFileMessage(path, errorCode));
-    return decodeTextFileBytes(bytes, encoding, reading);
+    return decodeTextFileBytes(readRegularFileBytes(path), encoding, reading);
 }
 
 QString readTextBoxFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading)
@@ -165,7 +161,7 @@ QString readTextBoxFile(const QString &path, const FileEncoding &encoding, TextF
         return readTextBoxFile(path);
     }
     TextFileReading how;
-    const QString raw = readTextFile(path, encoding, how);
+    const QString raw = decodeTextFileBytes(readRegularFileBytes(path, true), encoding, how);
     if (upToNul(raw).size() > textBoxCapacity())
         throw Failure(QStringLiteral("Text exceeds memo capacity"));
     QString text = normaliseLineBreaks(raw);

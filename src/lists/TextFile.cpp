@@ -206,7 +206,7 @@ QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes)
 
 namespace {
 
-QString readLimited(const QString &path, DecodingNotes *notes, const platform::ByteLimit &limit)
+QByteArray readBytesLimited(const QString &path, const platform::ByteLimit &limit)
 {
     QByteArray bytes;
     const auto outcome = platform::readRegularFile(resolveFileNameIgnoringCase(path), bytes, limit);
@@ -221,10 +221,32 @@ QString readLimited(const QString &path, DecodingNotes *notes, const platform::B
     case platform::ReadOutcome::TooLarge:
         throw Failure(textTooLargeMessage());
     }
-    return decodeTextFileBytes(bytes, notes);
+    return bytes;
+}
+
+QString readLimited(const QString &path, DecodingNotes *notes, const platform::ByteLimit &limit)
+{
+    return decodeTextFileBytes(readBytesLimited(path, limit), notes);
+}
+
+// The fewest code units the file's bytes can decode to: two bytes a unit
+// after a UTF-16 mark (an odd last byte ignored), otherwise three (the
+// longest UTF-8 sequence for one unit) after a mark of at most three.
+platform::ByteLimit textBoxByteLimit()
+{
+    const qint64 capacity = textBoxCapacity();
+    return [capacity](QByteArrayView head) {
+        const bool utf16 = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+        return utf16 ? 2 + 2 * capacity + 1 : 3 + 3 * capacity + 2;
+    };
 }
 
 } // namespace
+
+QByteArray readRegularFileBytes(const QString &path, bool forTextBox)
+{
+    return readBytesLimited(path, forTextBox ? textBoxByteLimit() : platform::ByteLimit());
+}
 
 QString readTextFile(const QString &path, DecodingNotes *notes)
 {
@@ -313,14 +335,7 @@ qsizetype textBoxCapacity()
 
 QString readTextBoxFile(const QString &path, DecodingNotes *notes)
 {
-    // The fewest code units the file's bytes can decode to: two bytes a unit
-    // after a UTF-16 mark (an odd last byte ignored), otherwise three (the
-    // longest UTF-8 sequence for one unit) after a mark of at most three.
-    const qint64 capacity = textBoxCapacity();
-    const QString raw = readLimited(path, notes, [capacity](QByteArrayView head) {
-        const bool utf16 = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
-        return utf16 ? 2 + 2 * capacity + 1 : 3 + 3 * capacity + 2;
-    });
+    const QString raw = readLimited(path, notes, textBoxByteLimit());
     // Normalising only ever lengthens the text: refuse an oversized one
     // before doubling its memory.
     if (upToNul(raw).size() > textBoxCapacity())

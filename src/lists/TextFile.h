@@ -42,6 +42,10 @@ QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes = null
 // Reads a whole regular file and decodes it. Throws the open error on
 // failure; a pipe, a device or a socket is refused with it too, unread.
 QString readTextFile(const QString &path, DecodingNotes *notes = nullptr);
+// The bytes of a file, refused as readTextFile refuses it (only regular files,
+// without blocking). forTextBox also refuses, from its size alone, a file too
+// large for a text box in any encoding.
+QByteArray readRegularFileBytes(const QString &path, bool forTextBox = false);
 
 // The lines that make decoding notes visible, each naming the file (its full
 // path; an empty path stands for standard input): "Cannot decode file ..."
