@@ -31,6 +31,8 @@ private slots:
     void options_data();
     void options();
     void optionsInForceGoToStandardError();
+    void corpusRefusesTextOptions_data();
+    void corpusRefusesTextOptions();
     void encodingAutoReadsWindows1256();
     void encodingThatDoesNotFitSaysSo();
     void badValues_data();
@@ -141,6 +143,27 @@ void TestCliTextOptions::optionsInForceGoToStandardError()
         QStringLiteral("sliding"), QStringLiteral("a.txt") });
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.err.startsWith("Options : normalize persian, ngrams sliding\n"), r.err.constData());
+}
+
+// The streamed corpus path counts by the exact rules; a text option there
+// must be refused rather than silently ignored.
+void TestCliTextOptions::corpusRefusesTextOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("two files") << QStringList { "--normalize", "persian", "a.txt", "b.txt" };
+    QTest::newRow("a folder") << QStringList { "--fold-case", "." };
+    QTest::newRow("an encoding, two files") << QStringList { "--encoding", "windows-1256", "a.txt", "b.txt" };
+}
+
+void TestCliTextOptions::corpusRefusesTextOptions()
+{
+    QFETCH(QStringList, arguments);
+    writeFile(QStringLiteral("a.txt"), "a b");
+    writeFile(QStringLiteral("b.txt"), "c d");
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains("text options and --encoding apply to one input file"), r.err.constData());
+    QVERIFY(r.out.isEmpty());
 }
 
 void TestCliTextOptions::encodingAutoReadsWindows1256()
