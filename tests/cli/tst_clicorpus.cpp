@@ -2,6 +2,8 @@
 // time, counted in parallel with the memory store and file after file with
 // the database, always with the same bytes out.
 
+#include "CliProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,13 +14,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 QByteArray withUtf8Mark(const QString &text)
 {
@@ -69,20 +64,7 @@ void TestCliCorpus::cleanup()
 
 Run TestCliCorpus::run(const QStringList &arguments, const QByteArray &input)
 {
-    QProcess process;
-    process.setWorkingDirectory(m_dir->path());
-    process.start(QStringLiteral(LEXO_CLI_PATH), arguments);
-    Run result;
-    if (!process.waitForStarted(30000))
-        return result;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runCli(m_dir->path(), arguments, input);
 }
 
 void TestCliCorpus::writeFile(const QString &name, const QByteArray &bytes)

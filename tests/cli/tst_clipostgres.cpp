@@ -1,6 +1,7 @@
 // lexomander-cli with --db postgresql://... against a real server: the same
 // bytes as with the SQLite file, and failures that name the server.
 
+#include "CliProcess.h"
 #include "PostgresServer.h"
 
 #include <QDir>
@@ -14,13 +15,6 @@ using testing::PostgresServer;
 using testing::PostgresSession;
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 } // namespace
 
@@ -64,19 +58,7 @@ void TestCliPostgres::cleanup()
 
 Run TestCliPostgres::run(const QStringList &arguments)
 {
-    QProcess process;
-    process.setWorkingDirectory(m_dir->path());
-    process.start(QStringLiteral(LEXO_CLI_PATH), arguments);
-    Run result;
-    if (!process.waitForStarted(30000))
-        return result;
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runCli(m_dir->path(), arguments);
 }
 
 void TestCliPostgres::sameBytesAsSqlite_data()
