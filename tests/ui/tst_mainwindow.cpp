@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sqlite3.h>
 
 using Window = testing::MainWindowUnderTest;
 
@@ -82,6 +83,29 @@ void typeText(QWidget *widget, const QString &text)
         QApplication::sendEvent(widget, &release);
     }
 }
+
+// Holds the word store's file in this folder: a pass started meanwhile waits
+// for it after reading the content, so the pass is surely still running when
+// the test acts. Letting go is the destructor's job.
+class StoreHeld
+{
+public:
+    StoreHeld()
+    {
+        QVERIFY(sqlite3_open("Lexomander.mdb", &m_db) == SQLITE_OK);
+        QVERIFY(sqlite3_exec(m_db, "begin exclusive", nullptr, nullptr, nullptr) == SQLITE_OK);
+    }
+    ~StoreHeld()
+    {
+        sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+    StoreHeld(const StoreHeld &) = delete;
+    StoreHeld &operator=(const StoreHeld &) = delete;
+
+private:
+    sqlite3 *m_db = nullptr;
+};
 
 QString stripAccessLetter(QString text)
 {
@@ -545,7 +569,8 @@ void TestMainWindow::storeFailureIsMadeKnown()
 void TestMainWindow::exitDuringRunWaitsWithoutCompletionLines()
 {
     Window &f = form();
-    lexo::setTextBoxText(f.Memo_Content, distinctWords(20000));
+    lexo::setTextBoxText(f.Memo_Content, distinctWords(50));
+    const StoreHeld held; // the pass cannot end on its own before the test acts
     bool passStarted = false;
     connect(&f, &TForm1::contentRead, this, [&] { passStarted = true; });
     f.Start1->trigger();
@@ -578,7 +603,8 @@ void TestMainWindow::closeBoxDuringRunAsksNothingAndWaits()
 {
     Window &f = form();
     f.show();
-    lexo::setTextBoxText(f.Memo_Content, distinctWords(20000));
+    lexo::setTextBoxText(f.Memo_Content, distinctWords(50));
+    const StoreHeld held; // the pass cannot end on its own before the test acts
     bool passStarted = false;
     connect(&f, &TForm1::contentRead, this, [&] { passStarted = true; });
     f.Start1->trigger();
