@@ -253,6 +253,27 @@ QString readTextFile(const QString &path, DecodingNotes *notes)
     return readLimited(path, notes, {});
 }
 
+QStringList decodingLogLines(const QString &path, const DecodingNotes &notes)
+{
+    QStringList lines;
+    if (notes.invalidUtf8AfterMark)
+        lines << QStringLiteral("Error : ") + undecodableFileMessage(path);
+    if (notes.replacedBytes > 0)
+        lines << QStringLiteral("Warning : ") + replacedBytesMessage(path, notes.replacedBytes);
+    return lines;
+}
+
+bool holdsUndecodableText(const QString &path)
+{
+    QByteArray bytes;
+    const auto outcome = platform::readRegularFile(resolveFileNameIgnoringCase(path), bytes);
+    if (outcome.status != platform::ReadOutcome::Read)
+        return false;
+    DecodingNotes notes;
+    decodeTextFileBytes(bytes, &notes);
+    return notes.invalidUtf8AfterMark;
+}
+
 QStringList splitLines(QStringView text)
 {
     QStringList lines;

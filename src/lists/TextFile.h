@@ -52,6 +52,13 @@ QByteArray readRegularFileBytes(const QString &path, bool forTextBox = false);
 // for invalid UTF-8 after the mark, and the count of replaced bytes.
 QString undecodableFileMessage(const QString &path);
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes);
+// The event-log lines for a file's notes, none when there is nothing to tell:
+// "Error : " and the undecodable message, "Warning : " and the replaced bytes.
+QStringList decodingLogLines(const QString &path, const DecodingNotes &notes);
+
+// Whether path is a readable file whose bytes after a UTF-8 mark are not
+// valid UTF-8: it reads as empty, so replacing it loses what it holds.
+bool holdsUndecodableText(const QString &path);
 
 // Line-splitting rule: entries end at CR, LF or CR LF; the text ends at its
 // first U+0000; a final line end adds no entry.

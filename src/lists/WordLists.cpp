@@ -29,10 +29,10 @@ QString listText(const QStringList &list)
     return joinLines(list);
 }
 
-void loadList(QStringList &list, const QString &path)
+void loadList(QStringList &list, const QString &path, DecodingNotes *notes)
 {
     // Read first: a failure leaves the list as it was.
-    const QString text = readTextFile(path);
+    const QString text = readTextFile(path, notes);
     setListText(list, text);
 }
 
@@ -41,12 +41,18 @@ void saveList(const QStringList &list, const QString &path)
     writeTextFile(path, listText(list));
 }
 
-void WordLists::loadAtStartup()
+void WordLists::loadAtStartup(const DecodingReport &report)
 {
     RemoveList.clear();
     IgnoreList.clear();
-    loadList(RemoveList, pathInCurrentDirectory(removeListReadName()));
-    loadList(IgnoreList, pathInCurrentDirectory(ignoreListReadName()));
+    const auto load = [&report](QStringList &list, const QString &path) {
+        DecodingNotes notes;
+        loadList(list, path, &notes);
+        if (report && (notes.invalidUtf8AfterMark || notes.replacedBytes > 0))
+            report(path, notes);
+    };
+    load(RemoveList, pathInCurrentDirectory(removeListReadName()));
+    load(IgnoreList, pathInCurrentDirectory(ignoreListReadName()));
 }
 
 } // namespace lexo

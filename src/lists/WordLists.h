@@ -2,8 +2,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace lexo {
+
+struct DecodingNotes;
+
+// Told about each file whose decoding found something the text does not
+// show (see DecodingNotes), as soon as that file has been read.
+using DecodingReport = std::function<void(const QString &path, const DecodingNotes &notes)>;
 
 // The remove list and the ignore list: ordered, duplicates and empty entries
 // kept, entries exactly as read. The program's window owns the one instance
@@ -15,8 +22,9 @@ struct WordLists
 
     // The start-up load: empty both lists, load removelist.list then
     // ignorelist.list from the current directory. Throws at the failing step,
-    // so the later steps do not run.
-    void loadAtStartup();
+    // so the later steps do not run; a file that reads as empty because it
+    // could not be decoded is no failure, and goes to report instead.
+    void loadAtStartup(const DecodingReport &report = {});
 };
 
 // File names: read at start-up and when an editor opens; written by Save.
@@ -45,7 +53,7 @@ void setListText(QStringList &list, QStringView text);
 QString listText(const QStringList &list);
 
 // Load replaces the whole list or throws and leaves it as it was.
-void loadList(QStringList &list, const QString &path);
+void loadList(QStringList &list, const QString &path, DecodingNotes *notes = nullptr);
 void saveList(const QStringList &list, const QString &path);
 
 } // namespace lexo

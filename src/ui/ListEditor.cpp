@@ -4,8 +4,11 @@
 #include "StringRules.h"
 #include "TextBoxText.h"
 #include "TextFile.h"
+#include "UserPrompts.h"
 #include "WordLists.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -113,7 +116,10 @@ void TListEditor::showEvent(QShowEvent *event)
 void TListEditor::FormShow()
 {
     const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.readName));
-    setMemoText(lexo::readTextBoxFile(path));
+    lexo::DecodingNotes notes;
+    setMemoText(lexo::readTextBoxFile(path, &notes));
+    for (const QString &line : lexo::decodingLogLines(path, notes))
+        Q_EMIT logLine(line);
 }
 
 void TListEditor::Button1Click()
@@ -123,6 +129,15 @@ void TListEditor::Button1Click()
     // A failed write ends the handler here: the window stays open, and the
     // list follows the box when it closes.
     const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.saveName));
+    // A list file that could not be decoded showed as an empty box: saving
+    // would put the box's text in place of entries the user never saw. Ask;
+    // on No the window stays open and the file is left as it is.
+    if (lexo::holdsUndecodableText(path)
+        && !lexo::UserPrompts::confirm(this,
+            QStringLiteral("The file \"%1\" could not be read: the bytes after its UTF-8 mark are not valid "
+                           "UTF-8. Replace it with this list ?")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))))
+        return;
     lexo::writeTextBoxFile(path, lowered);
     close();
 }

@@ -43,6 +43,11 @@ public:
 
     void setVisible(bool visible) override;
 
+Q_SIGNALS:
+    // A line for the main window's event log: what reading the list file
+    // found that the box alone does not show.
+    void logLine(const QString &line);
+
 public Q_SLOTS:
     void FormShow();
     void Button1Click();

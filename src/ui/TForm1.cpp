@@ -3,6 +3,7 @@
 #include "AnalysisPass.h"
 #include "BackgroundThread.h"
 #include "FailureHandler.h"
+#include "ListEditor.h"
 #include "LogTimeStamp.h"
 #include "MakerInfo.h"
 #include "OptionsDialog.h"
@@ -100,6 +101,9 @@ void TForm1::setListEditors(QDialog *removeListEditor, QDialog *ignoreListEditor
 {
     m_removeListEditor = removeListEditor;
     m_ignoreListEditor = ignoreListEditor;
+    for (QDialog *editor : { removeListEditor, ignoreListEditor })
+        if (auto *listEditor = qobject_cast<TListEditor *>(editor))
+            connect(listEditor, &TListEditor::logLine, this, &TForm1::add_log);
 }
 
 void TForm1::shutdownWorker()
@@ -174,7 +178,12 @@ lexo::PassSettings TForm1::passSettings() const
 
 void TForm1::FormCreate()
 {
-    m_wordLists.loadAtStartup();
+    // A list that reads as empty because it could not be decoded is logged
+    // and the load goes on: only a file that cannot be opened ends it.
+    m_wordLists.loadAtStartup([this](const QString &path, const lexo::DecodingNotes &notes) {
+        for (const QString &line : lexo::decodingLogLines(path, notes))
+            add_log(line);
+    });
     SplitNumber = 1; // only once both lists have loaded
 }
 
@@ -252,7 +261,11 @@ void TForm1::OpenFile1Click()
     add_log(QStringLiteral("Open File."));
     // Read whole first: on failure the box keeps its text.
     if (m_options.encoding.isSystemCodePage()) {
-        lexo::setTextBoxText(Memo_Content, lexo::readTextBoxFile(fileName));
+        lexo::DecodingNotes notes;
+        const QString text = lexo::readTextBoxFile(fileName, &notes);
+        lexo::setTextBoxText(Memo_Content, text);
+        for (const QString &line : lexo::decodingLogLines(fileName, notes))
+            add_log(line);
         return;
     }
     lexo::TextFileReading reading;

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void editListThroughMenu_data();
     void editListThroughMenu();
     void openingWithMissingFileLogsAndStillOpens();
+    void saveAsksBeforeReplacingAnUndecodableList();
     void savedIgnoreListShapesNextRunAndExport();
     void cancelledExportLeavesLogAndStatus();
     void failedExportDuringRunStopsPass();
@@ -258,6 +259,55 @@ void TestListAndExportCommands::failedExportDuringRunStopsPass()
         log.at(3).startsWith(QStringLiteral("Error : Cannot create file \"%1\". ").arg(chosen)), qPrintable(log.at(3)));
     QCOMPARE(log.mid(4), (QStringList { terminatedLine, "Result : 0", complete, separatorLine }));
     QVERIFY(!QFileInfo::exists(QStringLiteral("no such folder")));
+}
+
+void TestListAndExportCommands::saveAsksBeforeReplacingAnUndecodableList()
+{
+    // One bad byte after the mark: the list reads as empty. Saving what the
+    // box then shows would put it in place of entries the user never saw.
+    const QByteArray unreadable("\xEF\xBB\xBF"
+                                "first\r\nsecond\xFF\r\n");
+    writeBytes(QStringLiteral("removelist.list"), unreadable);
+    createWindows();
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("removelist.list"));
+    const QString decodeError = QStringLiteral(
+        "Error : Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid UTF-8, so it reads as empty")
+                                    .arg(path);
+    // At start-up too, and the load went on with the ignore list.
+    QCOMPARE(logMessages(), QStringList { decodeError });
+    QCOMPARE(m_form1->splitNumber(), 1);
+
+    QString shown = QStringLiteral("<not shown>");
+    whileModal(m_form2, [&] {
+        auto *memo = m_form2->findChild<QPlainTextEdit *>(QStringLiteral("Memo_Remove"));
+        shown = memo->toPlainText();
+        memo->setPlainText(QStringLiteral("New"));
+        auto *save = m_form2->findChild<QPushButton *>(QStringLiteral("Button1"));
+        // No: the file stays, and so does the window.
+        UserPrompts::setNextConfirmAnswer(false);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(UserPrompts::questionsAsked(), 1);
+        QVERIFY(m_form2->isVisible());
+        QCOMPARE(readBytes(QStringLiteral("removelist.list")), unreadable);
+        // Yes: replaced, knowingly.
+        UserPrompts::setNextConfirmAnswer(true);
+        QTest::mouseClick(save, Qt::LeftButton);
+    });
+    m_form1->EditRemoveList1->trigger();
+
+    QCOMPARE(shown, QString());
+    QCOMPARE(logMessages(), (QStringList { decodeError, QStringLiteral("Edit Remove List."), decodeError }));
+    QVERIFY(!m_form2->isVisible());
+    QCOMPARE(UserPrompts::questionsAsked(), 2);
+    QCOMPARE(readBytes(QStringLiteral("removelist.list")), QByteArray("new"));
+    QCOMPARE(m_form1->wordLists().RemoveList, QStringList { "new" });
+
+    // A readable list is saved without a question.
+    whileModal(m_form2,
+        [&] { QTest::mouseClick(m_form2->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton); });
+    m_form1->EditRemoveList1->trigger();
+    QCOMPARE(UserPrompts::questionsAsked(), 2);
+    QVERIFY(!m_form2->isVisible());
 }
 
 int main(int argc, char *argv[])

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Window = testing::MainWindowUnderTest;
@@ -51,6 +52,8 @@ private Q_SLOTS:
 
     void openFileFaultKeepsContent_data();
     void openFileFaultKeepsContent();
+    void openFileMakesDecodingKnown_data();
+    void openFileMakesDecodingKnown();
     void exportToFullFileSystem();
     void exportToReadOnlyFileSystem();
     void listEditorSaveToFullFileSystem();
@@ -115,6 +118,10 @@ void TestWindowFaults::openFileFaultKeepsContent_data()
     QTest::newRow("a folder") << QStringLiteral("folder");
     QTest::newRow("opens but cannot be read") << QStringLiteral("unreadable");
     QTest::newRow("larger than the box") << QStringLiteral("oversized");
+    // Each of these used to hang the window or grow it without end.
+    QTest::newRow("a named pipe") << QStringLiteral("pipe");
+    QTest::newRow("a link to /dev/zero") << QStringLiteral("zero");
+    QTest::newRow("a sparse file far past the box") << QStringLiteral("sparse");
 }
 
 void TestWindowFaults::openFileFaultKeepsContent()
@@ -136,6 +143,16 @@ void TestWindowFaults::openFileFaultKeepsContent()
             QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
             message = QStringLiteral("Cannot open file \"%1\". Permission denied").arg(path);
         }
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        message = QStringLiteral("Cannot open file \"%1\". It is a named pipe, not a regular file").arg(path);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        message = QStringLiteral("Cannot open file \"%1\". It is a device, not a regular file").arg(path);
+    } else if (kind == QLatin1String("sparse")) {
+        QVERIFY(writeBytes(path, "a"));
+        QVERIFY(QFile::resize(path, 100 * lexo::textBoxCapacity()));
+        message = QStringLiteral("Text exceeds memo capacity");
     } else {
         QVERIFY(writeBytes(path, QByteArray(lexo::textBoxCapacity() + 1, 'a')));
         message = QStringLiteral("Text exceeds memo capacity");
@@ -155,6 +172,38 @@ void TestWindowFaults::openFileFaultKeepsContent()
     form().userPrompts().setNextFileName(good);
     f.OpenFile1->trigger();
     QCOMPARE(f.contentText(), QStringLiteral("one\r\ntwo"));
+}
+
+void TestWindowFaults::openFileMakesDecodingKnown_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line"); // %1: the file's path
+    QTest::newRow("bad byte after the UTF-8 mark")
+        << QByteArray("\xEF\xBB\xBF"
+                      "caf\xC3\xA9 \xFF")
+        << QString()
+        << QStringLiteral("Error : Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid UTF-8, "
+                          "so it reads as empty");
+    QTest::newRow("bytes the code page cannot read")
+        << QByteArray("caf\xE9 \xFF") << QStringLiteral("caf\uFFFD \uFFFD")
+        << QStringLiteral("Warning : File \"%1\": 2 bytes not valid in the system code page (UTF-8) read as U+FFFD");
+}
+
+void TestWindowFaults::openFileMakesDecodingKnown()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    const QString path = m_dir->filePath(QStringLiteral("chosen.txt"));
+    QVERIFY(writeBytes(path, bytes));
+    Window &f = form();
+    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("before"));
+    UserPrompts::setNextFileName(path);
+    f.OpenFile1->trigger();
+    // The rule's text stays (empty after a bad mark); the log says why.
+    QCOMPARE(f.contentText(), text);
+    QCOMPARE(logMessages(), (QStringList { QStringLiteral("Open File."), line.arg(path) }));
 }
 
 void TestWindowFaults::exportToFullFileSystem()
