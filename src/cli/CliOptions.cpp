@@ -124,8 +124,17 @@ CliOptions parseCliOptions(const QStringList &arguments)
         options.split = boundedNumber(QStringLiteral("--split"), parser.value(split), 0, 20);
     if (parser.isSet(minLength))
         options.minLength = boundedNumber(QStringLiteral("--min-length"), parser.value(minLength), 1, 30);
-    if (parser.isSet(minCount))
+    if (parser.isSet(minCount)) {
+        // The window's box holds at most 8 characters; longer text could
+        // never have been typed there, and read as a number it would only
+        // overflow into the fallback.
         options.minCount = parser.value(minCount);
+        if (options.minCount.size() > maxMinCountLength)
+            throw UsageError(QStringLiteral("--min-count takes at most %1 characters, like the window's field, not "
+                                            "%2")
+                                 .arg(maxMinCountLength)
+                                 .arg(options.minCount.size()));
+    }
     options.removeFile = parser.value(remove);
     options.ignoreFile = parser.value(ignore);
     if (parser.isSet(db))
@@ -198,7 +207,9 @@ QString usageText()
                          "  --min-length N        shortest phrase kept, in UTF-16 code units,\n"
                          "                        1 to 30 (default 1)\n"
                          "  --min-count TEXT      least count shown, read like the window's field:\n"
-                         "                        decimal or $hex; anything else means 1 (default 1)\n"
+                         "                        at most 8 characters, decimal or $hex; other\n"
+                         "                        text means 1; longer text is a usage error\n"
+                         "                        (default 1)\n"
                          "  --remove FILE         cut every line of FILE out of every phrase,\n"
                          "                        ignoring case (the remove list)\n"
                          "  --ignore FILE         drop phrases equal to a line of FILE, ignoring\n"

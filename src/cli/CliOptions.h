@@ -45,6 +45,9 @@ private:
     QString m_message;
 };
 
+// The most characters --min-count takes: what the window's field holds.
+constexpr qsizetype maxMinCountLength = 8;
+
 // Parses the arguments after the program name. Throws UsageError. With
 // --help or --version nothing else is looked at.
 CliOptions parseCliOptions(const QStringList &arguments);

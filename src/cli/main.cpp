@@ -51,19 +51,64 @@ void printLine(std::FILE *out, const QString &text)
     std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
 }
 
+// A file that reads as empty because it could not be decoded ends the run:
+// counting nothing, or counting without the list, would pass for a result.
+// Bytes the code page could not read are counted on standard error. An
+// empty path stands for standard input.
+void checkDecoding(const QString &path, const DecodingNotes &notes)
+{
+    if (notes.invalidUtf8AfterMark)
+        throw Failure(undecodableFileMessage(path));
+    if (notes.replacedBytes > 0)
+        printLine(
+            stderr, QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
+}
+
+// The same for a named encoding, whose report (printed by the caller) tells
+// of replaced bytes already.
+void checkDecoding(const QString &path, const TextFileReading &reading)
+{
+    if (!reading.clean && reading.byMark && reading.encoding == u"UTF-8")
+        throw Failure(undecodableFileMessage(path));
+}
+
 // The content as File > Open File would put it into the content box, in
 // the encoding chosen for a file without a byte-order mark.
 QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading)
 {
-    if (input != u"-")
-        return normaliseLineBreaks(readTextFile(input, encoding, reading));
+    const bool systemCodePage = encoding.isSystemCodePage();
+    DecodingNotes notes;
+    if (input != u"-") {
+        if (!systemCodePage) {
+            QString text = readTextFile(input, encoding, reading);
+            checkDecoding(input, reading);
+            return normaliseLineBreaks(text);
+        }
+        QString text = readTextFile(input, &notes);
+        checkDecoding(input, notes);
+        return normaliseLineBreaks(text);
+    }
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    return normaliseLineBreaks(decodeTextFileBytes(bytes, encoding, reading));
+    if (!systemCodePage) {
+        QString text = decodeTextFileBytes(bytes, encoding, reading);
+        checkDecoding(QString(), reading);
+        return normaliseLineBreaks(text);
+    }
+    QString text = decodeTextFileBytes(bytes, &notes);
+    checkDecoding(QString(), notes);
+    return normaliseLineBreaks(text);
+}
+
+void loadCheckedList(QStringList &list, const QString &path)
+{
+    DecodingNotes notes;
+    loadList(list, path, &notes);
+    checkDecoding(path, notes);
 }
 
 // A corpus goes through the streamed front end: several inputs, a folder,
@@ -125,9 +170,9 @@ int run(const CliOptions &options)
     settings.useRemoveList = !options.removeFile.isEmpty();
     settings.useIgnoreList = !options.ignoreFile.isEmpty();
     if (settings.useRemoveList)
-        loadList(settings.removeList, options.removeFile);
+        loadCheckedList(settings.removeList, options.removeFile);
     if (settings.useIgnoreList)
-        loadList(settings.ignoreList, options.ignoreFile);
+        loadCheckedList(settings.ignoreList, options.ignoreFile);
     // Options other than the exact rules are named, so that a count never
     // differs from the exact one without a word.
     settings.textOptions = options.text.text;

@@ -10,10 +10,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,9 +68,16 @@ private slots:
     void failures();
     void killedMidPassLeavesATableOfOnePass_data();
     void killedMidPassLeavesATableOfOnePass();
+    void undecodableFileFails_data();
+    void undecodableFileFails();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void lossyDecodingIsWarned();
+    void plainAsciiLocaleReadsUtf8();
 
 private:
-    Run run(const QStringList &arguments, const QByteArray &input = QByteArray());
+    Run run(const QStringList &arguments, const QByteArray &input = QByteArray(),
+        const QStringList &environment = QStringList());
     void writeFile(const QString &name, const QByteArray &bytes);
     QStringList tableWords(const QString &dbPath);
 
@@ -86,10 +95,16 @@ void TestCli::cleanup()
     m_dir.reset();
 }
 
-Run TestCli::run(const QStringList &arguments, const QByteArray &input)
+Run TestCli::run(const QStringList &arguments, const QByteArray &input, const QStringList &environment)
 {
     QProcess process;
     process.setWorkingDirectory(m_dir->path());
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &setting : environment)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        process.setProcessEnvironment(env);
+    }
     process.start(QStringLiteral(LEXO_CLI_PATH), arguments);
     Run result;
     if (!process.waitForStarted(30000))
@@ -139,6 +154,10 @@ void TestCli::helpDescribesTheOptions()
         QVERIFY2(r.out.contains(option), option);
     QVERIFY(r.err.isEmpty());
     QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb")));
+    // The threshold's text is limited as in the window's field.
+    QVERIFY(r.out.contains("--min-count TEXT      least count shown, read like the window's field:\n"
+                           "                        at most 8 characters, decimal or $hex; other\n"
+                           "                        text means 1; longer text is a usage error\n"));
 }
 
 void TestCli::versionIsShown()
@@ -176,6 +195,12 @@ void TestCli::usageErrors_data()
     QTest::newRow("missing value") << QStringList { "a.txt", "--remove" }
                                    << QByteArray("Missing value after '--remove'");
     QTest::newRow("unknown short option") << QStringList { "-x", "a.txt" } << QByteArray("unknown option \"-x\"");
+    // Longer than the window's field holds: it could only have overflowed
+    // into the fallback 1 and shown every row.
+    QTest::newRow("min-count of 9 characters") << QStringList { "--min-count", "123456789",
+        "a.txt" } << QByteArray("--min-count takes at most 8 characters, like the window's field, not 9");
+    QTest::newRow("min-count 2147483648")
+        << QStringList { "--min-count=2147483648", "a.txt" } << QByteArray("--min-count takes at most 8 characters");
 }
 
 void TestCli::usageErrors()
@@ -304,6 +329,8 @@ void TestCli::settings_data()
                                  << QByteArray("a\t2\nb\t1\n");
     QTest::newRow("min-count invalid is 1")
         << QByteArray("a b a") << QStringList { "--min-count", "two" } << QByteArray("a\t2\nb\t1\n");
+    QTest::newRow("min-count of 8 characters")
+        << QByteArray("a b a") << QStringList { "--min-count", "00000002" } << QByteArray("a\t2\n");
     QTest::newRow("min-count hexadecimal")
         << QByteArray("a b a") << QStringList { "--min-count", "$2" } << QByteArray("a\t2\n");
     QTest::newRow("min-count above the top")
@@ -474,6 +501,109 @@ void TestCli::killedMidPassLeavesATableOfOnePass()
         QCOMPARE(after.last(), QStringLiteral("%1=w%2").arg(count - 1).arg((count - 1) % 7919));
     } else {
         QCOMPARE(after, before);
+    }
+}
+
+void TestCli::undecodableFileFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("badFile"); // empty: standard input
+    const QStringList all { "--remove", "remove.list", "--ignore", "ignore.list" };
+    QTest::newRow("input") << all + QStringList { "bad.txt" } << QStringLiteral("bad.txt");
+    QTest::newRow("remove list") << QStringList { "--remove", "bad.txt", "--ignore", "ignore.list", "in.txt" }
+                                 << QStringLiteral("bad.txt");
+    QTest::newRow("ignore list") << QStringList { "--remove", "remove.list", "--ignore", "bad.txt", "in.txt" }
+                                 << QStringLiteral("bad.txt");
+    QTest::newRow("standard input") << all + QStringList { "-" } << QString();
+}
+
+void TestCli::undecodableFileFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, badFile);
+    // One bad byte after the mark: by the reading rule the whole text is
+    // empty, which as a result would look like "nothing to count".
+    const QByteArray bad("\xEF\xBB\xBF"
+                         "a b\xFF a\r\n");
+    writeFile("bad.txt", bad);
+    writeFile("in.txt", "a b a");
+    writeFile("remove.list", "x\r\n");
+    writeFile("ignore.list", "y\r\n");
+    const Run r = run(arguments, badFile.isEmpty() ? bad : QByteArray());
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.out.isEmpty());
+    const QString name = badFile.isEmpty() ? QStringLiteral("standard input") : m_dir->filePath(badFile);
+    QCOMPARE(QString::fromUtf8(r.err),
+        QStringLiteral("lexomander-cli: Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid "
+                       "UTF-8, so it reads as empty\n")
+            .arg(name));
+    QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb")));
+}
+
+void TestCli::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("option"); // empty: the input
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("named pipe as input") << QStringLiteral("pipe") << QString()
+                                         << QByteArray("It is a named pipe, not a regular file");
+    QTest::newRow("/dev/zero as input") << QStringLiteral("zero") << QString()
+                                        << QByteArray("It is a device, not a regular file");
+    QTest::newRow("named pipe as remove list")
+        << QStringLiteral("pipe") << QStringLiteral("--remove") << QByteArray("It is a named pipe, not a regular file");
+    QTest::newRow("/dev/zero as ignore list")
+        << QStringLiteral("zero") << QStringLiteral("--ignore") << QByteArray("It is a device, not a regular file");
+}
+
+void TestCli::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, option);
+    QFETCH(QByteArray, reason);
+    const QString special = m_dir->filePath(QStringLiteral("special"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(special).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), special));
+    writeFile("in.txt", "a b a");
+    const QStringList arguments
+        = option.isEmpty() ? QStringList { "special" } : QStringList { option, "special", "in.txt" };
+    // Before, the pipe made the companion wait for ever and /dev/zero made
+    // it grow until memory ran out.
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err, "lexomander-cli: Cannot open file \"" + QFile::encodeName(special) + "\". " + reason + '\n');
+}
+
+void TestCli::lossyDecodingIsWarned()
+{
+    // Bytes that are not UTF-8, in a file without a mark read in the UTF-8
+    // code page: counted, and the run goes on.
+    writeFile("in.txt", "caf\xE9 caf\xE9 ok\xFF\xFE!");
+    const Run r = run({ "--format", "tsv", "in.txt" });
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("caf\xEF\xBF\xBD\t2\nok\xEF\xBF\xBD\xEF\xBF\xBD!\t1\n"));
+    QCOMPARE(QString::fromUtf8(r.err),
+        QStringLiteral("lexomander-cli: warning: File \"%1\": 4 bytes not valid in the system code page (UTF-8) read "
+                       "as U+FFFD\nResult : 2\n")
+            .arg(m_dir->filePath("in.txt")));
+}
+
+void TestCli::plainAsciiLocaleReadsUtf8()
+{
+    // Scripts, cron and containers run in the C locale. A Persian text
+    // without a mark: two different words, each counted as itself, and
+    // written back as they came.
+    const QByteArray ketab("\xDA\xA9\xD8\xAA\xD8\xA7\xD8\xA8");
+    const QByteArray dar("\xD8\xAF\xD8\xB1");
+    writeFile("fa.txt", ketab + ' ' + dar + ' ' + ketab);
+    for (const char *locale : { "C", "POSIX" }) {
+        const Run r = run({ "--format", "tsv", "fa.txt" }, QByteArray(),
+            { QStringLiteral("LC_ALL=") + QLatin1String(locale), QStringLiteral("LANG=") + QLatin1String(locale) });
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, ketab + "\t2\n" + dar + "\t1\n");
+        QCOMPARE(r.err, QByteArray("Result : 2\n"));
     }
 }
 
