@@ -133,10 +133,11 @@ void TListEditor::Button1Click()
     // would put the box's text in place of entries the user never saw. Ask;
     // on No the window stays open and the file is left as it is.
     if (lexo::holdsUndecodableText(path)
-        && !lexo::UserPrompts::confirm(this,
-            QStringLiteral("The file \"%1\" could not be read: the bytes after its UTF-8 mark are not valid "
-                           "UTF-8. Replace it with this list ?")
-                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))))
+        && !(m_prompts ? *m_prompts : m_ownPrompts)
+                .confirm(this,
+                    QStringLiteral("The file \"%1\" could not be read: the bytes after its UTF-8 mark are not valid "
+                                   "UTF-8. Replace it with this list ?")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))))
         return;
     lexo::writeTextBoxFile(path, lowered);
     close();

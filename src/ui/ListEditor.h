@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserPrompts.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The questions Save asks go through the main window's prompts once it
+    // has lent them; until then through the editor's own.
+    void setUserPrompts(lexo::UserPrompts *prompts) { m_prompts = prompts; }
+
 Q_SIGNALS:
     // A line for the main window's event log: what reading the list file
     // found that the box alone does not show.
@@ -68,6 +74,8 @@ private:
     void placeOverMainWindow();
 
     bool m_placed = false;
+    lexo::UserPrompts *m_prompts = nullptr; // borrowed
+    lexo::UserPrompts m_ownPrompts;
 };
 
 // Remove-list editor ("Remove List"); edits lists.RemoveList, which must

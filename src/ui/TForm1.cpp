@@ -102,8 +102,10 @@ void TForm1::setListEditors(QDialog *removeListEditor, QDialog *ignoreListEditor
     m_removeListEditor = removeListEditor;
     m_ignoreListEditor = ignoreListEditor;
     for (QDialog *editor : { removeListEditor, ignoreListEditor })
-        if (auto *listEditor = qobject_cast<TListEditor *>(editor))
+        if (auto *listEditor = qobject_cast<TListEditor *>(editor)) {
             connect(listEditor, &TListEditor::logLine, this, &TForm1::add_log);
+            listEditor->setUserPrompts(&m_prompts);
+        }
 }
 
 void TForm1::shutdownWorker()

@@ -284,13 +284,13 @@ void TestListAndExportCommands::saveAsksBeforeReplacingAnUndecodableList()
         memo->setPlainText(QStringLiteral("New"));
         auto *save = m_form2->findChild<QPushButton *>(QStringLiteral("Button1"));
         // No: the file stays, and so does the window.
-        UserPrompts::setNextConfirmAnswer(false);
+        m_form1->userPrompts().setNextConfirmAnswer(false);
         QTest::mouseClick(save, Qt::LeftButton);
-        QCOMPARE(UserPrompts::questionsAsked(), 1);
+        QCOMPARE(m_form1->userPrompts().questionsAsked(), 1);
         QVERIFY(m_form2->isVisible());
         QCOMPARE(readBytes(QStringLiteral("removelist.list")), unreadable);
         // Yes: replaced, knowingly.
-        UserPrompts::setNextConfirmAnswer(true);
+        m_form1->userPrompts().setNextConfirmAnswer(true);
         QTest::mouseClick(save, Qt::LeftButton);
     });
     m_form1->EditRemoveList1->trigger();
@@ -298,7 +298,7 @@ void TestListAndExportCommands::saveAsksBeforeReplacingAnUndecodableList()
     QCOMPARE(shown, QString());
     QCOMPARE(logMessages(), (QStringList { decodeError, QStringLiteral("Edit Remove List."), decodeError }));
     QVERIFY(!m_form2->isVisible());
-    QCOMPARE(UserPrompts::questionsAsked(), 2);
+    QCOMPARE(m_form1->userPrompts().questionsAsked(), 2);
     QCOMPARE(readBytes(QStringLiteral("removelist.list")), QByteArray("new"));
     QCOMPARE(m_form1->wordLists().RemoveList, QStringList { "new" });
 
@@ -306,7 +306,7 @@ void TestListAndExportCommands::saveAsksBeforeReplacingAnUndecodableList()
     whileModal(m_form2,
         [&] { QTest::mouseClick(m_form2->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton); });
     m_form1->EditRemoveList1->trigger();
-    QCOMPARE(UserPrompts::questionsAsked(), 2);
+    QCOMPARE(m_form1->userPrompts().questionsAsked(), 2);
     QVERIFY(!m_form2->isVisible());
 }
 

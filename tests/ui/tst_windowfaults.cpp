@@ -199,7 +199,7 @@ void TestWindowFaults::openFileMakesDecodingKnown()
     QVERIFY(writeBytes(path, bytes));
     Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("before"));
-    UserPrompts::setNextFileName(path);
+    f.userPrompts().setNextFileName(path);
     f.OpenFile1->trigger();
     // The rule's text stays (empty after a bad mark); the log says why.
     QCOMPARE(f.contentText(), text);
