@@ -515,6 +515,11 @@ void TestCli::undecodableFileFails_data()
     QTest::newRow("ignore list") << QStringList { "--remove", "remove.list", "--ignore", "bad.txt", "in.txt" }
                                  << QStringLiteral("bad.txt");
     QTest::newRow("standard input") << all + QStringList { "-" } << QString();
+    // A named encoding applies only where no mark decides: the mark still does.
+    QTest::newRow("input, named encoding")
+        << all + QStringList { "--encoding", "windows-1256", "bad.txt" } << QStringLiteral("bad.txt");
+    QTest::newRow("standard input, named encoding")
+        << all + QStringList { "--encoding", "windows-1256", "-" } << QString();
 }
 
 void TestCli::undecodableFileFails()
