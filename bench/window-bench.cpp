@@ -6,6 +6,10 @@
 // each repaint.
 //
 //   lexo-bench-window TEXT     (run from a scratch folder, offscreen)
+//   lexo-bench-window --open-only TEXT
+//                              only File > Open File: how long the window is
+//                              busy reading a text (one near the content
+//                              box's capacity, say) before it answers again
 //
 // Prints one line of key=value pairs.
 
@@ -80,10 +84,12 @@ void showPageOf(QTabWidget *pages, QWidget *widget)
 int main(int argc, char **argv)
 {
     lexo::LexoApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s TEXT\n", argv[0]);
+    const bool openOnly = argc == 3 && qstrcmp(argv[1], "--open-only") == 0;
+    if (argc != 2 && !openOnly) {
+        std::fprintf(stderr, "usage: %s [--open-only] TEXT\n", argv[0]);
         return 2;
     }
+    const char *textPath = argv[argc - 1];
     // The start-up load reads both list files from the current folder; empty
     // ones keep the lists empty and the phrase size at 1.
     for (const char *name : { "removelist.list", "ignorelist.list" }) {
@@ -108,10 +114,16 @@ int main(int argc, char **argv)
 
     QElapsedTimer clock;
     clock.start();
-    form.userPrompts().setNextFileName(QString::fromLocal8Bit(argv[1]));
+    form.userPrompts().setNextFileName(QString::fromLocal8Bit(textPath));
     OpenFile1->trigger();
     app.processEvents();
     const double loadSeconds = clock.nsecsElapsed() / 1e9;
+    if (openOnly) {
+        // The log's last line tells whether the text went into the box.
+        const QString lastLine = Memo_Log->document()->lastBlock().text();
+        std::printf("load_s=%.3f refused=%d\n", loadSeconds, lastLine.contains(QLatin1String("Error : ")) ? 1 : 0);
+        return 0;
+    }
 
     // The pass.
     qint64 lastTick = 0;
