@@ -76,37 +76,51 @@ inline std::uint64_t hashUnits(const char16_t *s, std::size_t n)
 // Distinct phrases in an open-addressing table; each phrase's text is copied
 // once, at its first occurrence, into large chunks, so a repeated phrase costs
 // a hash and one compare and nothing is allocated per row.
+//
+// A slot is 16 bytes: at phrase size 3 nearly every phrase is distinct, and
+// the table (kept at most half full, and briefly twice while it grows) is
+// then the largest thing in memory. The phrase's length lives in front of
+// its text in the chunk, where the compare that needs it looks anyway.
 struct MemoryWordStore::Impl
 {
     struct Entry
     {
-        const char16_t *data = nullptr;
-        std::uint64_t hash = 0;
-        std::uint32_t length = 0;
+        const char16_t *data = nullptr; // the text, its length in the two units before
+        std::uint32_t hash = 0; // the hash's low half: the slot and a quick check
         std::uint32_t count = 0; // 0: free slot
+
+        std::uint32_t length() const
+        {
+            std::uint32_t n;
+            std::memcpy(&n, data - lengthUnits, sizeof n);
+            return n;
+        }
     };
+    static_assert(sizeof(Entry) == 16);
+    static constexpr std::size_t lengthUnits = sizeof(std::uint32_t) / sizeof(char16_t);
 
     std::vector<Entry> table = std::vector<Entry>(1024);
     std::size_t used = 0;
     std::vector<std::unique_ptr<char16_t[]>> chunks;
     char16_t *chunkFree = nullptr;
     std::size_t chunkLeft = 0;
-
     static constexpr std::size_t chunkUnits = std::size_t(1) << 20;
 
-    const char16_t *keep(const char16_t *s, std::size_t n)
+    const char16_t *keep(const char16_t *s, std::uint32_t n)
     {
-        if (n > chunkLeft) {
-            const std::size_t size = std::max(n, chunkUnits);
+        const std::size_t units = lengthUnits + n;
+        if (units > chunkLeft) {
+            const std::size_t size = std::max(units, chunkUnits);
             chunks.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
             chunkFree = chunks.back().get();
             chunkLeft = size;
         }
-        char16_t *const kept = chunkFree;
+        std::memcpy(chunkFree, &n, sizeof n);
+        char16_t *const kept = chunkFree + lengthUnits;
         if (n)
             std::memcpy(kept, s, n * sizeof(char16_t));
-        chunkFree += n;
-        chunkLeft -= n;
+        chunkFree += units;
+        chunkLeft -= units;
         return kept;
     }
 
@@ -117,7 +131,7 @@ struct MemoryWordStore::Impl
         for (const Entry &e : table) {
             if (!e.count)
                 continue;
-            std::size_t i = std::size_t(e.hash) & mask;
+            std::size_t i = e.hash & mask;
             while (bigger[i].count)
                 i = (i + 1) & mask;
             bigger[i] = e;
@@ -129,19 +143,19 @@ struct MemoryWordStore::Impl
     {
         const char16_t *const s = phrase.utf16();
         const auto n = std::size_t(phrase.size());
-        const std::uint64_t h = hashUnits(s, n);
+        const auto h = std::uint32_t(hashUnits(s, n));
         const std::size_t mask = table.size() - 1;
-        std::size_t i = std::size_t(h) & mask;
+        std::size_t i = h & mask;
         for (;; i = (i + 1) & mask) {
             Entry &e = table[i];
             if (!e.count)
                 break;
-            if (e.hash == h && e.length == n && (n == 0 || std::memcmp(e.data, s, n * sizeof(char16_t)) == 0)) {
+            if (e.hash == h && e.length() == n && (n == 0 || std::memcmp(e.data, s, n * sizeof(char16_t)) == 0)) {
                 e.count += count;
                 return;
             }
         }
-        table[i] = Entry { keep(s, n), h, std::uint32_t(n), count };
+        table[i] = Entry { keep(s, std::uint32_t(n)), h, count };
         if (++used * 2 > table.size())
             grow();
     }
@@ -178,26 +192,31 @@ struct SortItem
     const char16_t *data;
     std::uint32_t length;
     std::uint32_t count;
-    bool plainHead; // all of the first four units below U+D800
 };
+static_assert(sizeof(SortItem) == 24); // one per kept row: millions at phrase size 3
+
+// All of the first four units below U+D800: their order is code point order.
+inline bool isPlainHead(std::uint64_t head)
+{
+    for (int shift = 0; shift < 64; shift += 16)
+        if (((head >> shift) & 0xFFFF) >= 0xD800)
+            return false;
+    return true;
+}
 
 SortItem sortItem(const char16_t *data, std::uint32_t length, std::uint32_t count)
 {
     std::uint64_t head = 0;
-    bool plain = true;
-    for (std::uint32_t i = 0; i < 4; ++i) {
-        const char16_t c = i < length ? data[i] : 0;
-        head = (head << 16) | c;
-        plain = plain && c < 0xD800;
-    }
-    return SortItem { head, data, length, count, plain };
+    for (std::uint32_t i = 0; i < 4; ++i)
+        head = (head << 16) | (i < length ? data[i] : 0);
+    return SortItem { head, data, length, count };
 }
 
 bool ranksBefore(const SortItem &a, const SortItem &b)
 {
     if (a.count != b.count)
         return a.count > b.count;
-    if (a.head != b.head && a.plainHead && b.plainHead)
+    if (a.head != b.head && isPlainHead(a.head) && isPlainHead(b.head))
         return a.head > b.head;
     return compareCodePoints(a.data, a.length, b.data, b.length) > 0;
 }
@@ -212,7 +231,7 @@ template <typename Table> std::vector<SortItem> rankedItems(const Table &table, 
     kept.reserve(used);
     for (const auto &e : table)
         if (e.count && qint64(e.count) >= threshold)
-            kept.push_back(sortItem(e.data, e.length, e.count));
+            kept.push_back(sortItem(e.data, e.length(), e.count));
     std::sort(kept.begin(), kept.end(), ranksBefore);
     return kept;
 }
@@ -236,7 +255,7 @@ void MemoryWordStore::mergeFrom(MemoryWordStore &other)
     } else {
         for (const Impl::Entry &e : other.m_impl->table)
             if (e.count)
-                m_impl->add(QStringView(e.data, qsizetype(e.length)), e.count);
+                m_impl->add(QStringView(e.data, qsizetype(e.length())), e.count);
     }
     other.m_impl.reset();
 }
