@@ -1,0 +1,113 @@
+#include "PhraseOccurrences.h"
+
+#include "StringRules.h"
+#include "WordList.h"
+
+#include <algorithm>
+
+namespace lexo {
+
+namespace {
+
+// Cancelling is checked this often, so that a new input stops an old build
+// quickly without an atomic load per row.
+constexpr std::size_t cancelCheckRows = 4096;
+
+} // namespace
+
+PhraseOccurrences PhraseOccurrences::build(
+    const QString &text, const Settings &settings, const std::vector<qint32> &sources, const std::atomic_bool &cancel)
+{
+    PhraseOccurrences result;
+    result.m_groupSize = settings.splitNumber < 2 ? 1 : settings.splitNumber;
+
+    WordList words(text);
+    const qsizetype n = words.size();
+    result.m_wordStart.reserve(std::size_t(n));
+    result.m_wordEnd.reserve(std::size_t(n));
+    scanWords(text, [&](qsizetype start, qsizetype length, bool) {
+        result.m_wordStart.push_back(qint32(start));
+        result.m_wordEnd.push_back(qint32(start + length));
+    });
+
+    QStringList removeEntries;
+    for (const QString &entry : settings.removeList)
+        if (!entry.isEmpty())
+            removeEntries.append(upperCaseUnits(entry));
+
+    // Every stored row's group, in store order.
+    std::vector<qint32> groupOfRow;
+    groupOfRow.reserve(sources.size());
+    std::vector<qint32> groupSizes;
+    std::vector<qint32> validSources;
+    validSources.reserve(sources.size());
+    for (std::size_t row = 0; row < sources.size(); ++row) {
+        if (row % cancelCheckRows == 0 && cancel.load(std::memory_order_relaxed))
+            return result;
+        const qint32 first = sources[row];
+        if (first < 0 || first >= n) {
+            ++result.m_invalid;
+            continue;
+        }
+        const qsizetype count = std::min<qsizetype>(result.m_groupSize, n - first);
+        QString phrase = count == 1 ? words.at(first).toString() : words.phrase(first, count);
+        for (const QString &entry : removeEntries)
+            phrase = removeIgnoringCase(phrase, upperCaseUnits(phrase), entry);
+
+        const auto found = result.m_groupOf.constFind(phrase);
+        qint32 group;
+        if (found != result.m_groupOf.constEnd()) {
+            group = found.value();
+        } else {
+            group = qint32(groupSizes.size());
+            result.m_groupOf.insert(phrase, group);
+            groupSizes.push_back(0);
+        }
+        ++groupSizes[std::size_t(group)];
+        groupOfRow.push_back(group);
+        validSources.push_back(first);
+    }
+
+    // Rows grouped by phrase, each group in store order (which is text order).
+    result.m_offsets.assign(groupSizes.size() + 1, 0);
+    for (std::size_t g = 0; g < groupSizes.size(); ++g) {
+        result.m_offsets[g + 1] = result.m_offsets[g] + groupSizes[g];
+        if (groupSizes[g] == 1)
+            ++result.m_hapax;
+    }
+    result.m_members.resize(validSources.size());
+    std::vector<qint32> next(result.m_offsets.begin(), result.m_offsets.end() - 1);
+    for (std::size_t row = 0; row < validSources.size(); ++row)
+        result.m_members[std::size_t(next[std::size_t(groupOfRow[row])]++)] = validSources[row];
+    return result;
+}
+
+std::span<const qint32> PhraseOccurrences::membersOf(const QString &phrase) const
+{
+    const auto found = m_groupOf.constFind(phrase);
+    if (found == m_groupOf.constEnd())
+        return {};
+    const std::size_t g = std::size_t(found.value());
+    return std::span<const qint32>(m_members).subspan(
+        std::size_t(m_offsets[g]), std::size_t(m_offsets[g + 1] - m_offsets[g]));
+}
+
+qsizetype PhraseOccurrences::countOf(const QString &phrase) const
+{
+    return qsizetype(membersOf(phrase).size());
+}
+
+std::vector<PhraseOccurrences::TextSpan> PhraseOccurrences::occurrencesOf(const QString &phrase) const
+{
+    const std::span<const qint32> members = membersOf(phrase);
+    std::vector<TextSpan> spans;
+    spans.reserve(members.size());
+    const qint32 words = qint32(m_wordStart.size());
+    for (const qint32 first : members) {
+        const qint32 last = std::min(first + m_groupSize, words) - 1;
+        spans.push_back(TextSpan { m_wordStart[std::size_t(first)], m_wordEnd[std::size_t(last)] });
+    }
+    return spans;
+}
+
+} // namespace lexo

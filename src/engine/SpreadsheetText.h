@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace lexo {
+
+// Ranked rows as a spreadsheet reads them: a header row, then rank, phrase,
+// count and share of tokens, one row per line. CSV follows RFC 4180 (comma,
+// CR LF, a field in double quotes with inner quotes doubled when it holds a
+// comma, quote, CR or LF); TSV is the same with a tab in the comma's place.
+enum class SpreadsheetFormat { Csv, Tsv };
+
+// The bytes a spreadsheet takes for UTF-8 only with this mark at the start.
+inline QByteArray utf8ByteOrderMark()
+{
+    return QByteArrayLiteral("\xEF\xBB\xBF");
+}
+
+// One field, quoted only where the format needs it.
+QString spreadsheetField(SpreadsheetFormat format, QStringView text);
+
+// "rank", "phrase", "count", "share of tokens (%)", without a line end.
+QString spreadsheetHeader(SpreadsheetFormat format);
+
+// count out of tokens in percent with two decimals, rounded half up: "12.35".
+// No tokens give "0.00".
+QString shareOfTokens(qint64 count, qint64 tokens);
+
+// One row, without a line end. rank counts from 1.
+QString spreadsheetLine(SpreadsheetFormat format, qint64 rank, QStringView phrase, qint64 count, qint64 tokens);
+
+// Every line of a spreadsheet ends with this.
+inline QLatin1StringView spreadsheetLineEnd()
+{
+    return QLatin1StringView("\r\n");
+}
+
+} // namespace lexo
