@@ -1,0 +1,79 @@
+#include "ExplorerRowQuery.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <numeric>
+
+namespace lexo {
+
+namespace {
+
+constexpr std::size_t cancelCheckRows = 8192;
+
+QRegularExpression compiled(const QString &pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+}
+
+} // namespace
+
+QString ExplorerRowQuery::filterError() const
+{
+    if (!regularExpression || filter.isEmpty())
+        return QString();
+    const QRegularExpression expression = compiled(filter);
+    return expression.isValid() ? QString() : expression.errorString();
+}
+
+std::optional<std::vector<qint32>> ExplorerRowQuery::run(
+    const std::vector<ExplorerRow> &rows, const std::atomic_bool &cancel) const
+{
+    std::vector<qint32> shown;
+    if (filter.isEmpty()) {
+        shown.resize(rows.size());
+        std::iota(shown.begin(), shown.end(), 0);
+    } else {
+        const QRegularExpression expression = compiled(regularExpression ? filter : QString());
+        if (regularExpression && !expression.isValid())
+            return shown; // nothing matches an expression that does not compile
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i % cancelCheckRows == 0 && cancel.load(std::memory_order_relaxed))
+                return std::nullopt;
+            const QString &phrase = rows[i].phrase;
+            const bool match = regularExpression ? expression.match(phrase).hasMatch()
+                                                 : phrase.contains(filter, Qt::CaseInsensitive);
+            if (match)
+                shown.push_back(qint32(i));
+        }
+    }
+    if (cancel.load())
+        return std::nullopt;
+
+    // Rows come in rank order, so a stable sort keeps ties in rank order.
+    const auto byKey = [&](auto key) {
+        if (order == Qt::AscendingOrder)
+            std::stable_sort(shown.begin(), shown.end(), [&](qint32 a, qint32 b) { return key(a) < key(b); });
+        else
+            std::stable_sort(shown.begin(), shown.end(), [&](qint32 a, qint32 b) { return key(b) < key(a); });
+    };
+    switch (sortColumn) {
+    case ExplorerColumn::Rank:
+        if (order == Qt::DescendingOrder)
+            std::reverse(shown.begin(), shown.end());
+        break;
+    case ExplorerColumn::Phrase:
+        byKey([&](qint32 i) -> const QString & { return rows[std::size_t(i)].phrase; });
+        break;
+    case ExplorerColumn::Count:
+        byKey([&](qint32 i) { return rows[std::size_t(i)].count; });
+        break;
+    case ExplorerColumn::Length:
+        byKey([&](qint32 i) { return rows[std::size_t(i)].phrase.size(); });
+        break;
+    }
+    if (cancel.load())
+        return std::nullopt;
+    return shown;
+}
+
+} // namespace lexo

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "ExplorerInput.h"
+#include "ExplorerRowQuery.h"
+#include "PhraseOccurrences.h"
+
+#include <QMainWindow>
+#include <atomic>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QSplitter;
+class QTabWidget;
+class QTableView;
+class QTimer;
+
+namespace lexo {
+
+class ConcordanceModel;
+class ExplorerTableModel;
+class RankFrequencyChart;
+class TopPhrasesChart;
+enum class SpreadsheetFormat;
+
+// The result explorer: the ranked rows of one pass in a sortable, filterable
+// table with totals, the concordance of the selected phrase, a rank-frequency
+// chart and a bar chart of the top phrases, and exports for spreadsheets.
+//
+// It works on its own copy of a pass's result (ExplorerInput). Filtering,
+// sorting and grouping the stored rows run on worker threads and come back
+// as values, so the window stays responsive on half a million rows. Window
+// geometry and the explorer's options are remembered between runs.
+class ExplorerWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ExplorerWindow(QWidget *parent = nullptr);
+    ~ExplorerWindow() override;
+
+    void setInput(ExplorerInput input);
+    // Selects the row of phrase, clearing a filter that hides it.
+    void selectPhrase(const QString &phrase);
+    void setReadingOrder(Qt::LayoutDirection direction);
+
+    // True while a filter, a sort or the grouping of occurrences is running.
+    bool isBusy() const;
+    // Every stored row's occurrences, once grouped; null before.
+    std::shared_ptr<const PhraseOccurrences> occurrences() const { return m_occurrences; }
+    qsizetype tokens() const { return qsizetype(m_input.sources.size()); }
+
+Q_SIGNALS:
+    void idle();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createWidgets();
+    void createMenus();
+    void restoreSettings();
+    void saveSettings() const;
+
+    void scheduleQuery();
+    void runQuery();
+    void applyShownRows(std::vector<qint32> shown);
+    void startGrouping();
+    bool selectShownPhrase(const QString &phrase);
+    void updateTotals();
+    void updateConcordance();
+    void updateCharts();
+    void updateTopPhrases();
+    void updateChartActions();
+    void checkIdle();
+
+    void copySelection();
+    void selectAll();
+    void exportRows(SpreadsheetFormat format);
+    void exportConcordance();
+    void saveChart();
+    QString askSaveName(const QString &title, const QString &filter, const QString &suffix);
+    void writeFile(const QString &path, const QString &text, const QString &doneMessage);
+    void showError(const QString &message);
+
+    ExplorerRowQuery currentQuery() const;
+    QString selectedPhrase() const;
+
+    ExplorerInput m_input;
+    std::shared_ptr<const PhraseOccurrences> m_occurrences;
+
+    ExplorerTableModel *m_model = nullptr;
+    ConcordanceModel *m_concordance = nullptr;
+    QLineEdit *m_filter = nullptr;
+    QCheckBox *m_regex = nullptr;
+    QLabel *m_totals = nullptr;
+    QTableView *m_table = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QTableView *m_concordanceView = nullptr;
+    QLabel *m_concordanceNote = nullptr;
+    QSpinBox *m_contextWidth = nullptr;
+    RankFrequencyChart *m_rankChart = nullptr;
+    TopPhrasesChart *m_topChart = nullptr;
+    QWidget *m_topPage = nullptr;
+    QSpinBox *m_topCount = nullptr;
+    QTimer *m_filterDelay = nullptr;
+    QAction *m_exportAllRows = nullptr;
+    QAction *m_byteOrderMark = nullptr;
+    QAction *m_saveChart = nullptr;
+
+    // Each worker's job has its own cancel flag; a newer job cancels the
+    // older one, whose result is then dropped.
+    std::shared_ptr<std::atomic_bool> m_queryCancel;
+    std::shared_ptr<std::atomic_bool> m_groupingCancel;
+    quint64 m_queryGeneration = 0;
+    quint64 m_groupingGeneration = 0;
+    bool m_queryRunning = false;
+    bool m_groupingRunning = false;
+    QString m_pendingSelection;
+    QString m_lastFolder;
+};
+
+} // namespace lexo

@@ -1,0 +1,103 @@
+#pragma once
+
+// A Persian result for the explorer's tests: a text with a Zipf-like spread
+// of words, the ranked rows that the real analysis pass gives for it, and
+// where every stored row came from.
+
+#include "AnalysisPass.h"
+#include "ExplorerInput.h"
+#include "MemoryWordStore.h"
+
+#include <QStringList>
+#include <random>
+
+namespace testing {
+
+// The host side of a pass, as plain values.
+class PlainHost : public lexo::AnalysisHost
+{
+public:
+    QString text;
+    qint32 splitNumber = 1;
+    lexo::ReportRows rows;
+
+    Content readContent() override { return { text, splitNumber }; }
+    bool removeListChecked() override { return false; }
+    bool ignoreListChecked() override { return false; }
+    int minimumLength() override { return 1; }
+    QString thresholdText() override { return QStringLiteral("1"); }
+    void addReportRows(const lexo::ReportRows &batch) override { rows += batch; }
+    void addLog(const QString &) override { }
+};
+
+// Word w of the vocabulary occurs about 120 / (w + 1) times, in an order
+// fixed by the seed; lines end in CR LF as in the content box. Phrases that
+// a spreadsheet must quote are there too.
+inline QString persianText()
+{
+    const QStringList vocabulary = {
+        u"و"_qs,
+        u"در"_qs,
+        u"به"_qs,
+        u"از"_qs,
+        u"که"_qs,
+        u"این"_qs,
+        u"را"_qs,
+        u"با"_qs,
+        u"کتاب"_qs,
+        u"کتاب‌ها"_qs,
+        u"می‌خواهم"_qs,
+        u"دانشگاه"_qs,
+        u"تهران"_qs,
+        u"شعر"_qs,
+        u"حافظ"_qs,
+        u"سعدی"_qs,
+        u"«نو»"_qs,
+        u"فارسی،"_qs,
+        u"۱۴۰۲"_qs,
+        u"Book"_qs,
+        u"book"_qs,
+        u"\"a,b\""_qs,
+        u"\"say\"\"hi\"\"\""_qs,
+        u"\"two\r\nlines\""_qs,
+        u"زبان"_qs,
+        u"ایران"_qs,
+    };
+    QStringList words;
+    for (qsizetype w = 0; w < vocabulary.size(); ++w)
+        for (qsizetype i = 0; i < 120 / (w + 1); ++i)
+            words.append(vocabulary[w]);
+    std::mt19937 random(14);
+    std::shuffle(words.begin(), words.end(), random);
+    QString text;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            text += (i % 13 == 0) ? QStringLiteral("\r\n") : QStringLiteral(" ");
+        text += words[i];
+    }
+    return text;
+}
+
+// The pass over text with single words and no lists: every word is stored,
+// so the stored rows' first words are 0, 1, 2, ...
+inline lexo::ExplorerInput persianInput(const QString &text = persianText())
+{
+    PlainHost host;
+    host.text = text;
+    lexo::MemoryWordStore store;
+    const std::atomic_bool stop { false };
+    lexo::runAnalysisPass(host, stop, store, {}, {});
+
+    lexo::ExplorerInput input;
+    input.rows = host.rows;
+    input.contentText = text;
+    input.splitNumber = 1;
+    qint32 stored = 0;
+    for (const lexo::ReportRow &row : host.rows)
+        stored += row.count.toInt();
+    for (qint32 i = 0; i < stored; ++i)
+        input.sources.push_back(i);
+    return input;
+}
+
+} // namespace testing

@@ -1,0 +1,509 @@
+#include "ConcordanceModel.h"
+#include "ExplorerFixture.h"
+#include "ExplorerTableModel.h"
+#include "ExplorerWindow.h"
+#include "RankFrequencyChart.h"
+#include "SpreadsheetText.h"
+#include "TestFiles.h"
+#include "TopPhrasesChart.h"
+#include "UserPrompts.h"
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QHorizontalBarSeries>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace lexo;
+
+namespace {
+
+// The explorer on a Persian result, shown, with every worker done.
+struct Explorer
+{
+    ExplorerInput input = testing::persianInput();
+    std::unique_ptr<ExplorerWindow> window = std::make_unique<ExplorerWindow>();
+    QLineEdit *filter = nullptr;
+    QCheckBox *regex = nullptr;
+    QTableView *table = nullptr;
+    QTableView *concordance = nullptr;
+    QLabel *totals = nullptr;
+
+    Explorer()
+    {
+        window->setInput(input);
+        window->show();
+        filter = window->findChild<QLineEdit *>(QStringLiteral("FilterEdit"));
+        regex = window->findChild<QCheckBox *>(QStringLiteral("RegexCheck"));
+        table = window->findChild<QTableView *>(QStringLiteral("ResultTable"));
+        concordance = window->findChild<QTableView *>(QStringLiteral("ConcordanceView"));
+        totals = window->findChild<QLabel *>(QStringLiteral("TotalsLabel"));
+    }
+
+    bool settled() const
+    {
+        return QTest::qWaitFor([&] { return !window->isBusy(); }, 20000);
+    }
+    QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1StringView(name)); }
+
+    QStringList shownPhrases() const
+    {
+        QStringList phrases;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            phrases.append(
+                table->model()->index(row, int(ExplorerColumn::Phrase)).data(Qt::AccessibleTextRole).toString());
+        return phrases;
+    }
+    QStringList rankedPhrases() const
+    {
+        QStringList phrases;
+        for (const ReportRow &row : input.rows)
+            phrases.append(row.phrase);
+        return phrases;
+    }
+    void select(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        const QRect cell = table->visualRect(table->model()->index(row, int(ExplorerColumn::Phrase)));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cell.center());
+    }
+};
+
+// The rows of a CSV or TSV file as Python's csv module reads them.
+QJsonArray readWithPython(const QString &path, const QString &delimiter)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import csv, json, sys\n"
+                           "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                           "    json.dump(list(csv.reader(f, delimiter=sys.argv[2])), sys.stdout)\n"),
+            path, delimiter });
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+// Typed key by key, as a user types it (QTest::keyClicks takes Latin-1 only).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString screenshotFolder()
+{
+    return qEnvironmentVariable("LEXO_SCREENSHOT_DIR");
+}
+
+void screenshot(QWidget *window, const QString &name)
+{
+    if (screenshotFolder().isEmpty())
+        return;
+    QVERIFY(window->grab().save(QDir(screenshotFolder()).filePath(name + QStringLiteral(".png"))));
+}
+
+} // namespace
+
+class TestExplorer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void totalsCoverEveryStoredRow();
+    void filterAndSort_data();
+    void filterAndSort();
+    void lineBreaksShowAsControlPictures();
+    void invalidExpressionKeepsTheRows();
+    void concordanceLinesEqualRowCounts();
+    void concordanceFollowsWidthAndReadingOrder();
+    void copySelectedRowsAsTsv();
+    void exportRoundTripsThroughPython_data();
+    void exportRoundTripsThroughPython();
+    void exportWritesShownRowsInShownOrder();
+    void chartPointsEqualRows();
+    void chartsSaveAsPngAndSvg();
+    void geometryIsRemembered();
+    void filterOnHalfAMillionRows();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestExplorer::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("LexomanderExplorerTest"));
+    QVERIFY(m_dir.isValid());
+}
+
+void TestExplorer::init()
+{
+    QSettings().clear();
+    UserPrompts::clearNextAnswers();
+}
+
+void TestExplorer::totalsCoverEveryStoredRow()
+{
+    Explorer e;
+    QVERIFY(e.settled());
+    const std::shared_ptr<const PhraseOccurrences> occurrences = e.window->occurrences();
+    QVERIFY(occurrences);
+    qsizetype tokens = 0;
+    qsizetype hapax = 0;
+    for (const ReportRow &row : e.input.rows) {
+        tokens += row.count.toInt();
+        hapax += row.count == u"1";
+    }
+    QCOMPARE(occurrences->tokens(), tokens);
+    QCOMPARE(occurrences->distinctPhrases(), e.input.rows.size());
+    QCOMPARE(occurrences->hapaxLegomena(), hapax);
+    const QString ratio = QString::number(double(e.input.rows.size()) / double(tokens), 'f', 4);
+    QCOMPARE(e.totals->text(),
+        QStringLiteral("Tokens: %1    Distinct phrases: %2    Hapax legomena: %3    Type/token ratio: %4    "
+                       "Rows shown: %2 of %2")
+            .arg(tokens)
+            .arg(e.input.rows.size())
+            .arg(hapax)
+            .arg(ratio));
+}
+
+void TestExplorer::filterAndSort_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("regex");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::newRow("plain text, in rank order")
+        << u"کتاب"_qs << false << 0 << int(Qt::AscendingOrder) << QStringList({ u"کتاب"_qs, u"کتاب‌ها"_qs });
+    QTest::newRow("plain text ignores case")
+        << u"BOOK"_qs << false << 0 << int(Qt::AscendingOrder) << QStringList({ u"Book"_qs, u"book"_qs });
+    QTest::newRow("regular expression") << u"^(و|در|شعر)$"_qs << true << 0 << int(Qt::AscendingOrder)
+                                        << QStringList({ u"و"_qs, u"در"_qs, u"شعر"_qs });
+    QTest::newRow("a dot in plain text is a dot") << u"."_qs << false << 0 << int(Qt::AscendingOrder) << QStringList();
+    QTest::newRow("by phrase, code unit order") << u"o"_qs << false << 1 << int(Qt::AscendingOrder)
+                                                << QStringList({ u"Book"_qs, u"book"_qs, u"two\r\nlines"_qs });
+    QTest::newRow("line breaks match as themselves")
+        << u"\\r\\n"_qs << true << 0 << int(Qt::AscendingOrder) << QStringList({ u"two\r\nlines"_qs });
+    QTest::newRow("by length, longest first")
+        << u"کتاب"_qs << false << 3 << int(Qt::DescendingOrder) << QStringList({ u"کتاب‌ها"_qs, u"کتاب"_qs });
+    QTest::newRow("by count, fewest first")
+        << u"^(و|در|شعر)$"_qs << true << 2 << int(Qt::AscendingOrder) << QStringList({ u"شعر"_qs, u"در"_qs, u"و"_qs });
+    QTest::newRow("by rank, last first") << u"کتاب"_qs << false << 0 << int(Qt::DescendingOrder)
+                                         << QStringList({ u"کتاب‌ها"_qs, u"کتاب"_qs });
+}
+
+void TestExplorer::filterAndSort()
+{
+    QFETCH(QString, filter);
+    QFETCH(bool, regex);
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QStringList, phrases);
+
+    Explorer e;
+    QVERIFY(e.settled());
+    QCOMPARE(e.shownPhrases(), e.rankedPhrases());
+    e.regex->setChecked(regex);
+    e.filter->setFocus();
+    typeText(e.filter, filter);
+    e.table->horizontalHeader()->setSortIndicator(column, Qt::SortOrder(order));
+    QVERIFY(e.settled());
+    QCOMPARE(e.shownPhrases(), phrases);
+    QVERIFY(
+        e.totals->text().endsWith(QStringLiteral("Rows shown: %1 of %2").arg(phrases.size()).arg(e.input.rows.size())));
+
+    // Clearing the filter shows every row again, in the chosen order.
+    e.filter->clear();
+    QVERIFY(e.settled());
+    QCOMPARE(e.table->model()->rowCount(), e.input.rows.size());
+}
+
+void TestExplorer::lineBreaksShowAsControlPictures()
+{
+    Explorer e;
+    QVERIFY(e.settled());
+    const int row = int(e.rankedPhrases().indexOf(u"two\r\nlines"_qs));
+    QVERIFY(row >= 0);
+    QCOMPARE(e.table->model()->index(row, int(ExplorerColumn::Phrase)).data().toString(), u"two\u240D\u240Alines"_qs);
+}
+
+void TestExplorer::invalidExpressionKeepsTheRows()
+{
+    Explorer e;
+    QVERIFY(e.settled());
+    e.regex->setChecked(true);
+    QTest::keyClicks(e.filter, QStringLiteral("(unclosed"));
+    QVERIFY(e.settled());
+    QCOMPARE(e.table->model()->rowCount(), e.input.rows.size());
+    QVERIFY(!e.filter->toolTip().isEmpty());
+    QVERIFY(e.window->statusBar()->currentMessage().startsWith(QStringLiteral("Not a valid regular expression")));
+}
+
+void TestExplorer::concordanceLinesEqualRowCounts()
+{
+    Explorer e;
+    QVERIFY(e.settled());
+    const auto *lines = e.concordance->model();
+    QCOMPARE(lines->rowCount(), 0);
+    for (int row = 0; row < e.input.rows.size(); ++row) {
+        e.table->setFocus();
+        e.table->scrollTo(e.table->model()->index(row, 0));
+        e.select(row);
+        const ReportRow &expected = e.input.rows[row];
+        QCOMPARE(lines->rowCount(), expected.count.toInt());
+        for (int line = 0; line < lines->rowCount(); ++line) {
+            // The phrase as it stands in the text: line breaks shown as
+            // spaces, the doubled marks of a quoted word as written.
+            QString phrase = expected.phrase;
+            phrase.replace(u'\r', u' ').replace(u'\n', u' ');
+            QString keyword = lines->index(line, ConcordanceModel::Keyword).data().toString();
+            keyword.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            QCOMPARE(keyword, phrase);
+        }
+    }
+    e.select(0);
+    screenshot(e.window.get(), QStringLiteral("explorer-concordance"));
+}
+
+void TestExplorer::concordanceFollowsWidthAndReadingOrder()
+{
+    Explorer e;
+    QVERIFY(e.settled());
+    e.window->selectPhrase(u"حافظ"_qs);
+    QVERIFY(e.settled());
+    const auto *lines = e.concordance->model();
+    QVERIFY(lines->rowCount() > 0);
+    // Each context holds at most the width, and all of it away from the
+    // text's ends.
+    const auto widest = [&](int column) {
+        int most = 0;
+        for (int line = 0; line < lines->rowCount(); ++line)
+            most = std::max(most, int(lines->index(line, column).data().toString().size()));
+        return most;
+    };
+    QCOMPARE(widest(ConcordanceModel::Before), ConcordanceModel::defaultContextWidth);
+    QCOMPARE(widest(ConcordanceModel::After), ConcordanceModel::defaultContextWidth);
+    auto *width = e.window->findChild<QSpinBox *>(QStringLiteral("ContextWidth"));
+    width->setValue(5);
+    QCOMPARE(widest(ConcordanceModel::Before), 5);
+    QCOMPARE(widest(ConcordanceModel::After), 5);
+
+    QCOMPARE(lines->headerData(ConcordanceModel::Before, Qt::Horizontal).toString(), QStringLiteral("Left context"));
+    e.window->setReadingOrder(Qt::RightToLeft);
+    QCOMPARE(e.concordance->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(e.table->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(lines->headerData(ConcordanceModel::Before, Qt::Horizontal).toString(), QStringLiteral("Right context"));
+    width->setValue(40);
+    screenshot(e.window.get(), QStringLiteral("explorer-rtl"));
+}
+
+void TestExplorer::copySelectedRowsAsTsv()
+{
+    Explorer e;
+    QVERIFY(e.settled());
+    e.table->setFocus();
+    e.select(0);
+    e.select(2, Qt::ControlModifier);
+    e.action("CopyRows")->trigger();
+    qint64 tokens = e.window->tokens();
+    const auto line = [&](int i) {
+        const ReportRow &row = e.input.rows[i];
+        return QStringLiteral("%1\t%2\t%3\t%4\n")
+            .arg(i + 1)
+            .arg(row.phrase)
+            .arg(row.count)
+            .arg(shareOfTokens(row.count.toLongLong(), tokens));
+    };
+    QCOMPARE(QGuiApplication::clipboard()->text(), line(0) + line(2));
+}
+
+void TestExplorer::exportRoundTripsThroughPython_data()
+{
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<bool>("byteOrderMark");
+    QTest::newRow("CSV with mark") << true << true;
+    QTest::newRow("CSV without mark") << true << false;
+    QTest::newRow("TSV with mark") << false << true;
+}
+
+void TestExplorer::exportRoundTripsThroughPython()
+{
+    QFETCH(bool, csv);
+    QFETCH(bool, byteOrderMark);
+    Explorer e;
+    QVERIFY(e.settled());
+    e.action("ExportAllRows")->setChecked(true);
+    e.action("ByteOrderMark")->setChecked(byteOrderMark);
+    const QString path = m_dir.filePath(QStringLiteral("ranking"));
+    UserPrompts::setNextFileName(path);
+    e.action(csv ? "ExportCsv" : "ExportTsv")->trigger();
+    const QString written = path + (csv ? QStringLiteral(".csv") : QStringLiteral(".tsv"));
+    QCOMPARE(UserPrompts::lastFileDialogOptions().defaultSuffix, csv ? QStringLiteral("csv") : QStringLiteral("tsv"));
+
+    const QByteArray bytes = testing::readBytes(written);
+    QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), byteOrderMark);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count("\r\n"), e.input.rows.size() + 2); // header, rows, and the CR LF inside a phrase
+
+    const QJsonArray table = readWithPython(written, csv ? QStringLiteral(",") : QStringLiteral("\t"));
+    QCOMPARE(table.size(), e.input.rows.size() + 1);
+    QCOMPARE(table[0].toArray().toVariantList(),
+        QVariantList({ QStringLiteral("rank"), QStringLiteral("phrase"), QStringLiteral("count"),
+            QStringLiteral("share of tokens (%)") }));
+    double shares = 0;
+    for (int i = 0; i < e.input.rows.size(); ++i) {
+        const QJsonArray cells = table[i + 1].toArray();
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(cells[0].toString(), QString::number(i + 1));
+        QCOMPARE(cells[1].toString(), e.input.rows[i].phrase);
+        QCOMPARE(cells[2].toString(), e.input.rows[i].count);
+        shares += cells[3].toString().toDouble();
+    }
+    QVERIFY(qAbs(shares - 100.0) < 0.01 * e.input.rows.size());
+}
+
+void TestExplorer::exportWritesShownRowsInShownOrder()
+{
+    Explorer e;
+    QVERIFY(e.settled());
+    QVERIFY(!e.action("ExportAllRows")->isChecked());
+    typeText(e.filter, u"کتاب"_qs);
+    e.table->horizontalHeader()->setSortIndicator(int(ExplorerColumn::Length), Qt::DescendingOrder);
+    QVERIFY(e.settled());
+    const QString path = m_dir.filePath(QStringLiteral("shown.csv"));
+    UserPrompts::setNextFileName(path);
+    e.action("ExportCsv")->trigger();
+    const QJsonArray table = readWithPython(path, QStringLiteral(","));
+    QCOMPARE(table.size(), 3);
+    QCOMPARE(table[1].toArray()[1].toString(), u"کتاب‌ها"_qs);
+    QCOMPARE(table[2].toArray()[1].toString(), u"کتاب"_qs);
+    // The rank stays the phrase's rank in the whole ranking.
+    QCOMPARE(table[2].toArray()[0].toString(), QString::number(e.rankedPhrases().indexOf(u"کتاب"_qs) + 1));
+
+    // A file that cannot be created: an error in the status bar, no file.
+    UserPrompts::setNextFileName(m_dir.filePath(QStringLiteral("missing/folder/x.csv")));
+    e.action("ExportCsv")->trigger();
+    QVERIFY(e.window->statusBar()->currentMessage().startsWith(QStringLiteral("Cannot create file")));
+}
+
+void TestExplorer::chartPointsEqualRows()
+{
+    Explorer e;
+    QVERIFY(e.settled());
+    auto *rankChart = e.window->findChild<RankFrequencyChart *>(QStringLiteral("RankFrequencyChart"));
+    const QList<QPointF> points = rankChart->points();
+    QCOMPARE(points.size(), e.input.rows.size());
+    for (int i = 0; i < points.size(); ++i)
+        QCOMPARE(points[i], QPointF(i + 1, e.input.rows[i].count.toDouble()));
+    // Word w occurs about 120 / (w + 1) times: a slope near -1.
+    QVERIFY2(rankChart->slope() < -0.7 && rankChart->slope() > -1.3, qPrintable(QString::number(rankChart->slope())));
+    QVERIFY(rankChart->chart()->title().contains(QString::number(rankChart->slope(), 'f', 2)));
+
+    auto *topChart = e.window->findChild<TopPhrasesChart *>(QStringLiteral("TopPhrasesChart"));
+    e.window->findChild<QSpinBox *>(QStringLiteral("TopCount"))->setValue(7);
+    QCOMPARE(topChart->phrases(), e.rankedPhrases().mid(0, 7));
+    auto *bars = qobject_cast<QHorizontalBarSeries *>(topChart->chart()->series().value(0));
+    QVERIFY(bars);
+    const QBarSet *set = bars->barSets().value(0);
+    const auto *axis = qobject_cast<QBarCategoryAxis *>(topChart->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(set && axis);
+    QCOMPARE(set->count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        // The top bar is the last one drawn.
+        QCOMPARE(set->at(6 - i), e.input.rows[i].count.toDouble());
+        QCOMPARE(axis->at(6 - i), e.input.rows[i].phrase.toHtmlEscaped());
+    }
+
+    auto *tabs = e.window->findChild<QTabWidget *>(QStringLiteral("ExplorerTabs"));
+    tabs->setCurrentWidget(rankChart);
+    screenshot(e.window.get(), QStringLiteral("explorer-zipf"));
+    tabs->setCurrentIndex(2);
+    e.window->findChild<QSpinBox *>(QStringLiteral("TopCount"))->setValue(15);
+    screenshot(e.window.get(), QStringLiteral("explorer-top"));
+}
+
+void TestExplorer::chartsSaveAsPngAndSvg()
+{
+    Explorer e;
+    QVERIFY(e.settled());
+    auto *tabs = e.window->findChild<QTabWidget *>(QStringLiteral("ExplorerTabs"));
+    QVERIFY(!e.action("SaveChart")->isEnabled()); // the concordance is in front
+    tabs->setCurrentWidget(e.window->findChild<RankFrequencyChart *>(QStringLiteral("RankFrequencyChart")));
+    QVERIFY(e.action("SaveChart")->isEnabled());
+
+    UserPrompts::setNextFileName(m_dir.filePath(QStringLiteral("zipf")));
+    e.action("SaveChart")->trigger();
+    QVERIFY(testing::readBytes(m_dir.filePath(QStringLiteral("zipf.png"))).startsWith("\x89PNG\r\n\x1A\n"));
+
+    tabs->setCurrentIndex(2);
+    UserPrompts::setNextFileName(m_dir.filePath(QStringLiteral("top.svg")));
+    e.action("SaveChart")->trigger();
+    const QByteArray svg = testing::readBytes(m_dir.filePath(QStringLiteral("top.svg")));
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("</svg>"));
+}
+
+void TestExplorer::geometryIsRemembered()
+{
+    QRect geometry;
+    {
+        Explorer e;
+        e.window->resize(700, 500);
+        e.window->findChild<QSpinBox *>(QStringLiteral("ContextWidth"))->setValue(25);
+        e.action("ByteOrderMark")->setChecked(false);
+        e.window->close();
+        geometry = e.window->geometry();
+    }
+    Explorer again;
+    QCOMPARE(again.window->size(), geometry.size());
+    QCOMPARE(again.window->findChild<QSpinBox *>(QStringLiteral("ContextWidth"))->value(), 25);
+    QVERIFY(!again.action("ByteOrderMark")->isChecked());
+}
+
+void TestExplorer::filterOnHalfAMillionRows()
+{
+    ExplorerInput input;
+    constexpr int rows = 500000;
+    input.rows.reserve(rows);
+    for (int i = 0; i < rows; ++i)
+        input.rows.append(ReportRow { QString(), QStringLiteral("واژه%1").arg(i), QStringLiteral("1") });
+    ExplorerWindow window;
+    window.setInput(input);
+    window.show();
+    auto *filter = window.findChild<QLineEdit *>(QStringLiteral("FilterEdit"));
+    auto *table = window.findChild<QTableView *>(QStringLiteral("ResultTable"));
+    QTest::keyClicks(filter, QStringLiteral("99999"));
+    QVERIFY(QTest::qWaitFor([&] { return !window.isBusy(); }, 60000));
+    // 99999, 199999, 299999, 399999, 499999
+    QCOMPARE(table->model()->rowCount(), 5);
+    table->horizontalHeader()->setSortIndicator(int(ExplorerColumn::Phrase), Qt::DescendingOrder);
+    QVERIFY(QTest::qWaitFor([&] { return !window.isBusy(); }, 60000));
+    QCOMPARE(table->model()->index(0, int(ExplorerColumn::Phrase)).data().toString(), QStringLiteral("واژه99999"));
+}
+
+QTEST_MAIN(TestExplorer)
+#include "tst_explorer.moc"
