@@ -95,6 +95,8 @@ bool runPhraseLoop(const PassSettings &settings, AnalysisHost &host, const std::
         // The running number is the id of the next row.
         store.insert(result.rowsStored, phrase);
         ++result.rowsStored;
+        if (settings.recordSources)
+            result.sources.push_back(qint32(first));
     }
     return true;
 }

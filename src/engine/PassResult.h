@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 namespace lexo {
 
@@ -14,6 +15,9 @@ struct PassResult
     qint32 rowsShown = 0; // report rows added
     bool stopped = false; // the stop flag ended the pass
     std::optional<QString> failure; // the failure's message when the pass failed
+    // With PassSettings::recordSources: the first word of every stored row,
+    // in store order (one per row stored).
+    std::vector<qint32> sources;
 };
 
 } // namespace lexo

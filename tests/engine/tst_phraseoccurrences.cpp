@@ -1,3 +1,5 @@
+#include "AnalysisPass.h"
+#include "MemoryWordStore.h"
 #include "PhraseOccurrences.h"
 
 #include <QTest>
@@ -23,6 +25,29 @@ QStringList texts(const QString &text, const std::vector<Span> &spans)
     return out;
 }
 
+// The live side of a pass as plain values; the stop flag is set at the
+// stopAfter-th phrase that reaches the length test.
+class PlainHost : public AnalysisHost
+{
+public:
+    QString text;
+    int minLength = 1;
+    int stopAfter = 0; // 0: never
+    std::atomic_bool *stop = nullptr;
+    ReportRows rows;
+
+    QString readContent() override { return text; }
+    int minimumLength() override
+    {
+        if (stopAfter > 0 && --stopAfter == 0)
+            stop->store(true);
+        return minLength;
+    }
+    QString thresholdText() override { return QStringLiteral("1"); }
+    void addReportRows(const ReportRows &batch) override { rows += batch; }
+    void addLog(const QString &) override { }
+};
+
 } // namespace
 
 class TestPhraseOccurrences : public QObject
@@ -30,12 +55,75 @@ class TestPhraseOccurrences : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void countsEqualThePassRanking_data();
+    void countsEqualThePassRanking();
     void singleWordsGroupExactly();
     void phrasesAreBuiltLikeThePass();
     void removalDecidesTheGroup();
     void sourcesOutsideTheTextAreLeftOut();
     void cancelledBuildIsIncomplete();
 };
+
+void TestPhraseOccurrences::countsEqualThePassRanking_data()
+{
+    QTest::addColumn<qint32>("split");
+    QTest::addColumn<bool>("useRemoveList");
+    QTest::addColumn<bool>("useIgnoreList");
+    QTest::addColumn<int>("minLength");
+    QTest::addColumn<int>("stopAfter");
+    QTest::newRow("single words") << 1 << false << false << 1 << 0;
+    QTest::newRow("pairs, lists on") << 2 << true << true << 1 << 0;
+    QTest::newRow("threes, long only") << 3 << true << false << 6 << 0;
+    QTest::newRow("split 0, lists on, length 3") << 0 << true << true << 3 << 0;
+    QTest::newRow("stopped halfway") << 1 << true << true << 1 << 40;
+}
+
+void TestPhraseOccurrences::countsEqualThePassRanking()
+{
+    QFETCH(qint32, split);
+    QFETCH(bool, useRemoveList);
+    QFETCH(bool, useIgnoreList);
+    QFETCH(int, minLength);
+    QFETCH(int, stopAfter);
+
+    // Removal joins different words into one phrase ("کتابها" and "کتاب"),
+    // empties some ("ها") and leaves spaces ("the the"); the ignore list
+    // drops others. Every stored row must be found again with its count.
+    QString text;
+    const QStringList words = { u"کتابها"_qs, u"کتاب"_qs, u"ها"_qs, u"هادی"_qs, u"the"_qs, u"The"_qs, u"cat"_qs,
+        u"\"a b\""_qs, u"می‌روم"_qs, u"و"_qs, u"Cat"_qs, u"thinking"_qs };
+    for (int i = 0; i < 300; ++i)
+        text += words[(i * 7 + i / 5) % words.size()] + ((i % 11 == 10) ? u"\r\n"_qs : u" "_qs);
+
+    std::atomic_bool stop { false };
+    PlainHost host;
+    host.text = text;
+    host.minLength = minLength;
+    host.stopAfter = stopAfter;
+    host.stop = &stop;
+    PassSettings settings;
+    settings.splitNumber = split;
+    settings.useRemoveList = useRemoveList;
+    settings.useIgnoreList = useIgnoreList;
+    settings.removeList = { u"ها"_qs, u"IN"_qs, u"the"_qs };
+    settings.ignoreList = { u"Cat"_qs, u"و"_qs };
+    settings.recordSources = true;
+    MemoryWordStore store;
+    const PassResult result = runAnalysisPass(settings, host, stop, store);
+    QVERIFY(!result.failure);
+    QCOMPARE(result.stopped, stopAfter > 0);
+    QCOMPARE(qsizetype(result.sources.size()), qsizetype(result.rowsStored));
+    QVERIFY(!host.rows.isEmpty());
+
+    const PhraseOccurrences occurrences
+        = build(text, split, useRemoveList ? settings.removeList : QStringList(), result.sources);
+    QCOMPARE(occurrences.tokens(), qsizetype(result.rowsStored));
+    QCOMPARE(occurrences.distinctPhrases(), host.rows.size());
+    for (const ReportRow &row : host.rows) {
+        QCOMPARE(QString::number(occurrences.countOf(row.phrase)), row.count);
+        QCOMPARE(QString::number(occurrences.occurrencesOf(row.phrase).size()), row.count);
+    }
+}
 
 void TestPhraseOccurrences::singleWordsGroupExactly()
 {
