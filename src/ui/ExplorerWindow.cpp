@@ -78,6 +78,8 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     : QMainWindow(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("ExplorerWindow"));
+    // Closing the main window ends the program, whether or not this is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Result Explorer"));
     createWidgets();
     createMenus();

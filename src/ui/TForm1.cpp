@@ -2,6 +2,7 @@
 
 #include "AnalysisPass.h"
 #include "BackgroundThread.h"
+#include "ExplorerWindow.h"
 #include "FailureHandler.h"
 #include "ListEditor.h"
 #include "LogTimeStamp.h"
@@ -90,9 +91,12 @@ void TForm1::connectHandlers()
     connectGuarded(EditRemoveList1, &QAction::triggered, &TForm1::EditRemoveList1Click);
     connectGuarded(EditIgnoreList1, &QAction::triggered, &TForm1::EditIgnoreList1Click);
     connectGuarded(MyBlog1, &QAction::triggered, &TForm1::MyBlog1Click);
+    connectGuarded(ExploreResult1, &QAction::triggered, &TForm1::ExploreResult1Click);
     connectGuarded(Options1, &QAction::triggered, &TForm1::Options1Click);
     connectGuarded(TrackBar1, &QSlider::valueChanged, &TForm1::TrackBar1Change);
     connectGuarded(TrackBar2, &QSlider::valueChanged, &TForm1::TrackBar2Change);
+    connect(ListView1, &QAbstractItemView::doubleClicked, this,
+        [this](const QModelIndex &index) { m_failureHandler.runGuarded([this, index] { ListView1DblClick(index); }); });
     Edit1->installEventFilter(this);
     Memo_Content->installEventFilter(this);
 }
@@ -152,11 +156,19 @@ lexo::ReportRows TForm1::rows() const
 void TForm1::appendReportRows(const lexo::ReportRows &rows)
 {
     m_report->appendRows(rows);
+    m_lastRun.addRows(rows);
 }
 
 QString TForm1::contentText() const
 {
     return lexo::textBoxText(Memo_Content);
+}
+
+QString TForm1::contentTextForRun()
+{
+    QString text = contentText();
+    m_lastRun.noteContent(text);
+    return text;
 }
 
 QString TForm1::thresholdText() const
@@ -323,10 +335,13 @@ void TForm1::Start1Click()
     // The switches, the split number and the lists are locked until the run
     // ends: the run takes them as they are now. A worker holds its own copy
     // of the body, so this never touches a running one.
-    if (!BMDThread1->isRunning())
-        BMDThread1->setOnExecute([this, settings = passSettings()](const std::atomic_bool &terminated) {
-            return BMDThread1Execute(settings, terminated);
-        });
+    if (!BMDThread1->isRunning()) {
+        lexo::PassSettings settings = passSettings();
+        settings.recordSources = true; // where every row came from, for Explore Result
+        m_lastRun.begin(settings);
+        BMDThread1->setOnExecute(
+            [this, settings](const std::atomic_bool &terminated) { return BMDThread1Execute(settings, terminated); });
+    }
     BMDThread1->start();
 }
 
@@ -357,6 +372,8 @@ void TForm1::setReadingOrder(Qt::LayoutDirection direction)
     option.setTextDirection(direction);
     option.setAlignment(direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     Memo_Content->document()->setDefaultTextOption(option);
+    if (m_explorer)
+        m_explorer->setReadingOrder(direction);
 }
 
 void TForm1::RTLLTR1Click()
@@ -371,6 +388,39 @@ void TForm1::RTLLTR1Click()
     }
     add_log(message);
     add_status_log(message);
+}
+
+void TForm1::ExploreResult1Click()
+{
+    add_status_log(QStringLiteral("Explore Result."));
+    add_log(QStringLiteral("Explore Result."));
+    showExplorer();
+}
+
+void TForm1::ListView1DblClick(const QModelIndex &index)
+{
+    if (!index.isValid() || index.row() >= m_report->rows().size())
+        return;
+    const QString phrase = m_report->rows().at(index.row()).phrase;
+    ExploreResult1Click();
+    m_explorer->selectPhrase(phrase);
+}
+
+lexo::ExplorerWindow *TForm1::showExplorer()
+{
+    if (!m_explorer) {
+        m_explorer = new lexo::ExplorerWindow(this);
+        m_explorer->setReadingOrder(Memo_Content->layoutDirection());
+    }
+    // A copy of the last run: the explorer stays valid while the next runs.
+    if (m_explorerSerial != m_lastRun.serial()) {
+        m_explorer->setInput(m_lastRun.input());
+        m_explorerSerial = m_lastRun.serial();
+    }
+    m_explorer->show();
+    m_explorer->raise();
+    m_explorer->activateWindow();
+    return m_explorer;
 }
 
 void TForm1::EditRemoveList1Click()
@@ -426,6 +476,7 @@ void TForm1::BMDThread1Terminate(const lexo::PassResult &result)
     }
     add_log(separatorLine);
     setLockedControlsEnabled(true);
+    m_lastRun.end(result);
     Q_EMIT runEnded(result);
 }
 

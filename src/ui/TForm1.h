@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FailureHandler.h"
+#include "LastRun.h"
 #include "PassResult.h"
 #include "PassSettings.h"
 #include "ReportRow.h"
@@ -18,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QModelIndex;
 class QPlainTextEdit;
 class QSlider;
 class QStatusBar;
@@ -26,6 +28,7 @@ class QTreeView;
 
 namespace lexo {
 class BackgroundThread;
+class ExplorerWindow;
 class ReportModel;
 } // namespace lexo
 
@@ -61,6 +64,8 @@ public:
     QString contentText() const;
     // TrackBar2's position, readable from the worker.
     int minimumLength() const { return m_minimumLength.load(); }
+    // Memo_Content's text as a run takes it; kept for the result explorer.
+    QString contentTextForRun();
     // Edit1's text: the threshold as typed.
     QString thresholdText() const;
     QString statusPanelText(int panel) const;
@@ -93,6 +98,8 @@ public Q_SLOTS:
     void EditRemoveList1Click();
     void EditIgnoreList1Click();
     void MyBlog1Click();
+    void ExploreResult1Click();
+    void ListView1DblClick(const QModelIndex &index);
     void Options1Click();
     void ApplicationEvents1Exception(const QString &message);
 
@@ -151,6 +158,7 @@ private:
     QAction *EditRemoveList1 = nullptr;
     QAction *EditIgnoreList1 = nullptr;
     QAction *N4 = nullptr;
+    QAction *ExploreResult1 = nullptr;
     QAction *Options1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *MyBlog1 = nullptr;
@@ -163,6 +171,7 @@ private:
     void showOptionsInForce();
     template <typename Sender, typename Signal>
     void connectGuarded(Sender *sender, Signal signal, void (TForm1::*handler)());
+    lexo::ExplorerWindow *showExplorer();
 
     lexo::BackgroundThread *BMDThread1 = nullptr;
     lexo::ReportModel *m_report = nullptr;
@@ -178,4 +187,7 @@ private:
     lexo::WindowOptions m_options; // Tools > Options, remembered between sessions
     std::atomic_int m_minimumLength { 1 }; // TrackBar2, mirrored for the worker
     bool m_centred = false;
+    lexo::LastRun m_lastRun; // what Explore Result opens
+    lexo::ExplorerWindow *m_explorer = nullptr; // created when first opened
+    quint64 m_explorerSerial = 0; // the run the explorer shows
 };

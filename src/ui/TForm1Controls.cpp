@@ -254,6 +254,7 @@ void TForm1::createMenus()
     EditRemoveList1 = item(File1, "EditRemoveList1", QStringLiteral("Edit Remove List"), 3);
     EditIgnoreList1 = item(File1, "EditIgnoreList1", QStringLiteral("Edit Ignore List"), 4);
     N4 = separator(File1, "N4");
+    ExploreResult1 = item(File1, "ExploreResult1", QStringLiteral("Explore Result"), 10);
     Options1 = item(File1, "Options1", QStringLiteral("Options..."), -1);
 
     Help1 = named(bar->addMenu(QStringLiteral("Help")), "Help1");

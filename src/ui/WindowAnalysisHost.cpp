@@ -29,7 +29,7 @@ QString WindowAnalysisHost::readContent()
 {
     QString text;
     onWindowThread(&m_form, [&] {
-        text = m_form.contentText();
+        text = m_form.contentTextForRun();
         Q_EMIT m_form.contentRead();
     });
     return text;

@@ -40,6 +40,7 @@ QIcon menuIcon(const QWidget *widget, int index)
         { "application-exit", QStyle::SP_DialogCloseButton }, // 7 Exit
         { "edit-clear", QStyle::SP_DialogResetButton }, // 8 Clear
         { "document-save-as", QStyle::SP_DialogSaveButton }, // 9 Export Result
+        { "edit-find", QStyle::SP_FileDialogContentsView }, // 10 Explore Result
     };
     if (index < 0 || index >= int(std::size(sources)))
         return {};

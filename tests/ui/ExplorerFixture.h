@@ -13,17 +13,14 @@
 
 namespace testing {
 
-// The host side of a pass, as plain values.
+// The live side of a pass, as plain values.
 class PlainHost : public lexo::AnalysisHost
 {
 public:
     QString text;
-    qint32 splitNumber = 1;
     lexo::ReportRows rows;
 
-    Content readContent() override { return { text, splitNumber }; }
-    bool removeListChecked() override { return false; }
-    bool ignoreListChecked() override { return false; }
+    QString readContent() override { return text; }
     int minimumLength() override { return 1; }
     QString thresholdText() override { return QStringLiteral("1"); }
     void addReportRows(const lexo::ReportRows &batch) override { rows += batch; }
@@ -78,25 +75,23 @@ inline QString persianText()
     return text;
 }
 
-// The pass over text with single words and no lists: every word is stored,
-// so the stored rows' first words are 0, 1, 2, ...
+// The real pass over text with single words and no lists, recording where
+// every stored row came from.
 inline lexo::ExplorerInput persianInput(const QString &text = persianText())
 {
     PlainHost host;
     host.text = text;
+    lexo::PassSettings settings;
+    settings.recordSources = true;
     lexo::MemoryWordStore store;
     const std::atomic_bool stop { false };
-    lexo::runAnalysisPass(host, stop, store, {}, {});
+    lexo::PassResult result = lexo::runAnalysisPass(settings, host, stop, store);
 
     lexo::ExplorerInput input;
     input.rows = host.rows;
     input.contentText = text;
-    input.splitNumber = 1;
-    qint32 stored = 0;
-    for (const lexo::ReportRow &row : host.rows)
-        stored += row.count.toInt();
-    for (qint32 i = 0; i < stored; ++i)
-        input.sources.push_back(i);
+    input.splitNumber = settings.splitNumber;
+    input.sources = std::move(result.sources);
     return input;
 }
 

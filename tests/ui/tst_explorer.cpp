@@ -2,6 +2,7 @@
 #include "ExplorerFixture.h"
 #include "ExplorerTableModel.h"
 #include "ExplorerWindow.h"
+#include "MainWindowUnderTest.h"
 #include "RankFrequencyChart.h"
 #include "SpreadsheetText.h"
 #include "TestFiles.h"
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void chartsSaveAsPngAndSvg();
     void geometryIsRemembered();
     void filterOnHalfAMillionRows();
+    void openFromTheMainWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -503,6 +505,94 @@ void TestExplorer::filterOnHalfAMillionRows()
     table->horizontalHeader()->setSortIndicator(int(ExplorerColumn::Phrase), Qt::DescendingOrder);
     QVERIFY(QTest::qWaitFor([&] { return !window.isBusy(); }, 60000));
     QCOMPARE(table->model()->index(0, int(ExplorerColumn::Phrase)).data().toString(), QStringLiteral("واژه99999"));
+}
+
+void TestExplorer::openFromTheMainWindow()
+{
+    // The main window in a folder of its own, with empty word lists.
+    const QString oldDir = QDir::currentPath();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir::setCurrent(dir.path()));
+    struct Back
+    {
+        QString dir;
+        ~Back() { QDir::setCurrent(dir); }
+    } back { oldDir };
+    QVERIFY(testing::writeBytes(QStringLiteral("removelist.list"), {}));
+    QVERIFY(testing::writeBytes(QStringLiteral("ignorelist.list"), {}));
+
+    testing::MainWindowUnderTest f;
+    f.show();
+    const QString text = testing::persianText();
+    f.Memo_Content->setPlainText(text);
+    f.Start1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
+    const ReportRows rows = f.rows();
+    QVERIFY(rows.size() > 20);
+
+    // Last in the Tools menu, after a separator.
+    auto *explore = f.findChild<QAction *>(QStringLiteral("ExploreResult1"));
+    QVERIFY(explore);
+    const QList<QAction *> tools = f.File1->actions();
+    QCOMPARE(tools.last(), explore);
+    QVERIFY(tools[tools.size() - 2]->isSeparator());
+    QCOMPARE(explore->text().remove(u'&'), QStringLiteral("Explore Result"));
+
+    const int logLines = f.Memo_Log->blockCount();
+    explore->trigger();
+    QCOMPARE(f.Memo_Log->blockCount(), logLines + 1);
+    QVERIFY(f.Memo_Log->toPlainText().endsWith(QStringLiteral(" - Explore Result.")));
+    QCOMPARE(f.statusPanelText(0), QStringLiteral("Explore Result."));
+    auto *explorer = f.findChild<ExplorerWindow *>();
+    QVERIFY(explorer);
+    QVERIFY(explorer->isVisible());
+    QVERIFY(!explorer->isModal());
+    QVERIFY(!explorer->testAttribute(Qt::WA_QuitOnClose)); // closing the main window still ends the program
+    QVERIFY(QTest::qWaitFor([&] { return !explorer->isBusy(); }, 20000));
+
+    // Every row's count is its number of concordance lines, from the rows
+    // the run itself recorded.
+    auto *table = explorer->findChild<QTableView *>(QStringLiteral("ResultTable"));
+    auto *lines = explorer->findChild<QTableView *>(QStringLiteral("ConcordanceView"))->model();
+    QCOMPARE(table->model()->rowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        explorer->selectPhrase(rows[row].phrase);
+        QCOMPARE(lines->rowCount(), rows[row].count.toInt());
+    }
+
+    // The next run's text does not change what the explorer shows.
+    f.Memo_Content->setPlainText(QStringLiteral("x y z"));
+    f.Start1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
+    QCOMPARE(table->model()->rowCount(), rows.size());
+
+    // A double click on a report row opens the explorer on the last run with
+    // that phrase selected, and follows the reading order.
+    f.Memo_Content->setPlainText(text);
+    f.Start1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
+    f.RTLLTR1->trigger();
+    QCOMPARE(explorer->findChild<QTableView *>(QStringLiteral("ConcordanceView"))->layoutDirection(), Qt::RightToLeft);
+    const int pick = 4;
+    const QModelIndex index = f.ListView1->model()->index(pick, 1);
+    f.ListView1->scrollTo(index);
+    const QRect cell = f.ListView1->visualRect(index);
+    const int before = f.Memo_Log->blockCount();
+    // A double click is a press and release, then the double-click event.
+    QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(f.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QCOMPARE(f.Memo_Log->blockCount(), before + 1);
+    QVERIFY(f.Memo_Log->toPlainText().endsWith(QStringLiteral(" - Explore Result.")));
+    QVERIFY(QTest::qWaitFor([&] { return !explorer->isBusy(); }, 20000));
+    const QModelIndex current = table->selectionModel()->currentIndex();
+    QVERIFY(current.isValid());
+    QCOMPARE(table->model()->index(current.row(), int(ExplorerColumn::Phrase)).data(Qt::AccessibleTextRole).toString(),
+        rows[pick].phrase);
+    QCOMPARE(lines->rowCount(), rows[pick].count.toInt());
+    explorer->resize(960, 680);
+    screenshot(explorer, QStringLiteral("explorer-from-main-window"));
+    f.shutdownWorker();
 }
 
 QTEST_MAIN(TestExplorer)

@@ -299,6 +299,7 @@ void TestMainWindow::menusAndNames()
         { "File1", "EditRemoveList1", "Edit Remove List" },
         { "File1", "EditIgnoreList1", "Edit Ignore List" },
         { "File1", "N4", "" },
+        { "File1", "ExploreResult1", "Explore Result" },
         { "File1", "Options1", "Options..." },
         { "Help1", "MyBlog1", "My Blog" },
     };

@@ -1,0 +1,40 @@
+#include "LastRun.h"
+
+namespace lexo {
+
+void LastRun::begin(const PassSettings &settings)
+{
+    m_running = ExplorerInput();
+    m_running.splitNumber = settings.splitNumber;
+    m_running.removeListChecked = settings.useRemoveList;
+    m_running.removeList = settings.removeList;
+    m_isRunning = true;
+}
+
+void LastRun::noteContent(const QString &text)
+{
+    if (m_isRunning)
+        m_running.contentText = text;
+}
+
+void LastRun::addRows(const ReportRows &rows)
+{
+    if (m_isRunning)
+        m_running.rows += rows;
+}
+
+void LastRun::end(PassResult result)
+{
+    if (!m_isRunning)
+        return;
+    m_isRunning = false;
+    if (result.failure)
+        return;
+    m_running.sources = std::move(result.sources);
+    m_running.stopped = result.stopped;
+    m_input = std::move(m_running);
+    m_running = ExplorerInput();
+    ++m_serial;
+}
+
+} // namespace lexo
