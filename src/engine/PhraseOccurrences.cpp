@@ -1,6 +1,6 @@
 #include "PhraseOccurrences.h"
 
-#include "StringRules.h"
+#include "PhraseRemover.h"
 #include "WordList.h"
 
 #include <algorithm>
@@ -30,10 +30,8 @@ PhraseOccurrences PhraseOccurrences::build(
         result.m_wordEnd.push_back(qint32(start + length));
     });
 
-    QStringList removeEntries;
-    for (const QString &entry : settings.removeList)
-        if (!entry.isEmpty())
-            removeEntries.append(upperCaseUnits(entry));
+    const PhraseRemover remover(settings.removeList);
+    QString removed;
 
     // Every stored row's group, in store order.
     std::vector<qint32> groupOfRow;
@@ -51,8 +49,8 @@ PhraseOccurrences PhraseOccurrences::build(
         }
         const qsizetype count = std::min<qsizetype>(result.m_groupSize, n - first);
         QString phrase = count == 1 ? words.at(first).toString() : words.phrase(first, count);
-        for (const QString &entry : removeEntries)
-            phrase = removeIgnoringCase(phrase, upperCaseUnits(phrase), entry);
+        if (!remover.isEmpty() && remover.apply(phrase, removed))
+            phrase = removed;
 
         const auto found = result.m_groupOf.constFind(phrase);
         qint32 group;
