@@ -94,6 +94,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption store(QStringLiteral("store"), {}, QStringLiteral("STORE"));
     const QCommandLineOption glob(QStringLiteral("glob"), {}, QStringLiteral("PATTERN"));
     const QCommandLineOption quiet(QStringList { QStringLiteral("q"), QStringLiteral("quiet") });
+    const QCommandLineOption bom(QStringLiteral("bom"));
 
     const std::vector<TextOptionArgument> textArguments = textOptionArguments();
     QList<QCommandLineOption> textOptions;
@@ -103,7 +104,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
                 : QCommandLineOption(argument.name, QString(), argument.valueName));
 
     QCommandLineParser parser;
-    parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet });
+    parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom });
     parser.addOptions(textOptions);
     // parse(), not process(): a usage error is this program's to report, with
     // its own exit status.
@@ -141,7 +142,8 @@ CliOptions parseCliOptions(const QStringList &arguments)
         options.db = parser.value(db);
     if (parser.isSet(format))
         options.format = oneOf<OutputFormat>(QStringLiteral("--format"), parser.value(format),
-            { { u"lines", OutputFormat::Lines }, { u"tsv", OutputFormat::Tsv }, { u"json", OutputFormat::Json } });
+            { { u"lines", OutputFormat::Lines }, { u"tsv", OutputFormat::Tsv }, { u"json", OutputFormat::Json },
+                { u"csv", OutputFormat::Csv } });
     if (parser.isSet(glob)) {
         options.glob = parser.value(glob);
         if (options.glob.isEmpty())
@@ -160,6 +162,10 @@ CliOptions parseCliOptions(const QStringList &arguments)
         if (!error.isEmpty())
             throw UsageError(error);
     }
+
+    options.byteOrderMark = parser.isSet(bom);
+    if (options.byteOrderMark && options.format != OutputFormat::Csv)
+        throw UsageError(QStringLiteral("--bom goes with --format csv"));
 
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
@@ -225,13 +231,20 @@ QString usageText()
                          "                        text with an unpaired surrogate is refused\n"
                          "  --store sqlite|memory count in the database (default) or in memory,\n"
                          "                        with the same result and no database\n"
-                         "  --format lines|tsv|json\n"
+                         "  --format lines|tsv|json|csv\n"
                          "                        lines (default): exactly the lines File > Export\n"
                          "                          Result writes, \"- 1 - _ phrase,count\", CR LF,\n"
                          "                          in the system's code page\n"
                          "                        tsv: phrase TAB count LF in UTF-8, with \\, TAB,\n"
                          "                          CR and LF in a phrase written as \\\\ \\t \\r \\n\n"
                          "                        json: a UTF-8 array of {\"phrase\": ..., \"count\": N}\n"
+                         "                        csv: for spreadsheets, RFC 4180 in UTF-8, CR LF:\n"
+                         "                          a header row, then rank, phrase, count and\n"
+                         "                          share of tokens (percent of the rows stored,\n"
+                         "                          two decimals); written when the analysis ends\n"
+                         "  --bom                 with --format csv: begin with a UTF-8 byte-order\n"
+                         "                        mark, which some spreadsheets need to read\n"
+                         "                        Persian or Arabic correctly (none by default)\n"
                          "  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
                          "                        wildcards, case-sensitive (default *.txt)\n"
                          "  -q, --quiet           no progress line\n"

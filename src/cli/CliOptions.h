@@ -8,7 +8,7 @@
 
 namespace lexo::cli {
 
-enum class OutputFormat { Lines, Tsv, Json };
+enum class OutputFormat { Lines, Tsv, Json, Csv };
 enum class StoreKind { Sqlite, Memory };
 
 struct CliOptions
@@ -26,6 +26,7 @@ struct CliOptions
     QString ignoreFile; // empty: ignore list not used
     QString db = "Lexomander.mdb";
     OutputFormat format = OutputFormat::Lines;
+    bool byteOrderMark = false; // --bom: a UTF-8 byte-order mark before the CSV
     StoreKind store = StoreKind::Sqlite;
     TextOptionSettings text; // text options and the input's encoding
 };

@@ -133,11 +133,16 @@ CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, in
                 return;
             MemoryWordStore fileCounts;
             qint64 words = 0;
-            const FileEnd end = readPhrases(files[index], rules, stop, counters, reportOne, words,
-                [&](QStringView phrase, const PhraseStream &) { fileCounts.add(phrase, 1); });
+            qint64 phrases = 0;
+            const FileEnd end = readPhrases(
+                files[index], rules, stop, counters, reportOne, words, [&](QStringView phrase, const PhraseStream &) {
+                    fileCounts.add(phrase, 1);
+                    ++phrases;
+                });
             switch (end) {
             case FileEnd::Counted:
                 worker.outcome.words += words;
+                worker.outcome.phrasesStored += phrases;
                 worker.counts.mergeFrom(fileCounts);
                 break;
             case FileEnd::Unreadable:
@@ -145,6 +150,7 @@ CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, in
                 break;
             case FileEnd::StoppedCounts:
                 worker.outcome.words += words;
+                worker.outcome.phrasesStored += phrases;
                 worker.counts.mergeFrom(fileCounts);
                 [[fallthrough]];
             case FileEnd::Stopped:
@@ -167,6 +173,7 @@ CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, in
     CorpusOutcome outcome;
     for (const std::unique_ptr<Worker> &worker : workers) {
         outcome.words += worker->outcome.words;
+        outcome.phrasesStored += worker->outcome.phrasesStored;
         outcome.unreadableFiles += worker->outcome.unreadableFiles;
         total.mergeFrom(worker->counts);
     }

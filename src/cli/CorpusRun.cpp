@@ -103,6 +103,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
         }
         rows.flush();
         result.rowsShown = rows.rows();
+        result.rowsStored = outcome.phrasesStored;
         return result;
     }
 
@@ -126,6 +127,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     store->commit();
     rows.flush();
     result.rowsShown = rows.rows();
+    result.rowsStored = outcome.phrasesStored;
     return result;
 }
 

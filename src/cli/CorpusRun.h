@@ -30,6 +30,7 @@ struct CorpusRunSettings
 struct CorpusRunResult
 {
     qint32 rowsShown = 0;
+    qint64 rowsStored = 0; // phrases counted, before the minimum count
     bool stopped = false;
     // Files or folders that could not be read (each reported on err).
     int unreadable = 0;

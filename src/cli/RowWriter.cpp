@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "ExportLine.h"
 #include "Failure.h"
+#include "SpreadsheetText.h"
 
 namespace lexo::cli {
 
@@ -89,9 +90,10 @@ void appendTsvField(QString &out, QStringView text)
 
 } // namespace
 
-RowWriter::RowWriter(OutputFormat format, std::FILE *out)
+RowWriter::RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark)
     : m_format(format)
     , m_out(out)
+    , m_byteOrderMark(byteOrderMark)
 {
 }
 
@@ -130,8 +132,21 @@ QByteArray RowWriter::encode(OutputFormat format, const ReportRows &rows, bool f
         }
         return out;
     }
+    case OutputFormat::Csv:
+        return encodeCsv(rows, 0, false);
     }
     return QByteArray();
+}
+
+QByteArray RowWriter::encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark)
+{
+    QString text = spreadsheetHeader(SpreadsheetFormat::Csv) + spreadsheetLineEnd();
+    qint64 rank = 0;
+    for (const ReportRow &row : rows) {
+        text += spreadsheetLine(SpreadsheetFormat::Csv, ++rank, row.phrase, row.count.toLongLong(), tokens);
+        text += spreadsheetLineEnd();
+    }
+    return (byteOrderMark ? utf8ByteOrderMark() : QByteArray()) + text.toUtf8();
 }
 
 void RowWriter::begin()
@@ -144,6 +159,10 @@ void RowWriter::write(const ReportRows &rows)
 {
     if (rows.isEmpty())
         return;
+    if (m_format == OutputFormat::Csv) {
+        m_csvRows += rows;
+        return;
+    }
     put(encode(m_format, rows, m_first));
     m_first = false;
 }
@@ -152,6 +171,10 @@ void RowWriter::finish()
 {
     if (m_format == OutputFormat::Json)
         put(m_first ? "]\n" : "\n]\n");
+    if (m_format == OutputFormat::Csv) {
+        put(encodeCsv(m_csvRows, m_tokens, m_byteOrderMark));
+        m_csvRows.clear();
+    }
     if (std::fflush(m_out) != 0 || std::ferror(m_out))
         throw Failure(QStringLiteral("Cannot write the result to standard output"));
 }

@@ -13,15 +13,19 @@ namespace lexo::cli {
 class RowWriter
 {
 public:
-    RowWriter(OutputFormat format, std::FILE *out);
+    RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark = false);
 
     void begin();
     void write(const ReportRows &rows);
+    // The number of rows the pass stored: CSV's share of tokens is a count
+    // out of it, so CSV is written at finish(), once this is known.
+    void setTokens(qint64 tokens) { m_tokens = tokens; }
     // Ends the output; throws lexo::Failure when the stream failed anywhere.
     void finish();
 
     // The bytes of one batch; exposed for tests of the formats.
     static QByteArray encode(OutputFormat format, const ReportRows &rows, bool firstBatch);
+    static QByteArray encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark);
 
 private:
     void put(const QByteArray &bytes);
@@ -29,6 +33,9 @@ private:
     OutputFormat m_format;
     std::FILE *m_out;
     bool m_first = true;
+    bool m_byteOrderMark = false;
+    qint64 m_tokens = 0;
+    ReportRows m_csvRows; // held until the number of tokens is known
 };
 
 } // namespace lexo::cli

@@ -149,11 +149,12 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
     if (options.inputs.size() == 1 && options.input != u"-" && !QFileInfo(options.input).isDir())
         TextFileStream check(options.input);
 
-    RowWriter writer(options.format, stdout);
+    RowWriter writer(options.format, stdout, options.byteOrderMark);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
     const CorpusRunResult result = runCorpus(settings, store.get(), writer, stopRequested, stderr);
     std::signal(SIGINT, SIG_DFL);
+    writer.setTokens(result.rowsStored);
     writer.finish();
     printLine(stderr, QStringLiteral("Result : %1").arg(result.rowsShown));
     if (result.stopped)
@@ -194,7 +195,7 @@ int run(const CliOptions &options)
     else
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
-    RowWriter writer(options.format, stdout);
+    RowWriter writer(options.format, stdout, options.byteOrderMark);
     TextFileReading reading;
     QString content = readInput(options.input, options.text.encoding, reading);
     if (!options.text.encoding.isSystemCodePage())
@@ -206,6 +207,7 @@ int run(const CliOptions &options)
     if (result.failure)
         throw Failure(*result.failure);
     std::signal(SIGINT, SIG_DFL);
+    writer.setTokens(result.rowsStored);
     writer.finish();
     printLine(stderr, QStringLiteral("Result : %1").arg(result.rowsShown));
     // A stopped run shows what it counted, but a script must not take it

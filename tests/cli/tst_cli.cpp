@@ -63,6 +63,7 @@ private slots:
     void settings();
     void tsvEscapesItsSeparators();
     void jsonIsValidAndExact();
+    void csvHasTheExplorerColumns();
     void standardInputIsDecodedLikeAFile();
     void failures_data();
     void failures();
@@ -184,6 +185,7 @@ void TestCli::usageErrors_data()
     QTest::newRow("no file") << QStringList {} << QByteArray("no input file");
     QTest::newRow("standard input twice") << QStringList { "-", "a.txt", "-" } << QByteArray("only once");
     QTest::newRow("empty glob") << QStringList { "--glob=", "a.txt" } << QByteArray("--glob");
+    QTest::newRow("mark without csv") << QStringList { "--bom", "--format", "tsv", "a.txt" } << QByteArray("--bom");
     QTest::newRow("split too large") << QStringList { "--split", "21", "a.txt" } << QByteArray("--split");
     QTest::newRow("split not a number") << QStringList { "--split=2x", "a.txt" } << QByteArray("--split");
     QTest::newRow("split negative") << QStringList { "--split", "-1", "a.txt" } << QByteArray("--split");
@@ -402,6 +404,31 @@ void TestCli::jsonIsValidAndExact()
     QCOMPARE(empty.exitCode, 0);
     QCOMPARE(empty.out, QByteArray("[]\n"));
     QCOMPARE(empty.err, QByteArray("Result : 0\n"));
+}
+
+void TestCli::csvHasTheExplorerColumns()
+{
+    // Shares are out of every stored row, also those below --min-count.
+    writeFile("in.txt", "b a \"x,y\" a b a");
+    const QByteArray rows = "rank,phrase,count,share of tokens (%)\r\n"
+                            "1,a,3,50.00\r\n"
+                            "2,b,2,33.33\r\n"
+                            "3,\"x,y\",1,16.67\r\n";
+    const Run plain = run({ "--format", "csv", "in.txt" });
+    QCOMPARE(plain.exitCode, 0);
+    QCOMPARE(plain.out, rows);
+    const Run marked = run({ "--format", "csv", "--bom", "in.txt" });
+    QCOMPARE(marked.out, QByteArray("\xEF\xBB\xBF") + rows);
+    const Run cut = run({ "--format", "csv", "--min-count", "2", "in.txt" });
+    QCOMPARE(cut.out, rows.left(rows.indexOf("3,\"x,y\"")));
+    // A corpus counts its shares out of the rows of every file, in either store.
+    writeFile("one.txt", "b a \"x,y\"");
+    writeFile("two.txt", "a b a");
+    for (const char *store : { "sqlite", "memory" }) {
+        const Run corpus = run({ "--format", "csv", "--store", store, "one.txt", "two.txt" });
+        QCOMPARE(corpus.exitCode, 0);
+        QCOMPARE(corpus.out, rows);
+    }
 }
 
 void TestCli::standardInputIsDecodedLikeAFile()
