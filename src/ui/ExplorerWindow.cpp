@@ -74,8 +74,9 @@ std::vector<int> selectedLines(const QTableView *view)
 
 } // namespace
 
-ExplorerWindow::ExplorerWindow(QWidget *parent)
+ExplorerWindow::ExplorerWindow(UserPrompts &prompts, QWidget *parent)
     : QMainWindow(parent, Qt::Window)
+    , m_prompts(prompts)
 {
     setObjectName(QStringLiteral("ExplorerWindow"));
     // Closing the main window ends the program, whether or not this is open.
@@ -581,7 +582,7 @@ QString ExplorerWindow::askSaveName(const QString &title, const QString &filter,
     options.directory = m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder;
     options.filter = filter;
     options.defaultSuffix = suffix;
-    const QString name = UserPrompts::saveFileName(this, options);
+    const QString name = m_prompts.saveFileName(this, options);
     if (!name.isEmpty())
         m_lastFolder = QFileInfo(name).absolutePath();
     return name;

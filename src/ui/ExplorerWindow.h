@@ -24,6 +24,7 @@ class ConcordanceModel;
 class ExplorerTableModel;
 class RankFrequencyChart;
 class TopPhrasesChart;
+class UserPrompts;
 enum class SpreadsheetFormat;
 
 // The result explorer: the ranked rows of one pass in a sortable, filterable
@@ -39,7 +40,8 @@ class ExplorerWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit ExplorerWindow(QWidget *parent = nullptr);
+    // File dialogs go through prompts, which must outlive the window.
+    explicit ExplorerWindow(UserPrompts &prompts, QWidget *parent = nullptr);
     ~ExplorerWindow() override;
 
     void setInput(ExplorerInput input);
@@ -89,6 +91,7 @@ private:
     ExplorerRowQuery currentQuery() const;
     QString selectedPhrase() const;
 
+    UserPrompts &m_prompts;
     ExplorerInput m_input;
     std::shared_ptr<const PhraseOccurrences> m_occurrences;
 

@@ -409,7 +409,7 @@ void TForm1::ListView1DblClick(const QModelIndex &index)
 lexo::ExplorerWindow *TForm1::showExplorer()
 {
     if (!m_explorer) {
-        m_explorer = new lexo::ExplorerWindow(this);
+        m_explorer = new lexo::ExplorerWindow(m_prompts, this);
         m_explorer->setReadingOrder(Memo_Content->layoutDirection());
     }
     // A copy of the last run: the explorer stays valid while the next runs.

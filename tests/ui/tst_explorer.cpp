@@ -41,7 +41,8 @@ namespace {
 struct Explorer
 {
     ExplorerInput input = testing::persianInput();
-    std::unique_ptr<ExplorerWindow> window = std::make_unique<ExplorerWindow>();
+    UserPrompts prompts;
+    std::unique_ptr<ExplorerWindow> window = std::make_unique<ExplorerWindow>(prompts);
     QLineEdit *filter = nullptr;
     QCheckBox *regex = nullptr;
     QTableView *table = nullptr;
@@ -164,7 +165,6 @@ void TestExplorer::initTestCase()
 void TestExplorer::init()
 {
     QSettings().clear();
-    UserPrompts::clearNextAnswers();
 }
 
 void TestExplorer::totalsCoverEveryStoredRow()
@@ -361,10 +361,10 @@ void TestExplorer::exportRoundTripsThroughPython()
     e.action("ExportAllRows")->setChecked(true);
     e.action("ByteOrderMark")->setChecked(byteOrderMark);
     const QString path = m_dir.filePath(QStringLiteral("ranking"));
-    UserPrompts::setNextFileName(path);
+    e.prompts.setNextFileName(path);
     e.action(csv ? "ExportCsv" : "ExportTsv")->trigger();
     const QString written = path + (csv ? QStringLiteral(".csv") : QStringLiteral(".tsv"));
-    QCOMPARE(UserPrompts::lastFileDialogOptions().defaultSuffix, csv ? QStringLiteral("csv") : QStringLiteral("tsv"));
+    QCOMPARE(e.prompts.lastFileDialogOptions().defaultSuffix, csv ? QStringLiteral("csv") : QStringLiteral("tsv"));
 
     const QByteArray bytes = testing::readBytes(written);
     QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), byteOrderMark);
@@ -397,7 +397,7 @@ void TestExplorer::exportWritesShownRowsInShownOrder()
     e.table->horizontalHeader()->setSortIndicator(int(ExplorerColumn::Length), Qt::DescendingOrder);
     QVERIFY(e.settled());
     const QString path = m_dir.filePath(QStringLiteral("shown.csv"));
-    UserPrompts::setNextFileName(path);
+    e.prompts.setNextFileName(path);
     e.action("ExportCsv")->trigger();
     const QJsonArray table = readWithPython(path, QStringLiteral(","));
     QCOMPARE(table.size(), 3);
@@ -407,7 +407,7 @@ void TestExplorer::exportWritesShownRowsInShownOrder()
     QCOMPARE(table[2].toArray()[0].toString(), QString::number(e.rankedPhrases().indexOf(u"کتاب"_qs) + 1));
 
     // A file that cannot be created: an error in the status bar, no file.
-    UserPrompts::setNextFileName(m_dir.filePath(QStringLiteral("missing/folder/x.csv")));
+    e.prompts.setNextFileName(m_dir.filePath(QStringLiteral("missing/folder/x.csv")));
     e.action("ExportCsv")->trigger();
     QVERIFY(e.window->statusBar()->currentMessage().startsWith(QStringLiteral("Cannot create file")));
 }
@@ -457,12 +457,12 @@ void TestExplorer::chartsSaveAsPngAndSvg()
     tabs->setCurrentWidget(e.window->findChild<RankFrequencyChart *>(QStringLiteral("RankFrequencyChart")));
     QVERIFY(e.action("SaveChart")->isEnabled());
 
-    UserPrompts::setNextFileName(m_dir.filePath(QStringLiteral("zipf")));
+    e.prompts.setNextFileName(m_dir.filePath(QStringLiteral("zipf")));
     e.action("SaveChart")->trigger();
     QVERIFY(testing::readBytes(m_dir.filePath(QStringLiteral("zipf.png"))).startsWith("\x89PNG\r\n\x1A\n"));
 
     tabs->setCurrentIndex(2);
-    UserPrompts::setNextFileName(m_dir.filePath(QStringLiteral("top.svg")));
+    e.prompts.setNextFileName(m_dir.filePath(QStringLiteral("top.svg")));
     e.action("SaveChart")->trigger();
     const QByteArray svg = testing::readBytes(m_dir.filePath(QStringLiteral("top.svg")));
     QVERIFY(svg.contains("<svg"));
@@ -493,7 +493,8 @@ void TestExplorer::filterOnHalfAMillionRows()
     input.rows.reserve(rows);
     for (int i = 0; i < rows; ++i)
         input.rows.append(ReportRow { QString(), QStringLiteral("واژه%1").arg(i), QStringLiteral("1") });
-    ExplorerWindow window;
+    UserPrompts prompts;
+    ExplorerWindow window(prompts);
     window.setInput(input);
     window.show();
     auto *filter = window.findChild<QLineEdit *>(QStringLiteral("FilterEdit"));
