@@ -32,6 +32,7 @@ PhraseOccurrences PhraseOccurrences::build(
 
     const PhraseRemover remover(settings.removeList);
     QString removed;
+    QString joined; // reused by the phrase joining
 
     // Every stored row's group, in store order.
     std::vector<qint32> groupOfRow;
@@ -48,7 +49,7 @@ PhraseOccurrences PhraseOccurrences::build(
             continue;
         }
         const qsizetype count = std::min<qsizetype>(result.m_groupSize, n - first);
-        QString phrase = count == 1 ? words.at(first).toString() : words.phrase(first, count);
+        QString phrase = words.phrase(first, count, joined).toString();
         if (!remover.isEmpty() && remover.apply(phrase, removed))
             phrase = removed;
 
