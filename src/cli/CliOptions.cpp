@@ -104,7 +104,8 @@ CliOptions parseCliOptions(const QStringList &arguments)
                 : QCommandLineOption(argument.name, QString(), argument.valueName));
 
     QCommandLineParser parser;
-    parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom });
+    parser.addOptions(
+        { help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom });
     parser.addOptions(textOptions);
     // parse(), not process(): a usage error is this program's to report, with
     // its own exit status.
