@@ -159,6 +159,7 @@ private:
     QAction *EditIgnoreList1 = nullptr;
     QAction *N4 = nullptr;
     QAction *ExploreResult1 = nullptr;
+    QAction *N5 = nullptr;
     QAction *Options1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *MyBlog1 = nullptr;

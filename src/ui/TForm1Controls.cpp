@@ -255,6 +255,7 @@ void TForm1::createMenus()
     EditIgnoreList1 = item(File1, "EditIgnoreList1", QStringLiteral("Edit Ignore List"), 4);
     N4 = separator(File1, "N4");
     ExploreResult1 = item(File1, "ExploreResult1", QStringLiteral("Explore Result"), 10);
+    N5 = separator(File1, "N5");
     Options1 = item(File1, "Options1", QStringLiteral("Options..."), -1);
 
     Help1 = named(bar->addMenu(QStringLiteral("Help")), "Help1");

@@ -300,6 +300,7 @@ void TestMainWindow::menusAndNames()
         { "File1", "EditIgnoreList1", "Edit Ignore List" },
         { "File1", "N4", "" },
         { "File1", "ExploreResult1", "Explore Result" },
+        { "File1", "N5", "" },
         { "File1", "Options1", "Options..." },
         { "Help1", "MyBlog1", "My Blog" },
     };
