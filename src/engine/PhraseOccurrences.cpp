@@ -1,6 +1,8 @@
 #include "PhraseOccurrences.h"
 
 #include "PhraseRemover.h"
+#include "PunctuationStrip.h"
+#include "TextNormalizer.h"
 #include "WordList.h"
 
 #include <algorithm>
@@ -21,16 +23,44 @@ PhraseOccurrences PhraseOccurrences::build(
     PhraseOccurrences result;
     result.m_groupSize = settings.splitNumber < 2 ? 1 : settings.splitNumber;
 
-    WordList words(text);
+    // The words as the pass made them: the text options' maps on the text,
+    // the split, then the punctuation strip. Spans are kept in the text as
+    // it was given, through the map's origins.
+    const TextNormalizer normalizer(settings.textOptions);
+    std::vector<qint32> origins;
+    const QString normalized = normalizer.apply(text, origins);
+    WordList words(normalized);
+    if (settings.textOptions.stripPunctuation)
+        words.stripOuterPunctuation();
     const qsizetype n = words.size();
     result.m_wordStart.reserve(std::size_t(n));
     result.m_wordEnd.reserve(std::size_t(n));
-    scanWords(text, [&](qsizetype start, qsizetype length, bool) {
-        result.m_wordStart.push_back(qint32(start));
-        result.m_wordEnd.push_back(qint32(start + length));
+    QString reduced;
+    scanWords(normalized, [&](qsizetype start, qsizetype length, bool doubled) {
+        qsizetype end = start + length;
+        if (settings.textOptions.stripPunctuation) {
+            QStringView word = QStringView(normalized).sliced(start, length);
+            if (doubled) {
+                reduced.clear();
+                reduceDoubledMarks(word, reduced);
+                word = reduced;
+            }
+            const QStringView stripped = stripOuterPunctuation(word);
+            if (stripped.isEmpty() && !word.isEmpty())
+                return; // dropped by the strip, as the pass drops it
+            // A word with doubled marks keeps its whole span: its reduced
+            // form is not in the text.
+            if (!doubled) {
+                start += stripped.utf16() - word.utf16();
+                end = start + stripped.size();
+            }
+        }
+        result.m_wordStart.push_back(origins[std::size_t(start)]);
+        result.m_wordEnd.push_back(origins[std::size_t(end)]);
     });
+    Q_ASSERT(qsizetype(result.m_wordStart.size()) == n);
 
-    const PhraseRemover remover(settings.removeList);
+    const PhraseRemover remover(normalizer.apply(settings.removeList));
     QString removed;
     QString joined; // reused by the phrase joining
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextOptions.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,11 @@ namespace lexo {
 //
 // The pass records the first word of every stored row; from those words,
 // the content text and the pass's own settings, every stored phrase is built
-// again with the pass's rules (phrase joining, then the remove list) and the
-// rows are grouped by exact equality, as the ranked query groups them. So a
-// phrase's number of occurrences here is its count in the ranking, also
+// again with the pass's rules (the text options' maps on the text and on the
+// remove list, the split, the punctuation strip, the group or sliding window
+// that starts at that word joined into a phrase, then the remove list) and
+// the rows are grouped by exact equality, as the ranked query groups them. So
+// a phrase's number of occurrences here is its count in the ranking, also
 // after a Stop, and the totals cover every stored row, before the
 // minimum-frequency cut.
 class PhraseOccurrences
@@ -24,12 +28,14 @@ public:
     struct Settings
     {
         qint32 splitNumber = 1;
-        QStringList removeList; // empty when the remove list was off
+        QStringList removeList; // empty when the remove list was off; as typed
+        TextOptions textOptions; // the pass's: maps, punctuation strip, sliding
     };
 
-    // A phrase's place in the content text: from its first word's first code
-    // unit to its last word's end (quotation marks around a quoted word stay
-    // outside).
+    // A phrase's place in the content text as it was given (before the text
+    // options' maps): from its first word's first code unit to its last
+    // word's end (quotation marks around a quoted word, and punctuation the
+    // strip cut off, stay outside).
     struct TextSpan
     {
         qint32 start = 0;

@@ -240,6 +240,40 @@ QString TextNormalizer::apply(const QString &text) const
     return out;
 }
 
+QString TextNormalizer::apply(const QString &text, std::vector<qint32> &origins) const
+{
+    const QString out = apply(text);
+    const qsizetype n = text.size();
+    origins.clear();
+    origins.reserve(std::size_t(out.size()) + 1);
+    if (m_identity) {
+        for (qsizetype i = 0; i <= n; ++i)
+            origins.push_back(qint32(i));
+        return out;
+    }
+    // The same walk as apply(), noting each unit's source.
+    const char16_t *const units = QStringView(text).utf16();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype width = 1;
+        qsizetype made = 1;
+        if (changes(units[i])) {
+            made = m_replacements[m_index[units[i]] - 1].size();
+        } else if (!m_supplementary.empty() && QChar::isHighSurrogate(units[i]) && i + 1 < n
+            && QChar::isLowSurrogate(units[i + 1])) {
+            width = 2;
+            const QString *replacement = supplementary(QChar::surrogateToUcs4(units[i], units[i + 1]));
+            made = replacement ? replacement->size() : 2;
+        }
+        for (qsizetype k = 0; k < made; ++k)
+            origins.push_back(qint32(i));
+        i += width;
+    }
+    origins.push_back(qint32(n));
+    Q_ASSERT(qsizetype(origins.size()) == out.size() + 1);
+    return out;
+}
+
 QStringList TextNormalizer::apply(const QStringList &texts) const
 {
     if (m_identity)

@@ -30,6 +30,12 @@ public:
     // as the same shared string, without a copy.
     QString apply(const QString &text) const;
     QStringList apply(const QStringList &texts) const;
+    // apply(), and where each code unit of the result came from: origins
+    // gets one entry per unit of the result, the position in text of the
+    // character it was made from, and one more entry, text's size. So the
+    // result's units [s, e) were made from text's [origins[s], origins[e]),
+    // removed characters just before e included.
+    QString apply(const QString &text, std::vector<qint32> &origins) const;
 
 private:
     bool changes(char16_t unit) const { return m_index[unit] != 0; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportRow.h"
+#include "TextOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,8 @@ struct ExplorerInput
     QString contentText; // the content text as the pass took it
     qint32 splitNumber = 1;
     bool removeListChecked = false;
-    QStringList removeList; // as the pass used it
+    QStringList removeList; // as the pass took it, before the text options' maps
+    TextOptions textOptions; // as the pass used them
     // The first word of every row the pass stored, in store order.
     std::vector<qint32> sources;
     bool stopped = false; // the pass was stopped before its end

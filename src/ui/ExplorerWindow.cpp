@@ -424,6 +424,7 @@ void ExplorerWindow::startGrouping()
     const QString text = m_input.contentText;
     PhraseOccurrences::Settings settings;
     settings.splitNumber = m_input.splitNumber;
+    settings.textOptions = m_input.textOptions;
     if (m_input.removeListChecked)
         settings.removeList = m_input.removeList;
     const auto sources = std::make_shared<const std::vector<qint32>>(m_input.sources);

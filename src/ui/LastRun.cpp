@@ -8,6 +8,7 @@ void LastRun::begin(const PassSettings &settings)
     m_running.splitNumber = settings.splitNumber;
     m_running.removeListChecked = settings.useRemoveList;
     m_running.removeList = settings.removeList;
+    m_running.textOptions = settings.textOptions;
     m_isRunning = true;
 }
 

@@ -6,15 +6,37 @@
 
 using namespace lexo;
 
+Q_DECLARE_METATYPE(lexo::TextOptions)
+
 namespace {
 
 using Span = PhraseOccurrences::TextSpan;
 
-PhraseOccurrences build(
-    const QString &text, qint32 split, const QStringList &removeList, const std::vector<qint32> &sources)
+PhraseOccurrences build(const QString &text, qint32 split, const QStringList &removeList,
+    const std::vector<qint32> &sources, const TextOptions &options = TextOptions())
 {
     const std::atomic_bool cancel { false };
-    return PhraseOccurrences::build(text, PhraseOccurrences::Settings { split, removeList }, sources, cancel);
+    return PhraseOccurrences::build(text, PhraseOccurrences::Settings { split, removeList, options }, sources, cancel);
+}
+
+TextOptions sliding()
+{
+    TextOptions options;
+    options.phraseMode = TextOptions::PhraseMode::Sliding;
+    return options;
+}
+
+// Every option that changes the words: their letters, their number, their
+// edges and the way they make phrases.
+TextOptions everything()
+{
+    TextOptions options = sliding();
+    options.profile = TextOptions::Profile::Persian;
+    options.diacritics = TextOptions::Diacritics::Remove;
+    options.zwnj = TextOptions::Zwnj::Space;
+    options.foldCase = true;
+    options.stripPunctuation = true;
+    return options;
 }
 
 QStringList texts(const QString &text, const std::vector<Span> &spans)
@@ -62,6 +84,7 @@ private Q_SLOTS:
     void removalDecidesTheGroup();
     void sourcesOutsideTheTextAreLeftOut();
     void cancelledBuildIsIncomplete();
+    void textOptionsKeepSpansInTheGivenText();
 };
 
 void TestPhraseOccurrences::countsEqualThePassRanking_data()
@@ -71,11 +94,20 @@ void TestPhraseOccurrences::countsEqualThePassRanking_data()
     QTest::addColumn<bool>("useIgnoreList");
     QTest::addColumn<int>("minLength");
     QTest::addColumn<int>("stopAfter");
-    QTest::newRow("single words") << 1 << false << false << 1 << 0;
-    QTest::newRow("pairs, lists on") << 2 << true << true << 1 << 0;
-    QTest::newRow("threes, long only") << 3 << true << false << 6 << 0;
-    QTest::newRow("split 0, lists on, length 3") << 0 << true << true << 3 << 0;
-    QTest::newRow("stopped halfway") << 1 << true << true << 1 << 40;
+    QTest::addColumn<TextOptions>("options");
+    const TextOptions exact;
+    QTest::newRow("single words") << 1 << false << false << 1 << 0 << exact;
+    QTest::newRow("pairs, lists on") << 2 << true << true << 1 << 0 << exact;
+    QTest::newRow("threes, long only") << 3 << true << false << 6 << 0 << exact;
+    QTest::newRow("split 0, lists on, length 3") << 0 << true << true << 3 << 0 << exact;
+    QTest::newRow("stopped halfway") << 1 << true << true << 1 << 40 << exact;
+    QTest::newRow("sliding pairs, lists on") << 2 << true << true << 1 << 0 << sliding();
+    QTest::newRow("sliding threes, stopped") << 3 << true << false << 1 << 50 << sliding();
+    QTest::newRow("every text option, pairs") << 2 << true << true << 1 << 0 << everything();
+    QTest::newRow("every text option, stopped") << 3 << true << true << 4 << 60 << everything();
+    TextOptions groupsStripped = everything();
+    groupsStripped.phraseMode = TextOptions::PhraseMode::Groups;
+    QTest::newRow("text options, groups") << 3 << true << true << 1 << 0 << groupsStripped;
 }
 
 void TestPhraseOccurrences::countsEqualThePassRanking()
@@ -85,13 +117,18 @@ void TestPhraseOccurrences::countsEqualThePassRanking()
     QFETCH(bool, useIgnoreList);
     QFETCH(int, minLength);
     QFETCH(int, stopAfter);
+    QFETCH(TextOptions, options);
 
     // Removal joins different words into one phrase ("کتابها" and "کتاب"),
     // empties some ("ها") and leaves spaces ("the the"); the ignore list
     // drops others. Every stored row must be found again with its count.
     QString text;
+    // The text options meet Arabic letters (ك ي), a diacritic, tatweel,
+    // letter case, ZWNJ, punctuation on words' edges and a word of
+    // punctuation only, which the strip drops and so moves every later word.
     const QStringList words = { u"کتابها"_qs, u"کتاب"_qs, u"ها"_qs, u"هادی"_qs, u"the"_qs, u"The"_qs, u"cat"_qs,
-        u"\"a b\""_qs, u"می‌روم"_qs, u"و"_qs, u"Cat"_qs, u"thinking"_qs };
+        u"\"a b\""_qs, u"می‌روم"_qs, u"و"_qs, u"Cat"_qs, u"thinking"_qs, u"«كتابها»،"_qs, u"كتـابٌ"_qs, u"؟!"_qs,
+        u"STRASSE"_qs, u"Straße"_qs };
     for (int i = 0; i < 300; ++i)
         text += words[(i * 7 + i / 5) % words.size()] + ((i % 11 == 10) ? u"\r\n"_qs : u" "_qs);
 
@@ -108,6 +145,7 @@ void TestPhraseOccurrences::countsEqualThePassRanking()
     settings.removeList = { u"ها"_qs, u"IN"_qs, u"the"_qs };
     settings.ignoreList = { u"Cat"_qs, u"و"_qs };
     settings.recordSources = true;
+    settings.textOptions = options;
     MemoryWordStore store;
     const PassResult result = runAnalysisPass(settings, host, stop, store);
     QVERIFY(!result.failure);
@@ -116,7 +154,8 @@ void TestPhraseOccurrences::countsEqualThePassRanking()
     QVERIFY(!host.rows.isEmpty());
 
     const PhraseOccurrences occurrences
-        = build(text, split, useRemoveList ? settings.removeList : QStringList(), result.sources);
+        = build(text, split, useRemoveList ? settings.removeList : QStringList(), result.sources, options);
+    QCOMPARE(occurrences.invalidSources(), 0);
     QCOMPARE(occurrences.tokens(), qsizetype(result.rowsStored));
     QCOMPARE(occurrences.distinctPhrases(), host.rows.size());
     for (const ReportRow &row : host.rows) {
@@ -186,6 +225,26 @@ void TestPhraseOccurrences::cancelledBuildIsIncomplete()
     const PhraseOccurrences occurrences
         = PhraseOccurrences::build(QStringLiteral("a b"), PhraseOccurrences::Settings {}, { 0, 1 }, cancel);
     QCOMPARE(occurrences.tokens(), 0);
+}
+
+void TestPhraseOccurrences::textOptionsKeepSpansInTheGivenText()
+{
+    // Normalised, folded and stripped words group together, but every span
+    // shows the text as it was typed: Arabic kaf and yeh, the tatweel, the
+    // harakat and the guillemets the strip cut off; "ß" folds to two units.
+    TextOptions options = everything();
+    const QString text = u"«كتابي» کتابی، ؟ كتـابيٌ Straße STRASSE"_qs;
+    const PhraseOccurrences singles = build(text, 1, {}, { 0, 1, 2, 3, 4 }, options);
+    QCOMPARE(singles.countOf(u"کتابی"_qs), 3);
+    QCOMPARE(texts(text, singles.occurrencesOf(u"کتابی"_qs)), QStringList({ u"كتابي"_qs, u"کتابی"_qs, u"كتـابيٌ"_qs }));
+    QCOMPARE(texts(text, singles.occurrencesOf(u"strasse"_qs)), QStringList({ u"Straße"_qs, u"STRASSE"_qs }));
+
+    // Sliding pairs start at every word; the dropped "؟" is not one of them.
+    const PhraseOccurrences pairs = build(text, 2, {}, { 0, 1, 2, 3 }, options);
+    QCOMPARE(pairs.countOf(u"کتابی کتابی"_qs), 2);
+    QCOMPARE(texts(text, pairs.occurrencesOf(u"کتابی کتابی"_qs)),
+        QStringList({ u"كتابي» کتابی"_qs, u"کتابی، ؟ كتـابيٌ"_qs }));
+    QCOMPARE(texts(text, pairs.occurrencesOf(u"strasse strasse"_qs)), QStringList({ u"Straße STRASSE"_qs }));
 }
 
 QTEST_GUILESS_MAIN(TestPhraseOccurrences)

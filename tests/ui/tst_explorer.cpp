@@ -6,6 +6,7 @@
 #include "RankFrequencyChart.h"
 #include "SpreadsheetText.h"
 #include "TestFiles.h"
+#include "TextOptionsSettings.h"
 #include "TopPhrasesChart.h"
 #include "UserPrompts.h"
 
@@ -34,6 +35,8 @@
 #include <memory>
 
 using namespace lexo;
+
+Q_DECLARE_METATYPE(lexo::TextOptions)
 
 namespace {
 
@@ -124,6 +127,18 @@ void screenshot(QWidget *window, const QString &name)
     QVERIFY(window->grab().save(QDir(screenshotFolder()).filePath(name + QStringLiteral(".png"))));
 }
 
+// The main window's current folder for one test: a folder of its own, with
+// empty word lists; the old one again at the end.
+struct WindowFolder
+{
+    QString oldDir = QDir::currentPath();
+    QTemporaryDir dir;
+    bool ready = dir.isValid() && QDir::setCurrent(dir.path())
+        && testing::writeBytes(QStringLiteral("removelist.list"), {})
+        && testing::writeBytes(QStringLiteral("ignorelist.list"), {});
+    ~WindowFolder() { QDir::setCurrent(oldDir); }
+};
+
 } // namespace
 
 class TestExplorer : public QObject
@@ -149,6 +164,8 @@ private Q_SLOTS:
     void geometryIsRemembered();
     void filterOnHalfAMillionRows();
     void openFromTheMainWindow();
+    void concordanceFollowsTheTextOptions_data();
+    void concordanceFollowsTheTextOptions();
 
 private:
     QTemporaryDir m_dir;
@@ -510,19 +527,8 @@ void TestExplorer::filterOnHalfAMillionRows()
 
 void TestExplorer::openFromTheMainWindow()
 {
-    // The main window in a folder of its own, with empty word lists.
-    const QString oldDir = QDir::currentPath();
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QDir::setCurrent(dir.path()));
-    struct Back
-    {
-        QString dir;
-        ~Back() { QDir::setCurrent(dir); }
-    } back { oldDir };
-    QVERIFY(testing::writeBytes(QStringLiteral("removelist.list"), {}));
-    QVERIFY(testing::writeBytes(QStringLiteral("ignorelist.list"), {}));
-
+    const WindowFolder folder;
+    QVERIFY(folder.ready);
     testing::MainWindowUnderTest f;
     f.show();
     const QString text = testing::persianText();
@@ -532,12 +538,15 @@ void TestExplorer::openFromTheMainWindow()
     const ReportRows rows = f.rows();
     QVERIFY(rows.size() > 20);
 
-    // Last in the Tools menu, after a separator.
+    // At the end of the Tools menu after a separator, before Options...,
+    // which keeps its own separator and the last place.
     auto *explore = f.findChild<QAction *>(QStringLiteral("ExploreResult1"));
     QVERIFY(explore);
     const QList<QAction *> tools = f.File1->actions();
-    QCOMPARE(tools.last(), explore);
+    QCOMPARE(tools.indexOf(explore), tools.size() - 3);
+    QVERIFY(tools[tools.size() - 4]->isSeparator());
     QVERIFY(tools[tools.size() - 2]->isSeparator());
+    QCOMPARE(tools.last()->objectName(), QStringLiteral("Options1"));
     QCOMPARE(explore->text().remove(u'&'), QStringLiteral("Explore Result"));
 
     const int logLines = f.Memo_Log->blockCount();
@@ -594,6 +603,67 @@ void TestExplorer::openFromTheMainWindow()
     explorer->resize(960, 680);
     screenshot(explorer, QStringLiteral("explorer-from-main-window"));
     f.shutdownWorker();
+}
+
+void TestExplorer::concordanceFollowsTheTextOptions_data()
+{
+    QTest::addColumn<int>("split");
+    QTest::addColumn<TextOptions>("options");
+    TextOptions sliding;
+    sliding.phraseMode = TextOptions::PhraseMode::Sliding;
+    QTest::newRow("sliding pairs") << 2 << sliding;
+    TextOptions normalised;
+    normalised.profile = TextOptions::Profile::Persian;
+    normalised.zwnj = TextOptions::Zwnj::Space;
+    normalised.foldCase = true;
+    normalised.stripPunctuation = true;
+    QTest::newRow("normalised, folded, stripped words") << 1 << normalised;
+    TextOptions all = normalised;
+    all.phraseMode = TextOptions::PhraseMode::Sliding;
+    QTest::newRow("all of them, sliding threes") << 3 << all;
+}
+
+void TestExplorer::concordanceFollowsTheTextOptions()
+{
+    // Options as Tools > Options... left them in an earlier session: the
+    // window reads them when it is made.
+    QFETCH(int, split);
+    QFETCH(TextOptions, options);
+    const WindowFolder folder;
+    QVERIFY(folder.ready);
+    {
+        QSettings settings;
+        WindowOptions remembered;
+        remembered.text = options;
+        saveWindowOptions(settings, remembered);
+    }
+    testing::MainWindowUnderTest f;
+    f.show();
+    QVERIFY(f.statusPanelText(2).startsWith(QStringLiteral("Options : ")));
+    f.TrackBar1->setValue(split);
+    // Arabic letters and a tatweel that the Persian map changes, punctuation
+    // that the strip cuts off or drops, letter case that folding joins.
+    const QString text = testing::persianText() + u" كتاب «کتاب» کتـاب؟ ، BOOK\r\nكتاب‌ها"_qs;
+    f.Memo_Content->setPlainText(text);
+    f.Start1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
+    const ReportRows rows = f.rows();
+    QVERIFY(rows.size() > 20);
+
+    f.findChild<QAction *>(QStringLiteral("ExploreResult1"))->trigger();
+    auto *explorer = f.findChild<ExplorerWindow *>();
+    QVERIFY(explorer);
+    QVERIFY(QTest::qWaitFor([&] { return !explorer->isBusy(); }, 20000));
+    auto *table = explorer->findChild<QTableView *>(QStringLiteral("ResultTable"));
+    auto *lines = explorer->findChild<QTableView *>(QStringLiteral("ConcordanceView"))->model();
+    QCOMPARE(table->model()->rowCount(), rows.size());
+    for (const ReportRow &row : rows) {
+        explorer->selectPhrase(row.phrase);
+        QCOMPARE(lines->rowCount(), row.count.toInt());
+    }
+    explorer->close();
+    f.shutdownWorker();
+    QSettings().clear();
 }
 
 QTEST_MAIN(TestExplorer)
