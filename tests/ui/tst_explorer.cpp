@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -660,6 +661,16 @@ void TestExplorer::concordanceFollowsTheTextOptions()
     for (const ReportRow &row : rows) {
         explorer->selectPhrase(row.phrase);
         QCOMPARE(lines->rowCount(), row.count.toInt());
+    }
+    if (split == 1) {
+        // The lines show each occurrence as it was typed, not as counted.
+        explorer->selectPhrase(u"کتاب"_qs);
+        QSet<QString> keywords;
+        for (int line = 0; line < lines->rowCount(); ++line)
+            keywords.insert(lines->index(line, ConcordanceModel::Keyword).data().toString());
+        QCOMPARE(keywords, QSet<QString>({ u"کتاب"_qs, u"كتاب"_qs, u"کتـاب"_qs }));
+        explorer->resize(960, 680);
+        screenshot(explorer, QStringLiteral("explorer-text-options"));
     }
     explorer->close();
     f.shutdownWorker();
