@@ -11,6 +11,12 @@ namespace {
 // The text last set, as a property of the box itself: it lives and dies with
 // the widget and needs no other owner.
 constexpr char exactTextProperty[] = "lexoExactText";
+// Set once the document has changed since the text was put in: until then
+// the kept text is handed out without reading the document, which on a
+// whole book takes long enough to be felt at Start.
+constexpr char editedProperty[] = "lexoEdited";
+// The document being watched for changes (a box could be given another one).
+constexpr char watchedDocumentProperty[] = "lexoWatchedDocument";
 
 // Code units that end a paragraph in the widget's document (U+FDD0 and
 // U+FDD1 mark frames there); a CR LF pair ends one paragraph.
@@ -45,10 +51,13 @@ bool showsExactly(QStringView raw, QStringView text)
 
 QString textBoxText(const QPlainTextEdit *box)
 {
+    const QVariant exact = box->property(exactTextProperty);
+    const bool watched = box->property(watchedDocumentProperty).value<QObject *>() == box->document();
+    if (exact.isValid() && watched && !box->property(editedProperty).toBool())
+        return exact.toString();
     // toPlainText() would turn no-break spaces into spaces, which changes the
     // word split; the raw text keeps them and separates paragraphs by U+2029.
     QString text = box->document()->toRawText();
-    const QVariant exact = box->property(exactTextProperty);
     if (exact.isValid()) {
         QString kept = exact.toString();
         if (showsExactly(text, kept))
@@ -64,6 +73,13 @@ void setTextBoxText(QPlainTextEdit *box, const QString &text)
     paragraphs.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     box->setPlainText(paragraphs);
     box->setProperty(exactTextProperty, text);
+    box->setProperty(editedProperty, false);
+    QTextDocument *document = box->document();
+    if (box->property(watchedDocumentProperty).value<QObject *>() != document) {
+        QObject::connect(
+            document, &QTextDocument::contentsChanged, box, [box] { box->setProperty(editedProperty, true); });
+        box->setProperty(watchedDocumentProperty, QVariant::fromValue<QObject *>(document));
+    }
 }
 
 } // namespace lexo
