@@ -116,7 +116,10 @@ void showRankedRows(AnalysisHost &host, WordStore &store, PassResult &result)
         if (batch.size() == reportBatchRows) {
             host.addReportRows(batch);
             result.rowsShown += qint32(batch.size());
-            batch.resize(0);
+            // The host may keep the batch (shared): start a new one rather
+            // than emptying it, which would copy it first.
+            batch = ReportRows();
+            batch.reserve(reportBatchRows);
         }
     }
     if (!batch.isEmpty()) {

@@ -25,3 +25,9 @@ struct ReportRow
 using ReportRows = QVector<ReportRow>;
 
 } // namespace lexo
+
+// Strings only, so a growing list may move rows as bytes: the report view's
+// list reaches hundreds of thousands of rows, and copying each one while it
+// grows held the window for tens of milliseconds.
+Q_DECLARE_TYPEINFO(lexo::RankedRow, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(lexo::ReportRow, Q_RELOCATABLE_TYPE);

@@ -1,10 +1,12 @@
 #include "ReportModel.h"
 
+#include <algorithm>
+
 namespace lexo {
 
 int ReportModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_size);
 }
 
 int ReportModel::columnCount(const QModelIndex &parent) const
@@ -16,16 +18,16 @@ QVariant ReportModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= m_size)
         return {};
-    const ReportRow &row = m_rows.at(index.row());
+    const ReportRow &shown = row(index.row());
     switch (index.column()) {
     case 0:
-        return row.caption;
+        return shown.caption;
     case 1:
-        return row.phrase;
+        return shown.phrase;
     case 2:
-        return row.count;
+        return shown.count;
     default:
         return {};
     }
@@ -46,22 +48,42 @@ Qt::ItemFlags ReportModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
+const ReportRow &ReportModel::row(qsizetype i) const
+{
+    const auto batch = std::size_t(std::upper_bound(m_batchEnds.begin(), m_batchEnds.end(), i) - m_batchEnds.begin());
+    const qsizetype first = batch == 0 ? 0 : m_batchEnds[batch - 1];
+    return m_batches[batch].at(i - first);
+}
+
+ReportRows ReportModel::rows() const
+{
+    ReportRows all;
+    all.reserve(m_size);
+    for (const ReportRows &batch : m_batches)
+        all.append(batch);
+    return all;
+}
+
 void ReportModel::appendRows(const ReportRows &rows)
 {
     if (rows.isEmpty())
         return;
-    const int first = int(m_rows.size());
+    const int first = int(m_size);
     beginInsertRows({}, first, first + int(rows.size()) - 1);
-    m_rows.append(rows);
+    m_batches.push_back(rows);
+    m_size += rows.size();
+    m_batchEnds.push_back(m_size);
     endInsertRows();
 }
 
 void ReportModel::clear()
 {
-    if (m_rows.isEmpty())
+    if (m_size == 0)
         return;
     beginResetModel();
-    m_rows.clear();
+    m_batches.clear();
+    m_batchEnds.clear();
+    m_size = 0;
     endResetModel();
 }
 

@@ -3,12 +3,15 @@
 #include "ReportRow.h"
 
 #include <QAbstractTableModel>
+#include <vector>
 
 namespace lexo {
 
 // The rows of the report view: rank caption, phrase, count. Rows stay in the
-// order they were added; nothing is sorted or editable. A plain vector behind
-// a table model keeps hundreds of thousands of rows cheap to add and show.
+// order they were added; nothing is sorted or editable. The rows are kept in
+// the batches they arrive in (shared, not copied), so adding a batch costs
+// the same at row 500,000 as at row 0: one growing list would now and then
+// move every row at once while the window waits.
 class ReportModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -25,10 +28,17 @@ public:
     // Adds whole rows at the end, in order.
     void appendRows(const ReportRows &rows);
     void clear();
-    const ReportRows &rows() const { return m_rows; }
+
+    qsizetype size() const { return m_size; }
+    // Row i, 0 <= i < size().
+    const ReportRow &row(qsizetype i) const;
+    // Every row, in order, as one list.
+    ReportRows rows() const;
 
 private:
-    ReportRows m_rows;
+    std::vector<ReportRows> m_batches;
+    std::vector<qsizetype> m_batchEnds; // rows up to and including each batch
+    qsizetype m_size = 0;
 };
 
 } // namespace lexo

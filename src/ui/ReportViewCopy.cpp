@@ -41,14 +41,14 @@ void ReportViewCopy::copySelectedRow() const
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
-    if (row < 0 || row >= m_model->rows().size())
+    if (row < 0 || row >= m_model->size())
         return;
-    QGuiApplication::clipboard()->setText(exportLine(m_model->rows().at(row)));
+    QGuiApplication::clipboard()->setText(exportLine(m_model->row(row)));
 }
 
 void ReportViewCopy::copyAllRows() const
 {
-    if (m_model->rows().isEmpty())
+    if (m_model->size() == 0)
         return;
     QGuiApplication::clipboard()->setText(joinLines(ResultExport::buildLines(m_model->rows())));
 }

@@ -121,6 +121,26 @@ void TestWindowParts::reportModelKeepsOrderAndClears()
     model.clear();
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(model.rows().isEmpty());
+
+    // Batches of uneven sizes, as a pass and later passes add them: every
+    // row, at each batch's first and last place too, is where it was added.
+    lexo::ReportRows expected;
+    int rank = 0;
+    for (const int size : { 1, 4096, 3, 1, 700 }) {
+        lexo::ReportRows batch;
+        for (int i = 0; i < size; ++i) {
+            ++rank;
+            batch.append({ QStringLiteral("- %1 -").arg(rank), QStringLiteral("w%1").arg(rank), QStringLiteral("1") });
+        }
+        model.appendRows(batch);
+        expected += batch;
+    }
+    QCOMPARE(model.rowCount(), expected.size());
+    QCOMPARE(model.rows(), expected);
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(model.row(i), expected.at(i));
+        QCOMPARE(model.index(int(i), 1).data().toString(), expected.at(i).phrase);
+    }
 }
 
 QTEST_MAIN(TestWindowParts)
