@@ -31,6 +31,9 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cstdio>
+#ifdef Q_OS_LINUX
+#include <time.h>
+#endif
 
 namespace {
 
@@ -69,6 +72,19 @@ private:
     int m_scanned;
     qint64 m_resultAt = -1;
 };
+
+// CPU time the calling thread has used, in nanoseconds; -1 where this bench
+// cannot tell. Beside the wall-clock gaps it shows whether the window's thread
+// was working through a gap or merely not given a core by a busy machine.
+qint64 threadCpuNanoseconds()
+{
+#ifdef Q_OS_LINUX
+    timespec now {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+#endif
+    return -1;
+}
 
 // Brings the tab page that holds `widget` to the front, so that it paints.
 void showPageOf(QTabWidget *pages, QWidget *widget)
@@ -129,6 +145,9 @@ int main(int argc, char **argv)
     qint64 lastTick = 0;
     qint64 longestGap = 0;
     qint64 longestGapEnd = 0; // when it ended, to tell which part of the pass it was
+    qint64 lastCpu = threadCpuNanoseconds();
+    qint64 longestBusy = 0; // the most CPU time the thread spent between two ticks
+    qint64 longestBusyEnd = 0;
     ResultWatch watch(Memo_Log->document(), clock);
     QEventLoop loop;
     QTimer probe;
@@ -141,6 +160,12 @@ int main(int argc, char **argv)
             longestGapEnd = now;
         }
         lastTick = now;
+        const qint64 cpu = threadCpuNanoseconds();
+        if (cpu - lastCpu > longestBusy) {
+            longestBusy = cpu - lastCpu;
+            longestBusyEnd = now;
+        }
+        lastCpu = cpu;
         if (watch.resultAt() >= 0)
             loop.quit();
     });
@@ -149,6 +174,7 @@ int main(int argc, char **argv)
 
     clock.restart();
     lastTick = 0;
+    lastCpu = threadCpuNanoseconds();
     Start1->trigger(); // its own time counts as a stall, as it would for a user
     loop.exec();
     probe.stop();
@@ -187,10 +213,10 @@ int main(int argc, char **argv)
         slowestFrame = std::max(slowestFrame, frame.nsecsElapsed());
     }
 
-    std::printf("load_s=%.3f start_to_result_s=%.3f max_stall_ms=%.1f max_stall_end_s=%.3f result_rows=%d "
-                "rows=%lld scroll_frame_ms=%.1f\n",
-        loadSeconds, resultAt / 1e9, longestGap / 1e6, longestGapEnd / 1e9, resultRows,
-        static_cast<long long>(form.rows().size()), slowestFrame / 1e6);
+    std::printf("load_s=%.3f start_to_result_s=%.3f max_stall_ms=%.1f max_stall_end_s=%.3f max_stall_cpu_ms=%.1f "
+                "max_stall_cpu_end_s=%.3f result_rows=%d rows=%lld scroll_frame_ms=%.1f\n",
+        loadSeconds, resultAt / 1e9, longestGap / 1e6, longestGapEnd / 1e9, lastCpu < 0 ? -1.0 : longestBusy / 1e6,
+        longestBusyEnd / 1e9, resultRows, static_cast<long long>(form.rows().size()), slowestFrame / 1e6);
     std::fflush(stdout);
     form.shutdownWorker();
     return 0;
