@@ -95,6 +95,12 @@ RowWriter::RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark)
     , m_out(out)
     , m_byteOrderMark(byteOrderMark)
 {
+    m_pending.reserve(pendingLimit);
+}
+
+RowWriter::~RowWriter()
+{
+    writePending();
 }
 
 QByteArray RowWriter::encode(OutputFormat format, const ReportRows &rows, bool firstBatch)
@@ -175,14 +181,23 @@ void RowWriter::finish()
         put(encodeCsv(m_csvRows, m_tokens, m_byteOrderMark));
         m_csvRows.clear();
     }
+    writePending();
     if (std::fflush(m_out) != 0 || std::ferror(m_out))
         throw Failure(QStringLiteral("Cannot write the result to standard output"));
 }
 
 void RowWriter::put(const QByteArray &bytes)
 {
-    if (!bytes.isEmpty())
-        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_out);
+    m_pending += bytes;
+    if (m_pending.size() >= pendingLimit)
+        writePending();
+}
+
+void RowWriter::writePending()
+{
+    if (!m_pending.isEmpty())
+        std::fwrite(m_pending.constData(), 1, std::size_t(m_pending.size()), m_out);
+    m_pending.truncate(0); // keeps the room for the next writes
 }
 
 } // namespace lexo::cli

@@ -9,11 +9,17 @@
 namespace lexo::cli {
 
 // Writes report rows to a stream in one of the output formats, batch by
-// batch as the pass hands them over.
+// batch as the pass hands them over. Bytes are gathered into large writes:
+// a pass over a book hands over many batches, and a stream written in small
+// pieces costs more than the counting.
 class RowWriter
 {
 public:
     RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark = false);
+    // Writes what is still gathered, so a failed run shows the rows it got to.
+    ~RowWriter();
+    RowWriter(const RowWriter &) = delete;
+    RowWriter &operator=(const RowWriter &) = delete;
 
     void begin();
     void write(const ReportRows &rows);
@@ -29,9 +35,13 @@ public:
 
 private:
     void put(const QByteArray &bytes);
+    void writePending();
+
+    static constexpr qsizetype pendingLimit = 1 << 16;
 
     OutputFormat m_format;
     std::FILE *m_out;
+    QByteArray m_pending;
     bool m_first = true;
     bool m_byteOrderMark = false;
     qint64 m_tokens = 0;

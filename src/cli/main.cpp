@@ -36,7 +36,10 @@ using namespace lexo::cli;
 namespace {
 
 // The pass's stop flag. Ctrl+C sets it, as Tools > Stop would; a second
-// Ctrl+C ends the program at once.
+// Ctrl+C ends the program at once. It is the program's one piece of
+// process-wide mutable state, on purpose: a signal handler gets no argument
+// and can reach nothing but a global, and a lock-free atomic is the only
+// kind of object it may safely touch.
 std::atomic_bool stopRequested { false };
 static_assert(std::atomic_bool::is_always_lock_free);
 
@@ -257,8 +260,6 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    static char outputBuffer[1 << 16];
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     QString failure;
     try {
         return run(options);
