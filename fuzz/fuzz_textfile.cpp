@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -99,20 +100,21 @@ void check(const QString &actual, const QString &expected, const QByteArray &byt
     LEXO_FUZZ_CHECK(sameUnits(actual, expected));
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+// A single-byte page defined for all 256 bytes, as on a system set up for
+// Arabic script. Made once: the fuzzer calls in for every input.
+const CodePage &arabicCodePage()
 {
-    // A single-byte page defined for all 256 bytes, as on a system set up
-    // for Arabic script.
-    setAnsiCodePage(makeCodePage("WINDOWS-1256"));
-    return 0;
+    static const std::unique_ptr<CodePage> page = makeCodePage("WINDOWS-1256");
+    return *page;
 }
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString text = decodeTextFileBytes(bytes);
+    const CodePage &codePage = arabicCodePage();
+    const QString text = decodeTextFileBytes(bytes, nullptr, codePage);
     const QByteArrayView view(bytes);
 
     if (view.startsWith("\xFF\xFE")) {
@@ -128,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (std::uint8_t(bytes[i]) < 0x80)
                 LEXO_FUZZ_CHECK(text[i].unicode() == std::uint8_t(bytes[i]));
         }
-        LEXO_FUZZ_CHECK(ansiCodePage().fromUnicode(text) == bytes);
+        LEXO_FUZZ_CHECK(codePage.fromUnicode(text) == bytes);
     }
 
     // Whatever was decoded, the list and text-box rules take it.

@@ -101,24 +101,6 @@ std::unique_ptr<CodePage> withFastPath(std::unique_ptr<CodePage> page)
     return page;
 }
 
-// The system's code page is asked for once: the locale it comes from is the
-// one the user started the program in.
-const CodePage &systemCodePage()
-{
-    static const std::unique_ptr<CodePage> page = []() -> std::unique_ptr<CodePage> {
-        if (auto p = platform::makeCodePage(platform::systemCodePageName()))
-            return withFastPath(std::move(p));
-        return std::make_unique<AsciiCodePage>();
-    }();
-    return *page;
-}
-
-std::unique_ptr<CodePage> &codePageInPlace()
-{
-    static std::unique_ptr<CodePage> page;
-    return page;
-}
-
 } // namespace
 
 std::unique_ptr<CodePage> makeCodePage(const QByteArray &name)
@@ -131,13 +113,13 @@ std::unique_ptr<CodePage> makeCodePage(const QByteArray &name)
 
 const CodePage &ansiCodePage()
 {
-    const auto &inPlace = codePageInPlace();
-    return inPlace ? *inPlace : systemCodePage();
-}
-
-void setAnsiCodePage(std::unique_ptr<CodePage> page)
-{
-    codePageInPlace() = std::move(page);
+    // Built on first use and constant from then on; its members are const.
+    static const std::unique_ptr<CodePage> page = []() -> std::unique_ptr<CodePage> {
+        if (auto p = platform::makeCodePage(platform::systemCodePageName()))
+            return withFastPath(std::move(p));
+        return std::make_unique<AsciiCodePage>();
+    }();
+    return *page;
 }
 
 } // namespace lexo

@@ -8,8 +8,9 @@
 
 namespace lexo {
 
-// The system's 8-bit code page ("ANSI" code page): what text files without a
-// byte-order mark are read in and what every text file is written in.
+// An 8-bit code page: what text files without a byte-order mark are read in
+// and what every text file is written in; the system's own ("ANSI" code page)
+// unless the caller passes another.
 // Characters it cannot represent are written as '?'; bytes that are not valid
 // in it are read as U+FFFD, and toUnicode counts them in *replacedBytes.
 class CodePage
@@ -25,11 +26,11 @@ public:
 // Throws lexo::Failure when the platform has no such converter.
 std::unique_ptr<CodePage> makeCodePage(const QByteArray &name);
 
-// The code page in use: the system's, unless a test has put another in place.
+// The system's code page, asked for once: the locale it comes from is the one
+// the user started the program in, so it never changes afterwards. Every
+// function that reads or writes text files takes the code page to use, this
+// one by default; a caller that needs another (a test stating file bytes
+// exactly) owns one from makeCodePage and passes it.
 const CodePage &ansiCodePage();
-
-// Seam for tests: use `page` as the ANSI code page; nullptr goes back to the
-// system's.
-void setAnsiCodePage(std::unique_ptr<CodePage> page);
 
 } // namespace lexo

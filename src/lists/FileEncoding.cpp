@@ -108,12 +108,13 @@ QString TextFileReading::report() const
     return text;
 }
 
-QString decodeTextFileBytes(const QByteArray &bytes, const FileEncoding &encoding, TextFileReading &reading)
+QString decodeTextFileBytes(
+    const QByteArray &bytes, const FileEncoding &encoding, TextFileReading &reading, const CodePage &codePage)
 {
     reading = TextFileReading();
     if (encoding.isSystemCodePage()) {
-        reading.encoding = QString::fromLatin1(ansiCodePage().name());
-        return decodeTextFileBytes(bytes);
+        reading.encoding = QString::fromLatin1(codePage.name());
+        return decodeTextFileBytes(bytes, nullptr, codePage);
     }
 
     // A mark decides as the reading rule says; only the report is new.
@@ -136,7 +137,7 @@ QString decodeTextFileBytes(const QByteArray &bytes, const FileEncoding &encodin
         const auto detected = detectEncoding(all);
         if (!detected) {
             // Nothing fits: the rule's own code page, and the report says so.
-            const QString text = ansiCodePage().toUnicode(all);
+            const QString text = codePage.toUnicode(all);
             reading.clean = !text.contains(QChar(0xFFFD));
             return text;
         }
@@ -148,17 +149,19 @@ QString decodeTextFileBytes(const QByteArray &bytes, const FileEncoding &encodin
     return decodeNamed(all, name, reading.clean);
 }
 
-QString readTextFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading)
+QString readTextFile(
+    const QString &path, const FileEncoding &encoding, TextFileReading &reading, const CodePage &codePage)
 {
-    return decodeTextFileBytes(readRegularFileBytes(path), encoding, reading);
+    return decodeTextFileBytes(readRegularFileBytes(path), encoding, reading, codePage);
 }
 
-QString readTextBoxFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading)
+QString readTextBoxFile(
+    const QString &path, const FileEncoding &encoding, TextFileReading &reading, const CodePage &codePage)
 {
     if (encoding.isSystemCodePage()) {
         reading = TextFileReading();
-        reading.encoding = QString::fromLatin1(ansiCodePage().name());
-        return readTextBoxFile(path);
+        reading.encoding = QString::fromLatin1(codePage.name());
+        return readTextBoxFile(path, nullptr, codePage);
     }
     TextFileReading how;
     const QString raw = decodeTextFileBytes(readRegularFileBytes(path, true), encoding, how);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePage.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -60,14 +62,18 @@ struct TextFileReading
 
 // Decodes a file's bytes: a byte-order mark as the text-file reading rule
 // says, otherwise by the encoding. With the system's code page this is
-// decodeTextFileBytes exactly.
-QString decodeTextFileBytes(const QByteArray &bytes, const FileEncoding &encoding, TextFileReading &reading);
+// decodeTextFileBytes exactly; codePage is what "the system's code page"
+// stands for.
+QString decodeTextFileBytes(const QByteArray &bytes, const FileEncoding &encoding, TextFileReading &reading,
+    const CodePage &codePage = ansiCodePage());
 
 // Reads a whole file like readTextFile(path), in the encoding. Throws the
 // open error on failure.
-QString readTextFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading);
+QString readTextFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading,
+    const CodePage &codePage = ansiCodePage());
 
 // Reads a file for a text box like readTextBoxFile(path), in the encoding.
-QString readTextBoxFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading);
+QString readTextBoxFile(const QString &path, const FileEncoding &encoding, TextFileReading &reading,
+    const CodePage &codePage = ansiCodePage());
 
 } // namespace lexo

@@ -140,13 +140,13 @@ QString undecodableFileMessage(const QString &path)
         .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path));
 }
 
-QString replacedBytesMessage(const QString &path, qsizetype replacedBytes)
+QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage)
 {
     return QStringLiteral("File \"%1\": %2 %3 not valid in the system code page (%4) read as U+FFFD")
         .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path))
         .arg(replacedBytes)
         .arg(replacedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
-        .arg(QString::fromLatin1(ansiCodePage().name()));
+        .arg(QString::fromLatin1(codePage.name()));
 }
 
 QString streamWriteErrorMessage()
@@ -180,7 +180,7 @@ bool isStrictUtf8(QByteArrayView bytes)
     return isValidUtf8(bytes);
 }
 
-QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes)
+QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes, const CodePage &codePage)
 {
     DecodingNotes ignored;
     DecodingNotes &found = notes ? *notes : ignored;
@@ -201,7 +201,7 @@ QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes)
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         return decoder(rest);
     }
-    return ansiCodePage().toUnicode(all, &found.replacedBytes);
+    return codePage.toUnicode(all, &found.replacedBytes);
 }
 
 namespace {
@@ -224,9 +224,10 @@ QByteArray readBytesLimited(const QString &path, const platform::ByteLimit &limi
     return bytes;
 }
 
-QString readLimited(const QString &path, DecodingNotes *notes, const platform::ByteLimit &limit)
+QString readLimited(
+    const QString &path, DecodingNotes *notes, const CodePage &codePage, const platform::ByteLimit &limit)
 {
-    return decodeTextFileBytes(readBytesLimited(path, limit), notes);
+    return decodeTextFileBytes(readBytesLimited(path, limit), notes, codePage);
 }
 
 // The fewest code units the file's bytes can decode to: two bytes a unit
@@ -248,18 +249,18 @@ QByteArray readRegularFileBytes(const QString &path, bool forTextBox)
     return readBytesLimited(path, forTextBox ? textBoxByteLimit() : platform::ByteLimit());
 }
 
-QString readTextFile(const QString &path, DecodingNotes *notes)
+QString readTextFile(const QString &path, DecodingNotes *notes, const CodePage &codePage)
 {
-    return readLimited(path, notes, {});
+    return readLimited(path, notes, codePage, {});
 }
 
-QStringList decodingLogLines(const QString &path, const DecodingNotes &notes)
+QStringList decodingLogLines(const QString &path, const DecodingNotes &notes, const CodePage &codePage)
 {
     QStringList lines;
     if (notes.invalidUtf8AfterMark)
         lines << QStringLiteral("Error : ") + undecodableFileMessage(path);
     if (notes.replacedBytes > 0)
-        lines << QStringLiteral("Warning : ") + replacedBytesMessage(path, notes.replacedBytes);
+        lines << QStringLiteral("Warning : ") + replacedBytesMessage(path, notes.replacedBytes, codePage);
     return lines;
 }
 
@@ -328,9 +329,9 @@ QString normaliseLineBreaks(QStringView text)
     return out;
 }
 
-void writeTextFile(const QString &path, const QString &text)
+void writeTextFile(const QString &path, const QString &text, const CodePage &codePage)
 {
-    const QByteArray bytes = ansiCodePage().fromUnicode(text);
+    const QByteArray bytes = codePage.fromUnicode(text);
     const auto outcome = platform::writeFileReplacing(resolveFileNameIgnoringCase(path), bytes);
     switch (outcome.status) {
     case platform::WriteOutcome::Written:
@@ -354,9 +355,9 @@ qsizetype textBoxCapacity()
     return qsizetype(1) << 25;
 }
 
-QString readTextBoxFile(const QString &path, DecodingNotes *notes)
+QString readTextBoxFile(const QString &path, DecodingNotes *notes, const CodePage &codePage)
 {
-    const QString raw = readLimited(path, notes, textBoxByteLimit());
+    const QString raw = readLimited(path, notes, codePage, textBoxByteLimit());
     // Normalising only ever lengthens the text: refuse an oversized one
     // before doubling its memory.
     if (upToNul(raw).size() > textBoxCapacity())
@@ -367,9 +368,9 @@ QString readTextBoxFile(const QString &path, DecodingNotes *notes)
     return text;
 }
 
-void writeTextBoxFile(const QString &path, const QString &text)
+void writeTextBoxFile(const QString &path, const QString &text, const CodePage &codePage)
 {
-    writeTextFile(path, text);
+    writeTextFile(path, text, codePage);
 }
 
 } // namespace lexo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePage.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -30,18 +32,19 @@ struct DecodingNotes
 {
     // The bytes after a UTF-8 mark were not valid UTF-8: the text is empty.
     bool invalidUtf8AfterMark = false;
-    // Bytes not valid in the ANSI code page, each read as U+FFFD.
+    // Bytes not valid in the code page, each read as U+FFFD.
     qsizetype replacedBytes = 0;
 };
 
 // Decodes a file's bytes: FF FE, FE FF, EF BB BF marks (in that order, the
 // mark skipped); strict UTF-8 after its mark (invalid gives an empty text);
-// an odd last UTF-16 byte ignored; otherwise the ANSI code page.
-QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes = nullptr);
+// an odd last UTF-16 byte ignored; otherwise the code page.
+QString decodeTextFileBytes(
+    const QByteArray &bytes, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
 
 // Reads a whole regular file and decodes it. Throws the open error on
 // failure; a pipe, a device or a socket is refused with it too, unread.
-QString readTextFile(const QString &path, DecodingNotes *notes = nullptr);
+QString readTextFile(const QString &path, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
 // The bytes of a file, refused as readTextFile refuses it (only regular files,
 // without blocking). forTextBox also refuses, from its size alone, a file too
 // large for a text box in any encoding.
@@ -49,12 +52,14 @@ QByteArray readRegularFileBytes(const QString &path, bool forTextBox = false);
 
 // The lines that make decoding notes visible, each naming the file (its full
 // path; an empty path stands for standard input): "Cannot decode file ..."
-// for invalid UTF-8 after the mark, and the count of replaced bytes.
+// for invalid UTF-8 after the mark, and the count of bytes replaced in the
+// code page.
 QString undecodableFileMessage(const QString &path);
-QString replacedBytesMessage(const QString &path, qsizetype replacedBytes);
+QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage = ansiCodePage());
 // The event-log lines for a file's notes, none when there is nothing to tell:
 // "Error : " and the undecodable message, "Warning : " and the replaced bytes.
-QStringList decodingLogLines(const QString &path, const DecodingNotes &notes);
+QStringList decodingLogLines(
+    const QString &path, const DecodingNotes &notes, const CodePage &codePage = ansiCodePage());
 
 // Whether path is a readable file whose bytes after a UTF-8 mark are not
 // valid UTF-8: it reads as empty, so replacing it loses what it holds.
@@ -71,10 +76,10 @@ QString joinLines(const QStringList &lines);
 // of a CR LF pair becomes CR LF; the text is cut at its first U+0000.
 QString normaliseLineBreaks(QStringView text);
 
-// Text-file writing rule: ANSI code page, no mark, text unchanged. The old
+// Text-file writing rule: the code page, no mark, text unchanged. The old
 // file is replaced only once everything is written. Throws the create error
 // or "Stream write error".
-void writeTextFile(const QString &path, const QString &text);
+void writeTextFile(const QString &path, const QString &text, const CodePage &codePage = ansiCodePage());
 
 // Largest text a text box takes, in code units.
 qsizetype textBoxCapacity();
@@ -82,8 +87,8 @@ qsizetype textBoxCapacity();
 // ("Text exceeds memo capacity"). A file too large for the box in any
 // encoding (more than two bytes a code unit after a UTF-16 mark, three
 // otherwise) is refused from its size, before it is read.
-QString readTextBoxFile(const QString &path, DecodingNotes *notes = nullptr);
+QString readTextBoxFile(const QString &path, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
 // The box's text unchanged, by the writing rule.
-void writeTextBoxFile(const QString &path, const QString &text);
+void writeTextBoxFile(const QString &path, const QString &text, const CodePage &codePage = ansiCodePage());
 
 } // namespace lexo

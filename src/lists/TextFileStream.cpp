@@ -72,8 +72,9 @@ qsizetype lenientUtf8Cut(QByteArrayView bytes, qsizetype patience)
 
 } // namespace
 
-TextFileStream::TextFileStream(const QString &path, qsizetype pieceBytes)
+TextFileStream::TextFileStream(const QString &path, qsizetype pieceBytes, const CodePage &codePage)
     : m_path(path)
+    , m_codePage(codePage)
     , m_pieceBytes(qMax<qsizetype>(pieceBytes, 1))
 {
     const bool opened = path == u"-" ? m_file.open(stdin, QIODevice::ReadOnly)
@@ -121,7 +122,7 @@ void TextFileStream::detectEncoding()
         m_bytes.remove(0, 3);
     } else {
         m_encoding = Encoding::CodePage;
-        const QByteArray name = ansiCodePage().name();
+        const QByteArray name = m_codePage.name();
         m_codePageIsUtf8 = isUtf8Name(name);
         m_codePageSingleByte = isSingleByte(name);
     }
@@ -166,7 +167,7 @@ void TextFileStream::decode(QString &out, bool atEnd)
         const qsizetype complete = (m_codePageIsUtf8 && !atEnd)
             ? lenientUtf8Cut(m_bytes, qMax<qsizetype>(m_pieceBytes * 4, 1 << 16))
             : m_bytes.size();
-        out = ansiCodePage().toUnicode(QByteArrayView(m_bytes).first(complete));
+        out = m_codePage.toUnicode(QByteArrayView(m_bytes).first(complete));
         m_bytes.remove(0, complete);
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePage.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -7,8 +9,6 @@
 #include <memory>
 
 namespace lexo {
-
-class CodePage;
 
 // A text file read by the text-file reading rule a piece at a time, for texts
 // too large to hold whole: the same text as readTextFile followed by the
@@ -25,8 +25,10 @@ public:
     static constexpr qsizetype defaultPieceBytes = qsizetype(4) << 20;
 
     // "-" is standard input. Throws "Cannot open file ..." when the file
-    // cannot be opened.
-    explicit TextFileStream(const QString &path, qsizetype pieceBytes = defaultPieceBytes);
+    // cannot be opened. A file without a byte-order mark is read in
+    // codePage, which must outlive the stream.
+    explicit TextFileStream(
+        const QString &path, qsizetype pieceBytes = defaultPieceBytes, const CodePage &codePage = ansiCodePage());
     ~TextFileStream();
 
     // The next piece into piece (replacing it); false at the end of the text.
@@ -55,6 +57,7 @@ private:
     void normaliseLineBreaks(QString &piece);
 
     QString m_path;
+    const CodePage &m_codePage;
     QFile m_file;
     qsizetype m_pieceBytes;
     QByteArray m_bytes; // read, not yet decoded

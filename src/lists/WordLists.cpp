@@ -29,25 +29,25 @@ QString listText(const QStringList &list)
     return joinLines(list);
 }
 
-void loadList(QStringList &list, const QString &path, DecodingNotes *notes)
+void loadList(QStringList &list, const QString &path, DecodingNotes *notes, const CodePage &codePage)
 {
     // Read first: a failure leaves the list as it was.
-    const QString text = readTextFile(path, notes);
+    const QString text = readTextFile(path, notes, codePage);
     setListText(list, text);
 }
 
-void saveList(const QStringList &list, const QString &path)
+void saveList(const QStringList &list, const QString &path, const CodePage &codePage)
 {
-    writeTextFile(path, listText(list));
+    writeTextFile(path, listText(list), codePage);
 }
 
-void WordLists::loadAtStartup(const DecodingReport &report)
+void WordLists::loadAtStartup(const DecodingReport &report, const CodePage &codePage)
 {
     RemoveList.clear();
     IgnoreList.clear();
-    const auto load = [&report](QStringList &list, const QString &path) {
+    const auto load = [&report, &codePage](QStringList &list, const QString &path) {
         DecodingNotes notes;
-        loadList(list, path, &notes);
+        loadList(list, path, &notes, codePage);
         if (report && (notes.invalidUtf8AfterMark || notes.replacedBytes > 0))
             report(path, notes);
     };

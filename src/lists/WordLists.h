@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePage.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,7 +26,7 @@ struct WordLists
     // ignorelist.list from the current directory. Throws at the failing step,
     // so the later steps do not run; a file that reads as empty because it
     // could not be decoded is no failure, and goes to report instead.
-    void loadAtStartup(const DecodingReport &report = {});
+    void loadAtStartup(const DecodingReport &report = {}, const CodePage &codePage = ansiCodePage());
 };
 
 // File names: read at start-up and when an editor opens; written by Save.
@@ -53,7 +55,8 @@ void setListText(QStringList &list, QStringView text);
 QString listText(const QStringList &list);
 
 // Load replaces the whole list or throws and leaves it as it was.
-void loadList(QStringList &list, const QString &path, DecodingNotes *notes = nullptr);
-void saveList(const QStringList &list, const QString &path);
+void loadList(
+    QStringList &list, const QString &path, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
+void saveList(const QStringList &list, const QString &path, const CodePage &codePage = ansiCodePage());
 
 } // namespace lexo

@@ -19,12 +19,14 @@
 #include <QTextOption>
 #include <algorithm>
 
-TListEditor::TListEditor(const Settings &settings, const lexo::FailureHandler &failureHandler, QWidget *mainWindow)
+TListEditor::TListEditor(const Settings &settings, const lexo::FailureHandler &failureHandler, QWidget *mainWindow,
+    const lexo::CodePage &codePage)
     : QDialog(mainWindow,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_settings(settings)
     , m_failureHandler(failureHandler)
+    , m_codePage(codePage)
 {
     setWindowTitle(settings.caption);
     setFixedSize(212, 456);
@@ -117,8 +119,8 @@ void TListEditor::FormShow()
 {
     const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.readName));
     lexo::DecodingNotes notes;
-    setMemoText(lexo::readTextBoxFile(path, &notes));
-    for (const QString &line : lexo::decodingLogLines(path, notes))
+    setMemoText(lexo::readTextBoxFile(path, &notes, m_codePage));
+    for (const QString &line : lexo::decodingLogLines(path, notes, m_codePage))
         Q_EMIT logLine(line);
 }
 
@@ -139,7 +141,7 @@ void TListEditor::Button1Click()
                                    "UTF-8. Replace it with this list ?")
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))))
         return;
-    lexo::writeTextBoxFile(path, lowered);
+    lexo::writeTextBoxFile(path, lowered, m_codePage);
     close();
 }
 
@@ -155,18 +157,20 @@ void TListEditor::done(int result)
     QDialog::done(result);
 }
 
-TForm2::TForm2(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow)
+TForm2::TForm2(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow,
+    const lexo::CodePage &codePage)
     : TListEditor({ QStringLiteral("Remove List"), QStringLiteral("Memo_Remove"), QStringLiteral("Remove list"), false,
                       &lists.RemoveList, lexo::removeListReadName(), lexo::removeListSaveName() },
-        failureHandler, mainWindow)
+        failureHandler, mainWindow, codePage)
 {
     setObjectName(QStringLiteral("Form2"));
 }
 
-TForm3::TForm3(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow)
+TForm3::TForm3(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow,
+    const lexo::CodePage &codePage)
     : TListEditor({ QStringLiteral("Ignore List"), QStringLiteral("Memo_ignore"), QStringLiteral("Ignore list"), true,
                       &lists.IgnoreList, lexo::ignoreListReadName(), lexo::ignoreListSaveName() },
-        failureHandler, mainWindow)
+        failureHandler, mainWindow, codePage)
 {
     setObjectName(QStringLiteral("Form3"));
 }

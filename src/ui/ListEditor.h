@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePage.h"
 #include "UserPrompts.h"
 
 #include <QDialog>
@@ -33,8 +34,10 @@ public:
     };
 
     // A failing Show or Save is reported to `failureHandler`, which must
-    // outlive the editor.
-    TListEditor(const Settings &settings, const lexo::FailureHandler &failureHandler, QWidget *mainWindow);
+    // outlive the editor. The list file is read and written in codePage,
+    // which must outlive it too.
+    TListEditor(const Settings &settings, const lexo::FailureHandler &failureHandler, QWidget *mainWindow,
+        const lexo::CodePage &codePage = lexo::ansiCodePage());
 
     QPushButton *button1() const { return m_button1; }
 
@@ -71,6 +74,7 @@ protected:
 
 private:
     const lexo::FailureHandler &m_failureHandler;
+    const lexo::CodePage &m_codePage;
     void placeOverMainWindow();
 
     bool m_placed = false;
@@ -84,7 +88,8 @@ class TForm2 : public TListEditor
 {
     Q_OBJECT
 public:
-    TForm2(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow);
+    TForm2(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow,
+        const lexo::CodePage &codePage = lexo::ansiCodePage());
 };
 
 // Ignore-list editor ("Ignore List"); edits lists.IgnoreList, which must
@@ -93,5 +98,6 @@ class TForm3 : public TListEditor
 {
     Q_OBJECT
 public:
-    TForm3(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow);
+    TForm3(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow,
+        const lexo::CodePage &codePage = lexo::ansiCodePage());
 };

@@ -18,8 +18,8 @@ QStringList ResultExport::buildLines(const ReportRows &rows)
     return lines;
 }
 
-void ResultExport::run(
-    QWidget *parent, UserPrompts &prompts, const ReportRows &rows, const std::function<void(const QString &)> &announce)
+void ResultExport::run(QWidget *parent, UserPrompts &prompts, const ReportRows &rows,
+    const std::function<void(const QString &)> &announce, const CodePage &codePage)
 {
     // The lines are fixed before the dialog opens: rows that a running pass
     // adds meanwhile are not exported.
@@ -37,7 +37,7 @@ void ResultExport::run(
     announce(QStringLiteral("Export Result."));
     // A full path, so a failure names the file the user chose; an existing
     // file whose name differs only in case is the one replaced.
-    saveList(lines, resolveFileNameIgnoringCase(QDir::current().absoluteFilePath(fileName)));
+    saveList(lines, resolveFileNameIgnoringCase(QDir::current().absoluteFilePath(fileName)), codePage);
 }
 
 } // namespace lexo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePage.h"
 #include "ReportRow.h"
 
 #include <QStringList>
@@ -21,10 +22,10 @@ public:
     // The whole command: lines built first, then the save dialog; on
     // confirmation `announce` is called with "Export Result." (the window shows
     // it in the status line, then logs it) and the lines are saved by the
-    // text-file writing rule. Cancelling touches nothing. Write failures throw
-    // lexo::Failure.
+    // text-file writing rule, in codePage. Cancelling touches nothing. Write
+    // failures throw lexo::Failure.
     static void run(QWidget *parent, UserPrompts &prompts, const ReportRows &rows,
-        const std::function<void(const QString &)> &announce);
+        const std::function<void(const QString &)> &announce, const CodePage &codePage = ansiCodePage());
 };
 
 } // namespace lexo

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CodePage.h"
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -21,17 +19,6 @@ template <std::size_t N> QByteArray bytes(const char (&text)[N])
 {
     return QByteArray(text, qsizetype(N - 1));
 }
-
-// Puts a code page in place of the system's for the life of the guard, so a
-// failing check cannot leave the next test on the wrong code page.
-class CodePageInPlace
-{
-public:
-    explicit CodePageInPlace(const QByteArray &name) { lexo::setAnsiCodePage(lexo::makeCodePage(name)); }
-    ~CodePageInPlace() { lexo::setAnsiCodePage(nullptr); }
-    CodePageInPlace(const CodePageInPlace &) = delete;
-    CodePageInPlace &operator=(const CodePageInPlace &) = delete;
-};
 
 // Moves into a folder for the life of the guard.
 class CurrentDirectory

@@ -234,10 +234,10 @@ void TestFileEncoding::systemCodePageIsTheReadingRule()
 {
     QFETCH(QByteArray, codePage);
     QFETCH(QByteArray, bytes);
-    CodePageInPlace page(codePage);
+    const auto page = makeCodePage(codePage);
     TextFileReading reading;
-    const QString text = decodeTextFileBytes(bytes, FileEncoding(), reading);
-    const QString rule = decodeTextFileBytes(bytes);
+    const QString text = decodeTextFileBytes(bytes, FileEncoding(), reading, *page);
+    const QString rule = decodeTextFileBytes(bytes, nullptr, *page);
     QCOMPARE(text, rule);
     QCOMPARE(text.isNull(), rule.isNull());
 }

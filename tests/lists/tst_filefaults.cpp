@@ -18,6 +18,7 @@
 #include <QTest>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -53,8 +54,9 @@ class TestFileFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { setAnsiCodePage(makeCodePage("WINDOWS-1256")); }
-    void cleanup() { setAnsiCodePage(nullptr); }
+    // Files without a mark are read and written in a known single-byte page
+    // unless a test says otherwise.
+    void init() { m_codePage = makeCodePage("WINDOWS-1256"); }
 
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
@@ -75,6 +77,9 @@ private slots:
     void plainAsciiLocaleReadsUtf8_data();
     void plainAsciiLocaleReadsUtf8();
     void killedSaveLeavesNothingAfterTheNext();
+
+private:
+    std::unique_ptr<CodePage> m_codePage;
 };
 
 void TestFileFaults::unreadableFileChangesNothing_data()
@@ -107,9 +112,9 @@ void TestFileFaults::unreadableFileChangesNothing()
     const QString message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, description);
 
     QStringList list = oldEntries;
-    QCOMPARE(failureOf([&] { loadList(list, path); }), message);
+    QCOMPARE(failureOf([&] { loadList(list, path, nullptr, *m_codePage); }), message);
     QCOMPARE(list, oldEntries);
-    QCOMPARE(failureOf([&] { readTextBoxFile(path); }), message);
+    QCOMPARE(failureOf([&] { readTextBoxFile(path, nullptr, *m_codePage); }), message);
 
     // The start-up load stops at the failing file.
     if (kind == QLatin1String("folder")) {
@@ -118,7 +123,7 @@ void TestFileFaults::unreadableFileChangesNothing()
         QDir::setCurrent(dir.path());
         WordLists lists;
         lists.RemoveList = QStringList { QStringLiteral("stale") };
-        const QString startup = failureOf([&] { lists.loadAtStartup(); });
+        const QString startup = failureOf([&] { lists.loadAtStartup({}, *m_codePage); });
         QDir::setCurrent(here);
         QCOMPARE(startup, message);
         QVERIFY(lists.RemoveList.isEmpty());
@@ -169,9 +174,9 @@ void TestFileFaults::oddContents()
 
     // A load that succeeds replaces the whole list, whatever it held.
     QStringList list = oldEntries;
-    loadList(list, path);
+    loadList(list, path, nullptr, *m_codePage);
     QCOMPARE(list, entries);
-    QCOMPARE(readTextBoxFile(path), box);
+    QCOMPARE(readTextBoxFile(path, nullptr, *m_codePage), box);
     QCOMPARE(readBytes(path), bytes);
 }
 
@@ -198,9 +203,9 @@ void TestFileFaults::saveToFullFileSystem()
         big.append(QStringLiteral("entry %1").arg(i));
     const QString message = failureOf([&] {
         if (asList)
-            saveList(big, path);
+            saveList(big, path, *m_codePage);
         else
-            writeTextBoxFile(path, big.join(QStringLiteral("\r\n")));
+            writeTextBoxFile(path, big.join(QStringLiteral("\r\n")), *m_codePage);
     });
     QCOMPARE(message, QStringLiteral("Stream write error"));
     QCOMPARE(readBytes(path), oldFile);
@@ -209,13 +214,13 @@ void TestFileFaults::saveToFullFileSystem()
     // With room again the same save goes through.
     QVERIFY(QFile::remove(mount.filePath(QStringLiteral("filler"))));
     if (asList) {
-        saveList(big, path);
+        saveList(big, path, *m_codePage);
         QStringList back;
-        loadList(back, path);
+        loadList(back, path, nullptr, *m_codePage);
         QCOMPARE(back, big);
     } else {
-        writeTextBoxFile(path, big.join(QStringLiteral("\r\n")));
-        QCOMPARE(readTextBoxFile(path), big.join(QStringLiteral("\r\n")));
+        writeTextBoxFile(path, big.join(QStringLiteral("\r\n")), *m_codePage);
+        QCOMPARE(readTextBoxFile(path, nullptr, *m_codePage), big.join(QStringLiteral("\r\n")));
     }
 }
 
@@ -230,7 +235,7 @@ void TestFileFaults::saveToReadOnlyFileSystem()
 
     const QString fresh = mount.filePath(QStringLiteral("export.txt"));
     for (const QString &path : { existing, fresh }) {
-        QCOMPARE(failureOf([&] { saveList({ QStringLiteral("new") }, path); }),
+        QCOMPARE(failureOf([&] { saveList({ QStringLiteral("new") }, path, *m_codePage); }),
             QStringLiteral("Cannot create file \"%1\". Read-only file system").arg(path));
     }
     QCOMPARE(readBytes(existing), oldFile);
@@ -298,10 +303,10 @@ void TestFileFaults::onlyRegularFilesAreRead()
     // endless device: the test would hang, not fail.
     const long peakBefore = peakKiB();
     QStringList list = oldEntries;
-    QCOMPARE(failureOf([&] { loadList(list, path); }), message);
+    QCOMPARE(failureOf([&] { loadList(list, path, nullptr, *m_codePage); }), message);
     QCOMPARE(list, oldEntries);
-    QCOMPARE(failureOf([&] { readTextBoxFile(path); }), message);
-    QCOMPARE(failureOf([&] { readTextFile(path); }), message);
+    QCOMPARE(failureOf([&] { readTextBoxFile(path, nullptr, *m_codePage); }), message);
+    QCOMPARE(failureOf([&] { readTextFile(path, nullptr, *m_codePage); }), message);
     QVERIFY(peakKiB() - peakBefore < 16 * 1024);
 
     // The start-up load meets it as it meets any unreadable file.
@@ -309,7 +314,7 @@ void TestFileFaults::onlyRegularFilesAreRead()
     const QString here = QDir::currentPath();
     QDir::setCurrent(dir.path());
     WordLists lists;
-    const QString startup = failureOf([&] { lists.loadAtStartup(); });
+    const QString startup = failureOf([&] { lists.loadAtStartup({}, *m_codePage); });
     QDir::setCurrent(here);
     QCOMPARE(startup, message);
     QVERIFY(lists.RemoveList.isEmpty());
@@ -336,9 +341,9 @@ void TestFileFaults::onlyRegularFilesAreReplaced()
 
     // A save would otherwise put a plain file in the pipe's or the device's
     // place (as root, in /dev itself).
-    QCOMPARE(failureOf([&] { saveList({ QStringLiteral("new") }, path); }),
+    QCOMPARE(failureOf([&] { saveList({ QStringLiteral("new") }, path, *m_codePage); }),
         QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
-    QCOMPARE(failureOf([&] { writeTextBoxFile(path, QStringLiteral("new")); }),
+    QCOMPARE(failureOf([&] { writeTextBoxFile(path, QStringLiteral("new"), *m_codePage); }),
         QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
     struct stat after
     {
@@ -374,7 +379,8 @@ void TestFileFaults::fileTooLargeForTheBoxIsRefusedUnread()
     QVERIFY(QFile::resize(path, size));
 
     const long peakBefore = peakKiB();
-    QCOMPARE(failureOf([&] { readTextBoxFile(path); }), QStringLiteral("Text exceeds memo capacity"));
+    QCOMPARE(
+        failureOf([&] { readTextBoxFile(path, nullptr, *m_codePage); }), QStringLiteral("Text exceeds memo capacity"));
     QVERIFY2(peakKiB() - peakBefore < 16 * 1024, qPrintable(QString::number(peakKiB() - peakBefore)));
 }
 
@@ -416,17 +422,17 @@ void TestFileFaults::decodingNotes()
     QFETCH(QString, text);
     QFETCH(bool, invalidUtf8);
     QFETCH(int, replaced);
-    setAnsiCodePage(makeCodePage(codePage));
+    m_codePage = makeCodePage(codePage);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("in.txt"));
     QVERIFY(writeBytes(path, content));
 
     DecodingNotes notes;
     notes.replacedBytes = -1;
-    QCOMPARE(readTextFile(path, &notes), text);
+    QCOMPARE(readTextFile(path, &notes, *m_codePage), text);
     QCOMPARE(notes.invalidUtf8AfterMark, invalidUtf8);
     QCOMPARE(notes.replacedBytes, qsizetype(replaced));
-    QCOMPARE(readTextBoxFile(path, &notes), text);
+    QCOMPARE(readTextBoxFile(path, &notes, *m_codePage), text);
     QCOMPARE(notes.invalidUtf8AfterMark, invalidUtf8);
     QCOMPARE(notes.replacedBytes, qsizetype(replaced));
 
@@ -434,10 +440,10 @@ void TestFileFaults::decodingNotes()
         QStringLiteral("Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid UTF-8, so it reads as "
                        "empty")
             .arg(path));
-    QCOMPARE(replacedBytesMessage(path, 2),
+    QCOMPARE(replacedBytesMessage(path, 2, *m_codePage),
         QStringLiteral("File \"%1\": 2 bytes not valid in the system code page (%2) read as U+FFFD")
             .arg(path, QString::fromLatin1(codePage)));
-    QCOMPARE(replacedBytesMessage(QString(), 1),
+    QCOMPARE(replacedBytesMessage(QString(), 1, *m_codePage),
         QStringLiteral("File \"standard input\": 1 byte not valid in the system code page (%1) read as U+FFFD")
             .arg(QString::fromLatin1(codePage)));
 }
@@ -462,12 +468,12 @@ void TestFileFaults::plainAsciiLocaleReadsUtf8()
     QCOMPARE(name, codePage);
 
     // That page reads a Persian text without a mark as its words.
-    setAnsiCodePage(makeCodePage(name));
+    m_codePage = makeCodePage(name);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fa.txt"));
     QVERIFY(writeBytes(path, QByteArray("\xDA\xA9\xD8\xAA\xD8\xA7\xD8\xA8 \xD8\xAF\xD8\xB1")));
     DecodingNotes notes;
-    QCOMPARE(readTextBoxFile(path, &notes), QString::fromUtf16(u"\x06A9\x062A\x0627\x0628 \x062F\x0631"));
+    QCOMPARE(readTextBoxFile(path, &notes, *m_codePage), QString::fromUtf16(u"\x06A9\x062A\x0627\x0628 \x062F\x0631"));
     QCOMPARE(notes.replacedBytes, qsizetype(0));
 }
 
@@ -506,7 +512,7 @@ void TestFileFaults::killedSaveLeavesNothingAfterTheNext()
     QCOMPARE(readBytes(path), oldFile);
 
     // The next save of the same list removes it, and only it.
-    saveList({ QStringLiteral("new") }, path);
+    saveList({ QStringLiteral("new") }, path, *m_codePage);
     QCOMPARE(readBytes(path), QByteArray("new\r\n"));
     QStringList expected = others;
     expected << QStringLiteral("removelist.list");

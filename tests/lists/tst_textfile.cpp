@@ -36,8 +36,6 @@ class TestTextFile : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { setAnsiCodePage(nullptr); }
-
     void systemCodePageFollowsLocale();
     void unknownCodePageFails();
 
@@ -85,11 +83,9 @@ void TestTextFile::systemCodePageFollowsLocale()
     if (qgetenv("LC_ALL") != "C.UTF-8")
         QSKIP("runs under the test environment's LC_ALL=C.UTF-8");
     QCOMPARE(ansiCodePage().name(), QByteArray("UTF-8"));
-    // The seam puts another page in place and gives the system's back.
-    {
-        CodePageInPlace page("WINDOWS-1256");
-        QCOMPARE(ansiCodePage().name(), QByteArray("WINDOWS-1256"));
-    }
+    // Another page belongs to whoever made it; the system's stays as it is.
+    const auto page = makeCodePage("WINDOWS-1256");
+    QCOMPARE(page->name(), QByteArray("WINDOWS-1256"));
     QCOMPARE(ansiCodePage().name(), QByteArray("UTF-8"));
 }
 
@@ -206,8 +202,8 @@ void TestTextFile::decode()
     QFETCH(QByteArray, input);
     QFETCH(QString, expected);
 
-    CodePageInPlace page(codePage);
-    const QString text = decodeTextFileBytes(input);
+    const auto page = makeCodePage(codePage);
+    const QString text = decodeTextFileBytes(input, nullptr, *page);
     QCOMPARE(text, expected);
     QVERIFY(!text.isNull() || expected.isEmpty());
 }
@@ -244,8 +240,7 @@ void TestTextFile::encode()
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
 
-    CodePageInPlace page(codePage);
-    QCOMPARE(ansiCodePage().fromUnicode(text), expected);
+    QCOMPARE(makeCodePage(codePage)->fromUnicode(text), expected);
 }
 
 void TestTextFile::splitLines_data()
@@ -343,11 +338,11 @@ void TestTextFile::writeIsByteForByte()
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
 
-    CodePageInPlace page(codePage);
+    const auto page = makeCodePage(codePage);
     const QString path = m_dir.filePath(QStringLiteral("out.txt"));
     // A longer old file must not leave a tail behind.
     QVERIFY(writeBytes(path, QByteArray(100, 'x')));
-    writeTextFile(path, text);
+    writeTextFile(path, text, *page);
     QCOMPARE(readBytes(path), expected);
     // Only the file itself is left in the folder, no temporary beside it.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out.txt" });
@@ -372,10 +367,10 @@ void TestTextFile::writeThenReadRoundTrips()
     QFETCH(QString, text);
     QFETCH(QString, readBack);
 
-    CodePageInPlace page(codePage);
+    const auto page = makeCodePage(codePage);
     const QString path = m_dir.filePath(QStringLiteral("roundtrip.txt"));
-    writeTextFile(path, text);
-    QCOMPARE(readTextFile(path), readBack);
+    writeTextFile(path, text, *page);
+    QCOMPARE(readTextFile(path, nullptr, *page), readBack);
 }
 
 void TestTextFile::openErrors_data()

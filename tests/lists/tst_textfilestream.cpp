@@ -19,9 +19,9 @@ struct Streamed
     qint64 bytes = 0;
 };
 
-Streamed readInPieces(const QString &path, qsizetype pieceBytes)
+Streamed readInPieces(const QString &path, qsizetype pieceBytes, const CodePage &codePage)
 {
-    TextFileStream stream(path, pieceBytes);
+    TextFileStream stream(path, pieceBytes, codePage);
     Streamed out;
     QString piece;
     while (stream.next(piece)) {
@@ -35,9 +35,9 @@ Streamed readInPieces(const QString &path, qsizetype pieceBytes)
 }
 
 // What File > Open File puts in the content box for these bytes.
-QString wholeText(const QByteArray &bytes)
+QString wholeText(const QByteArray &bytes, const CodePage &codePage)
 {
-    return normaliseLineBreaks(decodeTextFileBytes(bytes));
+    return normaliseLineBreaks(decodeTextFileBytes(bytes, nullptr, codePage));
 }
 
 QByteArray utf16(const QString &text, bool littleEndian)
@@ -70,18 +70,20 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    // Files without a mark are read in it: UTF-8 unless a test says otherwise.
+    std::unique_ptr<CodePage> m_codePage;
 };
 
 void TestTextFileStream::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    setAnsiCodePage(makeCodePage("UTF-8"));
+    m_codePage = makeCodePage("UTF-8");
 }
 
 void TestTextFileStream::cleanup()
 {
-    setAnsiCodePage(nullptr);
+    m_codePage.reset();
     m_dir.reset();
 }
 
@@ -113,12 +115,12 @@ void TestTextFileStream::everyPieceSizeGivesTheWholeText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, codePage);
-    setAnsiCodePage(makeCodePage(codePage));
+    m_codePage = makeCodePage(codePage);
     const QString path = m_dir->filePath(u"text.txt"_qs);
     QVERIFY(testing::writeBytes(path, bytes));
-    const QString expected = wholeText(bytes);
+    const QString expected = wholeText(bytes, *m_codePage);
     for (qsizetype pieceBytes = 1; pieceBytes <= bytes.size() + 1; ++pieceBytes) {
-        const Streamed streamed = readInPieces(path, pieceBytes);
+        const Streamed streamed = readInPieces(path, pieceBytes, *m_codePage);
         QVERIFY(!streamed.emptiedByBadUtf8);
         if (streamed.text != expected)
             QFAIL(qPrintable(u"pieces of %1 bytes: [%2], whole [%3]"_qs.arg(pieceBytes)
@@ -144,8 +146,8 @@ void TestTextFileStream::randomBytesInRandomPieceSizes()
             bytes += alphabet[random.bounded(int(sizeof alphabet))];
         QVERIFY(testing::writeBytes(path, bytes));
         const qsizetype pieceBytes = 1 + random.bounded(8);
-        const Streamed streamed = readInPieces(path, pieceBytes);
-        const QString expected = wholeText(bytes);
+        const Streamed streamed = readInPieces(path, pieceBytes, *m_codePage);
+        const QString expected = wholeText(bytes, *m_codePage);
         // The stream hands out what follows a U+0000 too; the box's text and
         // the word split both end there.
         QString got = streamed.emptiedByBadUtf8 ? QString() : streamed.text;
@@ -177,9 +179,9 @@ void TestTextFileStream::badUtf8AfterTheMarkEmptiesTheWholeText()
     QFETCH(QByteArray, bytes);
     const QString path = m_dir->filePath(u"bad.txt"_qs);
     QVERIFY(testing::writeBytes(path, bytes));
-    QCOMPARE(wholeText(bytes), QString());
+    QCOMPARE(wholeText(bytes, *m_codePage), QString());
     for (const qsizetype pieceBytes : { 1, 7, 64, 4096 }) {
-        const Streamed streamed = readInPieces(path, pieceBytes);
+        const Streamed streamed = readInPieces(path, pieceBytes, *m_codePage);
         QVERIFY(streamed.emptiedByBadUtf8);
     }
 }
@@ -198,8 +200,8 @@ void TestTextFileStream::sequenceCutByTheEndIsReplacedNotDropped()
     // Without a mark, in a UTF-8 code page: the last two bytes begin a
     // character that never ends. They become replacement characters, as
     // bad bytes anywhere else do, whether the rest is well-formed or not.
-    QCOMPARE(decodeTextFileBytes("A\xEF\x82"), u"A\uFFFD\uFFFD"_qs);
-    QCOMPARE(decodeTextFileBytes("\xFF A\xEF\x82"), u"\uFFFD A\uFFFD\uFFFD"_qs);
+    QCOMPARE(decodeTextFileBytes("A\xEF\x82", nullptr, *m_codePage), u"A\uFFFD\uFFFD"_qs);
+    QCOMPARE(decodeTextFileBytes("\xFF A\xEF\x82", nullptr, *m_codePage), u"\uFFFD A\uFFFD\uFFFD"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestTextFileStream)

@@ -27,8 +27,6 @@ class TestWordLists : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup();
-
     void loadKeepsEveryEntry_data();
     void loadKeepsEveryEntry();
     void failedLoadLeavesListAsItWas();
@@ -49,11 +47,6 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
 };
-
-void TestWordLists::cleanup()
-{
-    setAnsiCodePage(nullptr);
-}
 
 void TestWordLists::loadKeepsEveryEntry_data()
 {
@@ -91,11 +84,11 @@ void TestWordLists::loadKeepsEveryEntry()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, entries);
 
-    CodePageInPlace page(codePage);
+    const auto page = makeCodePage(codePage);
     const QString path = m_dir.filePath(QStringLiteral("entries.list"));
     QVERIFY(writeBytes(path, content));
     QStringList list { "old" };
-    loadList(list, path);
+    loadList(list, path, nullptr, *page);
     QCOMPARE(list, entries);
 }
 
@@ -142,37 +135,37 @@ void TestWordLists::saveList()
     QFETCH(QStringList, entries);
     QFETCH(QByteArray, expected);
 
-    CodePageInPlace page(codePage);
+    const auto page = makeCodePage(codePage);
     const QString path = m_dir.filePath(QStringLiteral("saved.list"));
-    lexo::saveList(entries, path);
+    lexo::saveList(entries, path, *page);
     QCOMPARE(readBytes(path), expected);
     QStringList back { "old" };
-    loadList(back, path);
+    loadList(back, path, nullptr, *page);
     QCOMPARE(back, entries);
 }
 
 void TestWordLists::markedFileIsSavedWithoutMark()
 {
-    CodePageInPlace page("WINDOWS-1256");
+    const auto page = makeCodePage("WINDOWS-1256");
     const QString path = m_dir.filePath(QStringLiteral("marked.list"));
     QVERIFY(writeBytes(path,
         bytes("\xFF\xFE\x27\x06\x32\x06\r\0\n\0"
               "a\0")));
     QStringList list;
-    loadList(list, path);
+    loadList(list, path, nullptr, *page);
     QCOMPARE(list, (QStringList { u16(u"\u0627\u0632"), "a" }));
-    lexo::saveList(list, path);
+    lexo::saveList(list, path, *page);
     QCOMPARE(readBytes(path), bytes("\xC7\xD2\r\na\r\n"));
 }
 
 void TestWordLists::characterOutsideCodePageDoesNotSurvive()
 {
-    CodePageInPlace page("WINDOWS-1256");
+    const auto page = makeCodePage("WINDOWS-1256");
     const QString path = m_dir.filePath(QStringLiteral("lossy.list"));
     const QStringList list { u16(u"\u0436\u0627"), "b" };
-    lexo::saveList(list, path);
+    lexo::saveList(list, path, *page);
     QStringList back;
-    loadList(back, path);
+    loadList(back, path, nullptr, *page);
     QCOMPARE(back, (QStringList { u16(u"?\u0627"), "b" }));
 }
 

@@ -70,7 +70,6 @@ class TestListEditor : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -116,13 +115,9 @@ private:
     QStringList m_failures;
     lexo::WordLists m_lists; // the program's lists, lent to both editors
     const lexo::FailureHandler m_failureHandler { [this](const QString &message) { m_failures.append(message); } };
-};
-
-void TestListEditor::initTestCase()
-{
     // A known single-byte code page, so file bytes can be stated exactly.
-    lexo::setAnsiCodePage(lexo::makeCodePage("WINDOWS-1256"));
-}
+    const std::unique_ptr<lexo::CodePage> m_codePage = lexo::makeCodePage("WINDOWS-1256");
+};
 
 void TestListEditor::init()
 {
@@ -136,8 +131,8 @@ void TestListEditor::init()
     m_mainWindow->setGeometry(100, 50, 600, 500);
     m_mainWindow->show();
     // Created hidden after the main window, as at program start.
-    m_form2 = new TForm2(m_lists, m_failureHandler, m_mainWindow.get());
-    m_form3 = new TForm3(m_lists, m_failureHandler, m_mainWindow.get());
+    m_form2 = new TForm2(m_lists, m_failureHandler, m_mainWindow.get(), *m_codePage);
+    m_form3 = new TForm3(m_lists, m_failureHandler, m_mainWindow.get(), *m_codePage);
 }
 
 void TestListEditor::cleanup()
@@ -423,7 +418,7 @@ void TestListEditor::saveCreatesFilesFoundAtNextStartUp()
 
     QCOMPARE(entriesHere(), QStringList({ QStringLiteral("RemoveList.list"), QStringLiteral("ignoreList.list") }));
     lexo::WordLists loaded;
-    loaded.loadAtStartup();
+    loaded.loadAtStartup({}, *m_codePage);
     QCOMPARE(loaded.RemoveList, QStringList({ QStringLiteral("ha"), QStringLiteral("ha") }));
     QCOMPARE(loaded.IgnoreList, QStringList { QStringLiteral("of") });
 }

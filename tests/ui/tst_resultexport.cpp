@@ -46,7 +46,6 @@ class TestResultExport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -63,19 +62,16 @@ private:
     void exportRows(const ReportRows &rows, const QString &answer)
     {
         m_prompts.setNextFileName(answer);
-        lexo::ResultExport::run(nullptr, m_prompts, rows, [this](const QString &text) { m_announced.append(text); });
+        lexo::ResultExport::run(
+            nullptr, m_prompts, rows, [this](const QString &text) { m_announced.append(text); }, *m_codePage);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_announced;
     lexo::UserPrompts m_prompts;
-};
-
-void TestResultExport::initTestCase()
-{
     // A known single-byte code page, so file bytes can be stated exactly.
-    lexo::setAnsiCodePage(lexo::makeCodePage("WINDOWS-1256"));
-}
+    const std::unique_ptr<lexo::CodePage> m_codePage = lexo::makeCodePage("WINDOWS-1256");
+};
 
 void TestResultExport::init()
 {
