@@ -2,6 +2,7 @@
 // and the database file it leaves behind.
 
 #include "ExportLine.h"
+#include "TestFiles.h"
 #include "WordLists.h"
 
 #include <QDir>
@@ -11,11 +12,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -82,12 +81,12 @@ private:
     void writeFile(const QString &name, const QByteArray &bytes);
     QStringList tableWords(const QString &dbPath);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<testing::TemporaryFolder> m_dir;
 };
 
 void TestCli::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<testing::TemporaryFolder>();
     QVERIFY(m_dir->isValid());
 }
 
@@ -122,9 +121,7 @@ Run TestCli::run(const QStringList &arguments, const QByteArray &input, const QS
 
 void TestCli::writeFile(const QString &name, const QByteArray &bytes)
 {
-    QFile file(m_dir->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(m_dir->write(name, bytes));
 }
 
 QStringList TestCli::tableWords(const QString &dbPath)
@@ -593,10 +590,9 @@ void TestCli::onlyRegularFilesAreRead()
     QFETCH(QString, option);
     QFETCH(QByteArray, reason);
     const QString special = m_dir->filePath(QStringLiteral("special"));
-    if (kind == QLatin1String("pipe"))
-        QCOMPARE(::mkfifo(QFile::encodeName(special).constData(), 0644), 0);
-    else
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), special));
+    QVERIFY(!testing::makeSpecialFile(
+        kind == QLatin1String("pipe") ? testing::SpecialFile::NamedPipe : testing::SpecialFile::EndlessDevice, special)
+                 .isEmpty());
     writeFile("in.txt", "a b a");
     const QStringList arguments
         = option.isEmpty() ? QStringList { "special" } : QStringList { option, "special", "in.txt" };

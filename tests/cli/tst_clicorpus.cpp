@@ -3,12 +3,12 @@
 // the database, always with the same bytes out.
 
 #include "CliProcess.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <sqlite3.h>
@@ -45,15 +45,14 @@ private slots:
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = QByteArray());
-    void writeFile(const QString &name, const QByteArray &bytes);
     QStringList tableWords(const QString &dbPath);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<testing::TemporaryFolder> m_dir;
 };
 
 void TestCliCorpus::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<testing::TemporaryFolder>();
     QVERIFY(m_dir->isValid());
 }
 
@@ -65,15 +64,6 @@ void TestCliCorpus::cleanup()
 Run TestCliCorpus::run(const QStringList &arguments, const QByteArray &input)
 {
     return runCli(m_dir->path(), arguments, input);
-}
-
-void TestCliCorpus::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = m_dir->filePath(name);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QStringList TestCliCorpus::tableWords(const QString &dbPath)
@@ -118,9 +108,9 @@ void TestCliCorpus::corpusCountsAddUpAcrossStores()
             text += vocabulary[random.bounded(int(vocabulary.size()))] + (w % 9 == 8 ? u"\r\n"_qs : u" "_qs);
         text += u"\"closed\" "_qs; // no quote left open into the file's end
         const QByteArray bytes = f % 3 == 0 ? withUtf8Mark(text) : text.toUtf8();
-        writeFile(u"corpus/part%1/file%2.txt"_qs.arg(f % 4).arg(f), bytes);
+        QVERIFY(m_dir->write(u"corpus/part%1/file%2.txt"_qs.arg(f % 4).arg(f), bytes));
     }
-    writeFile(u"corpus/skipped.md"_qs, "not counted");
+    QVERIFY(m_dir->write(u"corpus/skipped.md"_qs, "not counted"));
 
     const Run memory = run(options + QStringList { "--store", "memory", "--quiet", "corpus" });
     QCOMPARE(memory.exitCode, 0);
@@ -134,8 +124,8 @@ void TestCliCorpus::corpusCountsAddUpAcrossStores()
 
 void TestCliCorpus::phrasesNeverSpanFiles()
 {
-    writeFile(u"a.txt"_qs, "one two three");
-    writeFile(u"b.txt"_qs, "four five");
+    QVERIFY(m_dir->write(u"a.txt"_qs, "one two three"));
+    QVERIFY(m_dir->write(u"b.txt"_qs, "four five"));
     const Run result = run({ "--split", "2", "--format", "tsv", "--db", "w.mdb", "a.txt", "b.txt" });
     QCOMPARE(result.exitCode, 0);
     // "three" ends a.txt's last phrase on its own; "four five" starts b.txt.
@@ -146,12 +136,12 @@ void TestCliCorpus::phrasesNeverSpanFiles()
 
 void TestCliCorpus::foldersAreWalkedInPathOrderWithTheGlob()
 {
-    writeFile(u"c/b.txt"_qs, "b");
-    writeFile(u"c/a/z.txt"_qs, "az");
-    writeFile(u"c/a-b.txt"_qs, "a-b");
-    writeFile(u"c/a.txt"_qs, "a");
-    writeFile(u"c/a.TXT"_qs, "upper");
-    writeFile(u"c/notes.md"_qs, "md");
+    QVERIFY(m_dir->write(u"c/b.txt"_qs, "b"));
+    QVERIFY(m_dir->write(u"c/a/z.txt"_qs, "az"));
+    QVERIFY(m_dir->write(u"c/a-b.txt"_qs, "a-b"));
+    QVERIFY(m_dir->write(u"c/a.txt"_qs, "a"));
+    QVERIFY(m_dir->write(u"c/a.TXT"_qs, "upper"));
+    QVERIFY(m_dir->write(u"c/notes.md"_qs, "md"));
     Run result = run({ "--db", "w.mdb", "c" });
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(tableWords(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=a-b", "1=a", "2=az", "3=b" }));
@@ -179,11 +169,11 @@ void TestCliCorpus::oneFileGivesWhatTheWholeTextGives()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, options);
-    writeFile(u"remove.list"_qs, "in\r\nthe\r\n");
-    writeFile(u"ignore.list"_qs, "CAT\r\n dog\r\n");
-    writeFile(u"t.txt"_qs, bytes);
+    QVERIFY(m_dir->write(u"remove.list"_qs, "in\r\nthe\r\n"));
+    QVERIFY(m_dir->write(u"ignore.list"_qs, "CAT\r\n dog\r\n"));
+    QVERIFY(m_dir->write(u"t.txt"_qs, bytes));
     // Two copies of the file as a corpus count every phrase twice.
-    writeFile(u"u.txt"_qs, bytes);
+    QVERIFY(m_dir->write(u"u.txt"_qs, bytes));
     const Run whole = run(options + QStringList { "--db", "w.mdb", "--format", "tsv", "t.txt" });
     QCOMPARE(whole.exitCode, 0);
     const QStringList wholeRows = tableWords(m_dir->filePath(u"w.mdb"_qs));
@@ -203,8 +193,8 @@ void TestCliCorpus::oneFileGivesWhatTheWholeTextGives()
 
 void TestCliCorpus::unreadableFileIsReportedAndTheRunGoesOn()
 {
-    writeFile(u"a.txt"_qs, "x y");
-    writeFile(u"b.txt"_qs, "y");
+    QVERIFY(m_dir->write(u"a.txt"_qs, "x y"));
+    QVERIFY(m_dir->write(u"b.txt"_qs, "y"));
     for (const char *store : { "memory", "sqlite" }) {
         const Run result = run({ "--store", store, "--format", "tsv", "a.txt", "missing.txt", "b.txt" });
         QCOMPARE(result.exitCode, 1);
@@ -225,9 +215,9 @@ void TestCliCorpus::fileReadAsEmptyAddsNothingAndIsReported_data()
 void TestCliCorpus::fileReadAsEmptyAddsNothingAndIsReported()
 {
     QFETCH(QString, store);
-    writeFile(u"good.txt"_qs, "x y");
+    QVERIFY(m_dir->write(u"good.txt"_qs, "x y"));
     // Valid for a long way, then one bad byte: none of it counts.
-    writeFile(u"bad.txt"_qs, "\xEF\xBB\xBF" + QByteArray("x ").repeated(3 << 20) + "\xFF");
+    QVERIFY(m_dir->write(u"bad.txt"_qs, "\xEF\xBB\xBF" + QByteArray("x ").repeated(3 << 20) + "\xFF"));
     const Run result = run({ "--store", store, "--format", "tsv", "bad.txt", "good.txt" });
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, QByteArray("y\t1\nx\t1\n"));
@@ -239,7 +229,7 @@ void TestCliCorpus::fileReadAsEmptyAddsNothingAndIsReported()
 
 void TestCliCorpus::standardInputAmongFiles()
 {
-    writeFile(u"a.txt"_qs, "x y");
+    QVERIFY(m_dir->write(u"a.txt"_qs, "x y"));
     for (const char *store : { "memory", "sqlite" }) {
         const Run result = run({ "--store", store, "--format", "tsv", "a.txt", "-" }, withUtf8Mark(u"y z"_qs));
         QCOMPARE(result.exitCode, 0);
@@ -249,7 +239,7 @@ void TestCliCorpus::standardInputAmongFiles()
 
 void TestCliCorpus::noProgressLineWhenStandardErrorIsNoTerminal()
 {
-    writeFile(u"a.txt"_qs, QByteArray("word ").repeated(2 << 20));
+    QVERIFY(m_dir->write(u"a.txt"_qs, QByteArray("word ").repeated(2 << 20)));
     const Run result = run({ "--store", "memory", "a.txt" });
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QByteArray("Result : 1\n"));

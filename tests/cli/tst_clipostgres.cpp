@@ -3,11 +3,11 @@
 
 #include "CliProcess.h"
 #include "PostgresServer.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -35,7 +35,7 @@ private:
     Run run(const QStringList &arguments);
 
     PostgresServer m_server;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<testing::TemporaryFolder> m_dir;
 };
 
 void TestCliPostgres::initTestCase()
@@ -45,7 +45,7 @@ void TestCliPostgres::initTestCase()
 
 void TestCliPostgres::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<testing::TemporaryFolder>();
     QVERIFY(m_dir->isValid());
     PostgresSession session(m_server.uri());
     QCOMPARE(session.run("drop table if exists words"), QString());
@@ -77,10 +77,7 @@ void TestCliPostgres::sameBytesAsSqlite()
     const QString text = u"The the THE é e\u0301 کتاب كتاب کتاب \U0001F4D6 \U0001F4D6 \uFFFD "
                          u"\"a\tb\" \"a\tb\" a\\b a\\b _x -x x B b b a a a z \u00E9t\u00E9 "
                          u"این کتاب خوب است این کتاب"_qs;
-    QFile file(m_dir->filePath(u"text.txt"_qs));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\xEF\xBB\xBF" + text.toUtf8());
-    file.close();
+    QVERIFY(m_dir->write(u"text.txt"_qs, "\xEF\xBB\xBF" + text.toUtf8()));
 
     const Run sqlite = run(options + QStringList { "--db", "words.mdb", "text.txt" });
     QCOMPARE(sqlite.exitCode, 0);
@@ -96,10 +93,7 @@ void TestCliPostgres::sameBytesAsSqlite()
 
 void TestCliPostgres::failureIsOneLineNamingTheServer()
 {
-    QFile file(m_dir->filePath(u"text.txt"_qs));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("a b c");
-    file.close();
+    QVERIFY(m_dir->write(u"text.txt"_qs, "a b c"));
     const Run result = run({ "--db", "postgresql://lexo:hunter2@%2Fnonexistent-lexo-socket:6543/corpus", "text.txt" });
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(

@@ -1,22 +1,13 @@
 // The companion's text options and input encodings, through its real binary.
 
+#include "CliProcess.h"
+#include "TestFiles.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-} // namespace
 
 class TestCliTextOptions : public QObject
 {
@@ -40,14 +31,13 @@ private slots:
 
 private:
     Run run(const QStringList &arguments);
-    void writeFile(const QString &name, const QByteArray &bytes);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<testing::TemporaryFolder> m_dir;
 };
 
 void TestCliTextOptions::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<testing::TemporaryFolder>();
     QVERIFY(m_dir->isValid());
 }
 
@@ -58,27 +48,7 @@ void TestCliTextOptions::cleanup()
 
 Run TestCliTextOptions::run(const QStringList &arguments)
 {
-    QProcess process;
-    process.setWorkingDirectory(m_dir->path());
-    process.start(
-        QStringLiteral(LEXO_CLI_PATH), QStringList { QStringLiteral("--store"), QStringLiteral("memory") } + arguments);
-    Run result;
-    if (!process.waitForStarted(30000))
-        return result;
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-void TestCliTextOptions::writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(m_dir->filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    return runCli(m_dir->path(), QStringList { QStringLiteral("--store"), QStringLiteral("memory") } + arguments);
 }
 
 void TestCliTextOptions::helpNamesTheTextOptions()
@@ -92,7 +62,7 @@ void TestCliTextOptions::helpNamesTheTextOptions()
 
 void TestCliTextOptions::defaultsSayNothingAndCountExactly()
 {
-    writeFile(QStringLiteral("a.txt"), QStringLiteral("كتاب کتاب Book book").toUtf8());
+    QVERIFY(m_dir->write(QStringLiteral("a.txt"), QStringLiteral("كتاب کتاب Book book").toUtf8()));
     const Run r = run({ QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("a.txt") });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QByteArray("Result : 4\n"));
@@ -129,7 +99,7 @@ void TestCliTextOptions::options()
     QFETCH(QStringList, arguments);
     QFETCH(QString, text);
     QFETCH(QString, tsv);
-    writeFile(QStringLiteral("a.txt"), text.toUtf8());
+    QVERIFY(m_dir->write(QStringLiteral("a.txt"), text.toUtf8()));
     const Run r
         = run(arguments + QStringList { QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("a.txt") });
     QVERIFY2(r.exitCode == 0, r.err.constData());
@@ -138,7 +108,7 @@ void TestCliTextOptions::options()
 
 void TestCliTextOptions::optionsInForceGoToStandardError()
 {
-    writeFile(QStringLiteral("a.txt"), "a b");
+    QVERIFY(m_dir->write(QStringLiteral("a.txt"), "a b"));
     const Run r = run({ QStringLiteral("--normalize"), QStringLiteral("persian"), QStringLiteral("--ngrams"),
         QStringLiteral("sliding"), QStringLiteral("a.txt") });
     QCOMPARE(r.exitCode, 0);
@@ -158,8 +128,8 @@ void TestCliTextOptions::corpusRefusesTextOptions_data()
 void TestCliTextOptions::corpusRefusesTextOptions()
 {
     QFETCH(QStringList, arguments);
-    writeFile(QStringLiteral("a.txt"), "a b");
-    writeFile(QStringLiteral("b.txt"), "c d");
+    QVERIFY(m_dir->write(QStringLiteral("a.txt"), "a b"));
+    QVERIFY(m_dir->write(QStringLiteral("b.txt"), "c d"));
     const Run r = run(arguments);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains("text options and --encoding apply to one input file"), r.err.constData());
@@ -175,7 +145,7 @@ void TestCliTextOptions::encodingAutoReadsWindows1256()
     QVERIFY(source.open(QIODevice::ReadOnly));
     // Windows-1256 has no FARSI YEH: Persian in it carries ARABIC LETTER YEH.
     const QString persian = QString::fromUtf8(source.readAll()).replace(QChar(0x06CC), QChar(0x064A));
-    writeFile(QStringLiteral("fa.utf8"), persian.toUtf8());
+    QVERIFY(m_dir->write(QStringLiteral("fa.utf8"), persian.toUtf8()));
     QProcess convert;
     convert.setWorkingDirectory(m_dir->path());
     convert.setStandardOutputFile(m_dir->filePath(QStringLiteral("fa.txt")));
@@ -193,7 +163,7 @@ void TestCliTextOptions::encodingAutoReadsWindows1256()
 
 void TestCliTextOptions::encodingThatDoesNotFitSaysSo()
 {
-    writeFile(QStringLiteral("a.txt"), "\xDD\x98 ok");
+    QVERIFY(m_dir->write(QStringLiteral("a.txt"), "\xDD\x98 ok"));
     const Run r = run({ QStringLiteral("--encoding"), QStringLiteral("ISO-8859-6"), QStringLiteral("a.txt") });
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.err.contains("Some bytes are not valid ISO-8859-6 and were replaced by U+FFFD."), r.err.constData());
@@ -215,7 +185,7 @@ void TestCliTextOptions::badValues()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
-    writeFile(QStringLiteral("a.txt"), "a");
+    QVERIFY(m_dir->write(QStringLiteral("a.txt"), "a"));
     const Run r = run(arguments + QStringList { QStringLiteral("a.txt") });
     QCOMPARE(r.exitCode, 2);
     QVERIFY(r.out.isEmpty());

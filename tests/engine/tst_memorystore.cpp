@@ -1,9 +1,9 @@
 #include "MemoryWordStore.h"
 #include "SqliteWordStore.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -51,21 +51,17 @@ private slots:
     void manyDistinctPhrasesKeepTheirCounts();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<testing::CurrentTemporaryFolder> m_dir;
 };
 
 void TestMemoryStore::init()
 {
-    m_previousDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<testing::CurrentTemporaryFolder>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
 void TestMemoryStore::cleanup()
 {
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

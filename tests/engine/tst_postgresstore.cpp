@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -68,8 +67,7 @@ private slots:
 
 private:
     PostgresServer m_server;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<testing::CurrentTemporaryFolder> m_dir;
 };
 
 void TestPostgresStore::initTestCase()
@@ -82,18 +80,14 @@ void TestPostgresStore::initTestCase()
 void TestPostgresStore::init()
 {
     SKIP_WITHOUT_POSTGRES(m_server);
-    m_previousDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<testing::CurrentTemporaryFolder>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
     PostgresSession session(m_server.uri());
     QCOMPARE(session.run("drop table if exists words"), QString());
 }
 
 void TestPostgresStore::cleanup()
 {
-    if (!m_previousDir.isEmpty())
-        QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

@@ -16,14 +16,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <spawn.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,8 +28,11 @@ using namespace lexo;
 using testing::fillUp;
 using testing::ScratchMount;
 
+using testing::CurrentDirectory;
 using testing::failureOf;
+using testing::makeSpecialFile;
 using testing::readBytes;
+using testing::SpecialFile;
 using testing::writeBytes;
 
 namespace {
@@ -48,6 +48,8 @@ const QStringList oldEntries { QStringLiteral("the"), QStringLiteral("of"), QStr
 const QByteArray oldFile("the\r\nof\r\n\r\n and \r\n");
 
 } // namespace
+
+Q_DECLARE_METATYPE(testing::SpecialFile)
 
 class TestFileFaults : public QObject
 {
@@ -98,16 +100,9 @@ void TestFileFaults::unreadableFileChangesNothing()
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("removelist.list")));
         description = QStringLiteral("Is a directory");
-    } else if (::geteuid() == 0) {
-        // Root reads past any permission; the memory file of a process opens
-        // for anyone allowed to see it, but its first page is never mapped,
-        // so the first read fails the way a bad disk sector would.
-        path = QStringLiteral("/proc/self/mem");
-        description = QStringLiteral("Input/output error");
     } else {
-        QVERIFY(writeBytes(path, oldFile));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-        description = QStringLiteral("Permission denied");
+        description = testing::makeUnreadableFile(path, oldFile);
+        QVERIFY(!description.isEmpty());
     }
     const QString message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, description);
 
@@ -119,12 +114,13 @@ void TestFileFaults::unreadableFileChangesNothing()
     // The start-up load stops at the failing file.
     if (kind == QLatin1String("folder")) {
         QVERIFY(writeBytes(dir.filePath(QStringLiteral("ignorelist.list")), oldFile));
-        const QString here = QDir::currentPath();
-        QDir::setCurrent(dir.path());
         WordLists lists;
         lists.RemoveList = QStringList { QStringLiteral("stale") };
-        const QString startup = failureOf([&] { lists.loadAtStartup({}, *m_codePage); });
-        QDir::setCurrent(here);
+        QString startup;
+        {
+            const CurrentDirectory here(dir.path());
+            startup = failureOf([&] { lists.loadAtStartup({}, *m_codePage); });
+        }
         QCOMPARE(startup, message);
         QVERIFY(lists.RemoveList.isEmpty());
         QVERIFY(lists.IgnoreList.isEmpty());
@@ -245,28 +241,6 @@ void TestFileFaults::saveToReadOnlyFileSystem()
 
 namespace {
 
-// A named pipe, a device (through a link, as a user might make one), a
-// socket: each would make a read wait for ever or never end.
-QString makeSpecialFile(const QString &kind, const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (kind == QLatin1String("named pipe"))
-        return ::mkfifo(native.constData(), 0644) == 0 ? path : QString();
-    if (kind == QLatin1String("endless device"))
-        return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
-    if (kind == QLatin1String("empty device"))
-        return QFile::link(QStringLiteral("/dev/null"), path) ? path : QString();
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (fd < 0 || size_t(native.size()) >= sizeof address.sun_path)
-        return QString();
-    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    ::close(fd);
-    return bound ? path : QString();
-}
-
 // Peak resident memory of this process, in KiB.
 long peakKiB()
 {
@@ -279,20 +253,17 @@ long peakKiB()
 
 void TestFileFaults::onlyRegularFilesAreRead_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<SpecialFile>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("named pipe") << QStringLiteral("named pipe")
-                                << QStringLiteral("It is a named pipe, not a regular file");
-    QTest::newRow("/dev/zero") << QStringLiteral("endless device")
-                               << QStringLiteral("It is a device, not a regular file");
-    QTest::newRow("/dev/null") << QStringLiteral("empty device")
-                               << QStringLiteral("It is a device, not a regular file");
-    QTest::newRow("socket") << QStringLiteral("socket") << QStringLiteral("It is a socket, not a regular file");
+    QTest::newRow("named pipe") << SpecialFile::NamedPipe << QStringLiteral("It is a named pipe, not a regular file");
+    QTest::newRow("/dev/zero") << SpecialFile::EndlessDevice << QStringLiteral("It is a device, not a regular file");
+    QTest::newRow("/dev/null") << SpecialFile::EmptyDevice << QStringLiteral("It is a device, not a regular file");
+    QTest::newRow("socket") << SpecialFile::Socket << QStringLiteral("It is a socket, not a regular file");
 }
 
 void TestFileFaults::onlyRegularFilesAreRead()
 {
-    QFETCH(QString, kind);
+    QFETCH(SpecialFile, kind);
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = makeSpecialFile(kind, dir.filePath(QStringLiteral("removelist.list")));
@@ -311,11 +282,12 @@ void TestFileFaults::onlyRegularFilesAreRead()
 
     // The start-up load meets it as it meets any unreadable file.
     QVERIFY(writeBytes(dir.filePath(QStringLiteral("ignorelist.list")), oldFile));
-    const QString here = QDir::currentPath();
-    QDir::setCurrent(dir.path());
     WordLists lists;
-    const QString startup = failureOf([&] { lists.loadAtStartup({}, *m_codePage); });
-    QDir::setCurrent(here);
+    QString startup;
+    {
+        const CurrentDirectory here(dir.path());
+        startup = failureOf([&] { lists.loadAtStartup({}, *m_codePage); });
+    }
     QCOMPARE(startup, message);
     QVERIFY(lists.RemoveList.isEmpty());
     QVERIFY(lists.IgnoreList.isEmpty());
@@ -328,7 +300,7 @@ void TestFileFaults::onlyRegularFilesAreReplaced_data()
 
 void TestFileFaults::onlyRegularFilesAreReplaced()
 {
-    QFETCH(QString, kind);
+    QFETCH(SpecialFile, kind);
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = makeSpecialFile(kind, dir.filePath(QStringLiteral("export.txt")));

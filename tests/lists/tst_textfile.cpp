@@ -12,24 +12,14 @@
 #include "CodePage.h"
 #include "Failure.h"
 #include "ListsTestSupport.h"
+#include "TestFiles.h"
 #include "TextFile.h"
 
 using namespace lexo;
-
-namespace {
-
-// The message a call throws, or "<no failure>".
-template <typename Call> QString failureOf(Call &&call)
-{
-    try {
-        call();
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return QStringLiteral("<no failure>");
-}
-
-} // namespace
+using testing::CurrentDirectory;
+using testing::failureOf;
+using testing::readBytes;
+using testing::writeBytes;
 
 class TestTextFile : public QObject
 {
@@ -575,7 +565,7 @@ void TestTextFile::textBoxCapacityIsEnforced()
     const QString message = failureOf([&] { box = readTextBoxFile(path); });
     QFile::remove(path);
     if (fits) {
-        QCOMPARE(message, QStringLiteral("<no failure>"));
+        QCOMPARE(message, QString());
         QCOMPARE(box.size(), textBoxCapacity() + extra);
     } else {
         QCOMPARE(message, QStringLiteral("Text exceeds memo capacity"));

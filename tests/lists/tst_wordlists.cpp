@@ -1,12 +1,16 @@
 #include "CodePage.h"
 #include "Failure.h"
 #include "ListsTestSupport.h"
+#include "TestFiles.h"
 #include "WordLists.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lexo;
+using testing::CurrentDirectory;
+using testing::readBytes;
+using testing::writeBytes;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "FailureHandler.h"
 #include "ListEditor.h"
+#include "TestFiles.h"
 #include "WordLists.h"
 
 #include <QDir>
@@ -12,13 +13,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <memory>
+
+using testing::readBytes;
+using testing::writeBytes;
 
 namespace {
 
@@ -39,21 +42,6 @@ EditorFacts factsOf(Editor editor, lexo::WordLists &lists)
             &lists.RemoveList };
     return { QStringLiteral("Memo_ignore"), QStringLiteral("ignorelist.list"), QStringLiteral("ignoreList.list"),
         &lists.IgnoreList };
-}
-
-void writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(name));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
 }
 
 QStringList entriesHere()
@@ -108,7 +96,7 @@ private:
         QTest::mouseClick(editor(which)->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<testing::CurrentTemporaryFolder> m_dir;
     std::unique_ptr<QWidget> m_mainWindow;
     TListEditor *m_form2 = nullptr;
     TListEditor *m_form3 = nullptr;
@@ -121,9 +109,8 @@ private:
 
 void TestListEditor::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<testing::CurrentTemporaryFolder>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
     m_failures.clear();
     m_lists = {};
 
@@ -138,7 +125,6 @@ void TestListEditor::init()
 void TestListEditor::cleanup()
 {
     m_mainWindow.reset();
-    QVERIFY(QDir::setCurrent(QDir::tempPath()));
     m_dir.reset();
 }
 
@@ -220,7 +206,7 @@ void TestListEditor::closeWithoutSave()
     QFETCH(QString, how);
     const EditorFacts facts = factsOf(which, m_lists);
     const QByteArray fileBytes("Alpha\r\nBeta\n");
-    writeBytes(facts.readName, fileBytes);
+    QVERIFY(writeBytes(facts.readName, fileBytes));
 
     TListEditor *form = editor(which);
     QPlainTextEdit *memo = memoOf(which);
@@ -253,7 +239,7 @@ void TestListEditor::closeWithoutSave()
 
 void TestListEditor::modalOpeningClosesOnEscape()
 {
-    writeBytes(QStringLiteral("removelist.list"), "x\r\ny");
+    QVERIFY(writeBytes(QStringLiteral("removelist.list"), "x\r\ny"));
     bool wasModal = false;
     QTimer::singleShot(0, m_form2, [&] {
         wasModal = m_form2->isVisible() && QApplication::activeModalWidget() == m_form2;
@@ -302,7 +288,7 @@ void TestListEditor::paragraphMarksStayInTheList()
     QFETCH(QStringList, list);
     const EditorFacts facts = factsOf(which, m_lists);
     const QString text = u"A\u2029b\r\nc\uFDD0D\uFDD1\r\ne"_qs;
-    writeBytes(facts.readName, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    QVERIFY(writeBytes(facts.readName, QByteArray("\xEF\xBB\xBF") + text.toUtf8()));
 
     TListEditor *form = editor(which);
     form->show();
@@ -361,7 +347,7 @@ void TestListEditor::save()
     QFETCH(QByteArray, fileBytes);
     QFETCH(QStringList, list);
     const EditorFacts facts = factsOf(which, m_lists);
-    writeBytes(facts.readName, "old\r\nentries\r\n");
+    QVERIFY(writeBytes(facts.readName, "old\r\nentries\r\n"));
     *facts.list = QStringList { QStringLiteral("before") };
 
     editor(which)->show();
@@ -391,10 +377,10 @@ void TestListEditor::saveReplacesFileNamedInOtherCase()
 {
     QFETCH(Editor, which);
     QFETCH(QString, existing);
-    writeBytes(existing,
+    QVERIFY(writeBytes(existing,
         QByteArray("\xFF\xFE"
                    "o\0l\0d\0",
-            8));
+            8)));
 
     editor(which)->show();
     QCOMPARE(memoOf(which)->toPlainText(), QStringLiteral("old"));
@@ -453,7 +439,7 @@ void TestListEditor::missingFileAtFirstOpening()
 
 void TestListEditor::missingFileKeepsEarlierText()
 {
-    writeBytes(QStringLiteral("ignorelist.list"), "first\r\nsecond");
+    QVERIFY(writeBytes(QStringLiteral("ignorelist.list"), "first\r\nsecond"));
     m_form3->show();
     m_form3->close();
     QVERIFY(QFile::remove(QStringLiteral("ignorelist.list")));
@@ -515,7 +501,7 @@ void TestListEditor::wrappedLineStaysOneEntry()
     QFETCH(Editor, which);
     QFETCH(bool, wraps);
     const QString longLine = QStringLiteral("word ").repeated(30).trimmed();
-    writeBytes(factsOf(which, m_lists).readName, longLine.toLatin1());
+    QVERIFY(writeBytes(factsOf(which, m_lists).readName, longLine.toLatin1()));
 
     editor(which)->show();
     QPlainTextEdit *memo = memoOf(which);

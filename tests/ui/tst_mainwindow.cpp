@@ -1,6 +1,7 @@
 #include "BackgroundThread.h"
 #include "Failure.h"
 #include "LexoApplication.h"
+#include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
 #include "MakerInfo.h"
 #include "TForm1.h"
@@ -55,13 +56,6 @@ const QString cancelled = QStringLiteral("Process Cancel By User.!");
 const QString terminatedLine = QStringLiteral("Thread Terminated.");
 const QString complete = QStringLiteral("Process Complete Successfully.");
 
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // "w0 w1 w2 ..." : count distinct words.
 QString distinctWords(int count)
 {
@@ -114,7 +108,7 @@ QString stripAccessLetter(QString text)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public QObject, private testing::MainWindowFixture
 {
     Q_OBJECT
 
@@ -158,60 +152,16 @@ private Q_SLOTS:
     void statusLineFitsItsText();
     void reportViewCopiesExportLines();
     void failureEscapingEveryGuardEndsTheProgram();
-
-private:
-    Window &form(); // created on first use, in the test's own folder
-    QStringList logMessages() const;
-    void startRunAndWait();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Window> m_form;
-    QString m_oldDir;
 };
 
 void TestMainWindow::init()
 {
-    m_oldDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    writeFile(QStringLiteral("removelist.list"), {});
-    writeFile(QStringLiteral("ignorelist.list"), {});
+    setUp();
 }
 
 void TestMainWindow::cleanup()
 {
-    if (m_form)
-        m_form->shutdownWorker();
-    m_form.reset();
-    QDir::setCurrent(m_oldDir);
-    m_dir.reset();
-}
-
-Window &TestMainWindow::form()
-{
-    if (!m_form)
-        m_form = std::make_unique<Window>();
-    return *m_form;
-}
-
-QStringList TestMainWindow::logMessages() const
-{
-    // Each line: twelve-character time stamp, " - ", the message.
-    QStringList messages;
-    const QString text = m_form->Memo_Log->toPlainText();
-    if (text.isEmpty())
-        return messages;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        messages << line.mid(15);
-    return messages;
-}
-
-void TestMainWindow::startRunAndWait()
-{
-    form().Start1->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(form().Start1->isEnabled(), 60000);
-    QVERIFY(!form().backgroundThread()->isRunning());
+    tearDown();
 }
 
 void TestMainWindow::startUpState()
@@ -382,9 +332,9 @@ void TestMainWindow::startUpOutcomes()
     QFile::remove(QStringLiteral("removelist.list"));
     QFile::remove(QStringLiteral("ignorelist.list"));
     if (removeFile)
-        writeFile(QStringLiteral("removelist.list"), "ha\r\nthe\r\n");
+        QVERIFY(testing::writeBytes(QStringLiteral("removelist.list"), "ha\r\nthe\r\n"));
     if (ignoreFile)
-        writeFile(QStringLiteral("ignorelist.list"), "cat\r\n");
+        QVERIFY(testing::writeBytes(QStringLiteral("ignorelist.list"), "cat\r\n"));
     Window &f = form();
     QVERIFY(!f.isHidden() || true); // the window is built and usable either way
     QCOMPARE(f.wordLists().RemoveList, removeList);
@@ -749,7 +699,7 @@ void TestMainWindow::openFileLoadsUtf8MarkedPersian()
 {
     Window &f = form();
     const QString persian = QString::fromUtf8("سلام دنیا\nکتاب\u200Cها\rپایان");
-    writeFile(QStringLiteral("persian.txt"), QByteArray("\xEF\xBB\xBF") + persian.toUtf8());
+    QVERIFY(testing::writeBytes(QStringLiteral("persian.txt"), QByteArray("\xEF\xBB\xBF") + persian.toUtf8()));
     form().userPrompts().setNextFileName(QStringLiteral("persian.txt"));
     f.OpenFile1->trigger();
     QCOMPARE(f.contentText(), QString::fromUtf8("سلام دنیا\r\nکتاب\u200Cها\r\nپایان"));
@@ -763,7 +713,7 @@ void TestMainWindow::openFileLoadsUtf8MarkedPersian()
     QCOMPARE(options.defaultSuffix, QStringLiteral("txt"));
 
     // A typed name without an extension gets ".txt".
-    writeFile(QStringLiteral("second.txt"), "one two");
+    QVERIFY(testing::writeBytes(QStringLiteral("second.txt"), "one two"));
     form().userPrompts().setNextFileName(QStringLiteral("second"));
     f.OpenFile1->trigger();
     QCOMPARE(f.contentText(), QStringLiteral("one two"));
@@ -831,7 +781,7 @@ void TestMainWindow::contentKeepsTheTextPutInIt()
     QFETCH(QString, content);
     QFETCH(QStringList, rows);
     Window &f = form();
-    writeFile(QStringLiteral("marks.txt"), QByteArray("\xEF\xBB\xBF") + fileText.toUtf8());
+    QVERIFY(testing::writeBytes(QStringLiteral("marks.txt"), QByteArray("\xEF\xBB\xBF") + fileText.toUtf8()));
     form().userPrompts().setNextFileName(QStringLiteral("marks.txt"));
     f.OpenFile1->trigger();
     QCOMPARE(f.contentText(), content);

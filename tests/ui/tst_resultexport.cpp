@@ -4,11 +4,11 @@
 #include "CodePage.h"
 #include "Failure.h"
 #include "ResultExport.h"
+#include "TestFiles.h"
 #include "UserPrompts.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -17,22 +17,10 @@ using lexo::ReportRows;
 
 Q_DECLARE_METATYPE(lexo::ReportRow)
 
+using testing::readBytes;
+using testing::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-void writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList entriesHere()
 {
@@ -66,7 +54,7 @@ private:
             nullptr, m_prompts, rows, [this](const QString &text) { m_announced.append(text); }, *m_codePage);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<testing::CurrentTemporaryFolder> m_dir;
     QStringList m_announced;
     lexo::UserPrompts m_prompts;
     // A known single-byte code page, so file bytes can be stated exactly.
@@ -75,16 +63,14 @@ private:
 
 void TestResultExport::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<testing::CurrentTemporaryFolder>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
     m_prompts.clearNextAnswers();
     m_announced.clear();
 }
 
 void TestResultExport::cleanup()
 {
-    QVERIFY(QDir::setCurrent(QDir::tempPath()));
     m_dir.reset();
 }
 
@@ -123,7 +109,7 @@ void TestResultExport::exportedBytes()
 
 void TestResultExport::emptyViewEmptiesChosenFile()
 {
-    writeBytes(QStringLiteral("old.txt"), "earlier result\r\n");
+    QVERIFY(writeBytes(QStringLiteral("old.txt"), "earlier result\r\n"));
     exportRows({}, QStringLiteral("old.txt"));
     QCOMPARE(readBytes(QStringLiteral("old.txt")), QByteArray());
     QCOMPARE(m_announced, QStringList { QStringLiteral("Export Result.") });
@@ -133,7 +119,7 @@ void TestResultExport::emptyViewEmptiesChosenFile()
 
 void TestResultExport::cancelTouchesNothing()
 {
-    writeBytes(QStringLiteral("keep.txt"), "kept");
+    QVERIFY(writeBytes(QStringLiteral("keep.txt"), "kept"));
     exportRows({ { "- 1 -", "a", "1" } }, QString());
     QCOMPARE(m_prompts.questionsAsked(), 1);
     QVERIFY(m_announced.isEmpty());
@@ -150,7 +136,7 @@ void TestResultExport::nameWithoutExtensionGetsTxt()
 
 void TestResultExport::existingNameInOtherCaseIsReplaced()
 {
-    writeBytes(QStringLiteral("Result.TXT"), "earlier");
+    QVERIFY(writeBytes(QStringLiteral("Result.TXT"), "earlier"));
     exportRows({ { "- 1 -", "a", "1" } }, QStringLiteral("result.txt"));
     QCOMPARE(entriesHere(), QStringList { QStringLiteral("Result.TXT") });
     QCOMPARE(readBytes(QStringLiteral("Result.TXT")), QByteArray("- 1 - _ a,1\r\n"));

@@ -9,6 +9,7 @@
 
 #include "BackgroundThread.h"
 #include "LexoApplication.h"
+#include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
 #include "ResultExport.h"
 #include "TForm1.h"
@@ -24,12 +25,10 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <algorithm>
 #include <array>
-#include <memory>
 
 using Window = testing::MainWindowUnderTest;
 
@@ -78,7 +77,7 @@ int envInt(const char *name, int fallback)
 
 } // namespace
 
-class TestStress : public QObject
+class TestStress : public QObject, private testing::MainWindowFixture
 {
     Q_OBJECT
 
@@ -89,65 +88,32 @@ private Q_SLOTS:
     void hurriedUser();
 
 private:
-    Window &form();
-    QStringList logMessages() const;
     // Every row of the view whole: "- r -" captions counting up by one, a
     // phrase, and a count of digits.
-    bool reportRowsWhole(QString &why) const;
+    bool reportRowsWhole(QString &why);
     bool exportMatches(const QString &path, const lexo::ReportRows &rows, QString &why) const;
 
-    QTemporaryDir m_dir;
-    QString m_oldDir;
     QString m_text;
-    std::unique_ptr<Window> m_form;
 };
 
 void TestStress::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_oldDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    QFile removeList(QStringLiteral("removelist.list"));
-    QVERIFY(removeList.open(QIODevice::WriteOnly));
-    removeList.write("w1\r\n");
-    removeList.close();
-    QFile ignoreList(QStringLiteral("ignorelist.list"));
-    QVERIFY(ignoreList.open(QIODevice::WriteOnly));
-    ignoreList.write("W2\r\n");
-    ignoreList.close();
+    setUp();
+    QVERIFY(testing::writeBytes(QStringLiteral("removelist.list"), "w1\r\n"));
+    QVERIFY(testing::writeBytes(QStringLiteral("ignorelist.list"), "W2\r\n"));
     m_text = generatedText();
 }
 
 void TestStress::cleanupTestCase()
 {
-    m_form.reset();
-    QDir::setCurrent(m_oldDir);
+    tearDown();
 }
 
-Window &TestStress::form()
-{
-    if (!m_form) {
-        m_form = std::make_unique<Window>();
-    }
-    return *m_form;
-}
-
-QStringList TestStress::logMessages() const
-{
-    QStringList messages;
-    const QString text = m_form->Memo_Log->toPlainText();
-    if (text.isEmpty())
-        return messages;
-    for (const QString &line : text.split(u'\n'))
-        messages << line.mid(15); // after the time stamp and " - "
-    return messages;
-}
-
-bool TestStress::reportRowsWhole(QString &why) const
+bool TestStress::reportRowsWhole(QString &why)
 {
     static const QRegularExpression caption(QStringLiteral("^- ([1-9][0-9]*) -$"));
     static const QRegularExpression digits(QStringLiteral("^[1-9][0-9]*$"));
-    const QAbstractItemModel *model = m_form->ListView1->model();
+    const QAbstractItemModel *model = form().ListView1->model();
     qint64 previous = -1;
     for (int r = 0; r < model->rowCount(); ++r) {
         const QString c = model->data(model->index(r, 0)).toString();
@@ -206,7 +172,7 @@ void TestStress::stopRightAfterStartReportsNoRows()
         QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
         QCOMPARE(f.rows().size(), 3);
     }
-    m_form.reset();
+    closeForm();
 }
 
 void TestStress::hurriedUser()
@@ -269,7 +235,7 @@ void TestStress::hurriedUser()
                 f.RTLLTR1->trigger();
             } else if (pick < 80) {
                 const lexo::ReportRows shown = f.rows();
-                const QString path = m_dir.filePath(QStringLiteral("export-%1.txt").arg(seed));
+                const QString path = filePath(QStringLiteral("export-%1.txt").arg(seed));
                 form().userPrompts().setNextFileName(path);
                 f.ExportResult1->trigger();
                 ++exports;
@@ -305,7 +271,7 @@ void TestStress::hurriedUser()
         QVERIFY2(reportRowsWhole(why), where + ": " + why.toUtf8());
         if (exited) {
             QVERIFY2(results == 0 && !log.contains(complete), where + ": " + log.join(u'|').toUtf8());
-            m_form.reset();
+            closeForm();
             continue;
         }
         // One set of completion lines, and they close the run.

@@ -2,6 +2,7 @@
 // panel, the run's log line, the remembered settings and Open File's encoding.
 
 #include "BackgroundThread.h"
+#include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
 #include "OptionsDialog.h"
 #include "TestFiles.h"
@@ -15,16 +16,14 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 using namespace lexo;
 using Window = testing::MainWindowUnderTest;
 
-class TestTextOptionsWindow : public QObject
+class TestTextOptionsWindow : public QObject, private testing::MainWindowFixture
 {
     Q_OBJECT
 
@@ -40,16 +39,9 @@ private Q_SLOTS:
     void openFileReadsTheChosenEncodingAndLogsIt();
 
 private:
-    Window &form();
-    QStringList logMessages() const;
-    void startRunAndWait();
     // Opens Tools > Options, lets `edit` set the dialog, and presses OK (or
     // Cancel).
     void editOptions(const std::function<void(QDialog &)> &edit, bool accept = true);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Window> m_form;
-    QString m_oldDir;
 };
 
 namespace {
@@ -67,48 +59,16 @@ void choose(QDialog &dialog, const char *box, const QString &word)
 
 void TestTextOptionsWindow::init()
 {
-    m_oldDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    QVERIFY(testing::writeBytes(QStringLiteral("removelist.list"), {}));
-    QVERIFY(testing::writeBytes(QStringLiteral("ignorelist.list"), {}));
+    setUp();
     QStandardPaths::setTestModeEnabled(true);
     QSettings().clear();
 }
 
 void TestTextOptionsWindow::cleanup()
 {
-    if (m_form)
-        m_form->shutdownWorker();
-    m_form.reset();
+    closeForm();
     QSettings().clear();
-    QDir::setCurrent(m_oldDir);
-    m_dir.reset();
-}
-
-Window &TestTextOptionsWindow::form()
-{
-    if (!m_form)
-        m_form = std::make_unique<Window>();
-    return *m_form;
-}
-
-QStringList TestTextOptionsWindow::logMessages() const
-{
-    QStringList messages;
-    const QString text = m_form->Memo_Log->toPlainText();
-    if (!text.isEmpty())
-        for (const QString &line : text.split(QLatin1Char('\n')))
-            messages << line.mid(15);
-    return messages;
-}
-
-void TestTextOptionsWindow::startRunAndWait()
-{
-    form().Start1->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(form().Start1->isEnabled(), 60000);
-    QVERIFY(!form().backgroundThread()->isRunning());
+    tearDown();
 }
 
 void TestTextOptionsWindow::editOptions(const std::function<void(QDialog &)> &edit, bool accept)
@@ -187,8 +147,7 @@ void TestTextOptionsWindow::optionsAreRemembered()
         choose(dialog, "cmbEncoding", QStringLiteral("auto"));
     });
     QCOMPARE(form().statusPanelText(2), QStringLiteral("Options : zwnj space, encoding auto"));
-    m_form->shutdownWorker();
-    m_form.reset();
+    closeForm();
     QCOMPARE(form().statusPanelText(2), QStringLiteral("Options : zwnj space, encoding auto"));
 
     // Back to the defaults: the panel goes and nothing is logged.
@@ -197,8 +156,7 @@ void TestTextOptionsWindow::optionsAreRemembered()
         buttons->button(QDialogButtonBox::RestoreDefaults)->click();
     });
     QVERIFY(form().findChild<QLabel *>(QStringLiteral("stat1Panel2"))->isHidden());
-    m_form->shutdownWorker();
-    m_form.reset();
+    closeForm();
     QVERIFY(form().findChild<QLabel *>(QStringLiteral("stat1Panel2"))->isHidden());
 }
 

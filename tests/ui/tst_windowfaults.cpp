@@ -6,6 +6,7 @@
 #include "BackgroundThread.h"
 #include "LexoApplication.h"
 #include "ListEditor.h"
+#include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
 #include "ScratchMount.h"
 #include "TForm1.h"
@@ -20,12 +21,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using Window = testing::MainWindowUnderTest;
 
@@ -42,7 +39,7 @@ const QString separatorLine = QString(68, u'.');
 
 } // namespace
 
-class TestWindowFaults : public QObject
+class TestWindowFaults : public QObject, private testing::MainWindowFixture
 {
     Q_OBJECT
 
@@ -59,57 +56,16 @@ private Q_SLOTS:
     void listEditorSaveToFullFileSystem();
     void storeFaultIsMadeKnown_data();
     void storeFaultIsMadeKnown();
-
-private:
-    Window &form();
-    QStringList logMessages() const;
-    void runAndWait();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Window> m_form;
-    QString m_oldDir;
 };
 
 void TestWindowFaults::init()
 {
-    m_oldDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    QVERIFY(writeBytes(QStringLiteral("removelist.list"), {}));
-    QVERIFY(writeBytes(QStringLiteral("ignorelist.list"), {}));
+    setUp();
 }
 
 void TestWindowFaults::cleanup()
 {
-    m_form.reset();
-    QDir::setCurrent(m_oldDir);
-    m_dir.reset();
-}
-
-Window &TestWindowFaults::form()
-{
-    if (!m_form)
-        m_form = std::make_unique<Window>();
-    return *m_form;
-}
-
-QStringList TestWindowFaults::logMessages() const
-{
-    QStringList messages;
-    const QString text = m_form->Memo_Log->toPlainText();
-    if (!text.isEmpty()) {
-        for (const QString &line : text.split(u'\n'))
-            messages << line.mid(15);
-    }
-    return messages;
-}
-
-void TestWindowFaults::runAndWait()
-{
-    form().Start1->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(form().Start1->isEnabled(), 60000);
-    QVERIFY(!form().backgroundThread()->isRunning());
+    tearDown();
 }
 
 void TestWindowFaults::openFileFaultKeepsContent_data()
@@ -127,27 +83,20 @@ void TestWindowFaults::openFileFaultKeepsContent_data()
 void TestWindowFaults::openFileFaultKeepsContent()
 {
     QFETCH(QString, kind);
-    QString path = m_dir->filePath(QStringLiteral("chosen.txt"));
+    QString path = filePath(QStringLiteral("chosen.txt"));
     QString message;
     if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("chosen.txt")));
+        QVERIFY(QDir(folder().path()).mkdir(QStringLiteral("chosen.txt")));
         message = QStringLiteral("Cannot open file \"%1\". Is a directory").arg(path);
     } else if (kind == QLatin1String("unreadable")) {
-        if (::geteuid() == 0) {
-            // Opens for root, but its first page is never mapped: the read
-            // fails as on a bad disk. A link gives it a name the dialog takes.
-            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
-            message = QStringLiteral("Cannot open file \"%1\". Input/output error").arg(path);
-        } else {
-            QVERIFY(writeBytes(path, "text"));
-            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-            message = QStringLiteral("Cannot open file \"%1\". Permission denied").arg(path);
-        }
+        const QString description = testing::makeUnreadableFile(path, "text");
+        QVERIFY(!description.isEmpty());
+        message = QStringLiteral("Cannot open file \"%1\". %2").arg(path, description);
     } else if (kind == QLatin1String("pipe")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        QVERIFY(!testing::makeSpecialFile(testing::SpecialFile::NamedPipe, path).isEmpty());
         message = QStringLiteral("Cannot open file \"%1\". It is a named pipe, not a regular file").arg(path);
     } else if (kind == QLatin1String("zero")) {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QVERIFY(!testing::makeSpecialFile(testing::SpecialFile::EndlessDevice, path).isEmpty());
         message = QStringLiteral("Cannot open file \"%1\". It is a device, not a regular file").arg(path);
     } else if (kind == QLatin1String("sparse")) {
         QVERIFY(writeBytes(path, "a"));
@@ -167,7 +116,7 @@ void TestWindowFaults::openFileFaultKeepsContent()
     QCOMPARE(f.contentText(), before);
 
     // The window goes on: a readable file opens as usual.
-    const QString good = m_dir->filePath(QStringLiteral("good.txt"));
+    const QString good = filePath(QStringLiteral("good.txt"));
     QVERIFY(writeBytes(good, "one\ntwo"));
     form().userPrompts().setNextFileName(good);
     f.OpenFile1->trigger();
@@ -195,7 +144,7 @@ void TestWindowFaults::openFileMakesDecodingKnown()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QFETCH(QString, line);
-    const QString path = m_dir->filePath(QStringLiteral("chosen.txt"));
+    const QString path = filePath(QStringLiteral("chosen.txt"));
     QVERIFY(writeBytes(path, bytes));
     Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("before"));
@@ -217,7 +166,7 @@ void TestWindowFaults::exportToFullFileSystem()
 
     Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b b \"c d\" c d"));
-    runAndWait();
+    startRunAndWait();
     QCOMPARE(f.rows().size(), 5);
     QVERIFY(fillUp(mount.path()));
 
@@ -248,7 +197,7 @@ void TestWindowFaults::exportToReadOnlyFileSystem()
 
     Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("x y"));
-    runAndWait();
+    startRunAndWait();
     const qsizetype logStart = logMessages().size();
     form().userPrompts().setNextFileName(path);
     f.ExportResult1->trigger();
@@ -295,8 +244,8 @@ void TestWindowFaults::listEditorSaveToFullFileSystem()
     QCOMPARE(f.wordLists().RemoveList.first(), QStringLiteral("entry 0"));
     QCOMPARE(
         readBytes(mount.filePath(QStringLiteral("removelist.list"))).left(18), QByteArray("entry 0\r\nentry 1\r\n"));
-    m_form.reset();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    closeForm();
+    QVERIFY(QDir::setCurrent(folder().path()));
 }
 
 void TestWindowFaults::storeFaultIsMadeKnown_data()
@@ -315,19 +264,19 @@ void TestWindowFaults::storeFaultIsMadeKnown()
     QFETCH(QString, message);
     Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b b"));
-    const QString db = m_dir->filePath(QStringLiteral("Lexomander.mdb"));
+    const QString db = filePath(QStringLiteral("Lexomander.mdb"));
 
     sqlite3 *other = nullptr;
     if (kind == QLatin1String("locked")) {
-        runAndWait(); // the file exists, with the first run's rows
+        startRunAndWait(); // the file exists, with the first run's rows
         QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
     } else {
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Lexomander.mdb")));
+        QVERIFY(QDir(folder().path()).mkdir(QStringLiteral("Lexomander.mdb")));
     }
 
     const qsizetype logStart = logMessages().size();
-    runAndWait();
+    startRunAndWait();
     QCOMPARE(logMessages().mid(logStart),
         (QStringList { separatorLine, QStringLiteral("Start Processing..."), QStringLiteral("Error : ") + message,
             QStringLiteral("Result : 0"), QStringLiteral("Process Failed."), separatorLine }));
@@ -339,9 +288,9 @@ void TestWindowFaults::storeFaultIsMadeKnown()
         sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
         sqlite3_close(other);
     } else {
-        QVERIFY(QDir(m_dir->path()).rmdir(QStringLiteral("Lexomander.mdb")));
+        QVERIFY(QDir(folder().path()).rmdir(QStringLiteral("Lexomander.mdb")));
     }
-    runAndWait();
+    startRunAndWait();
     QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Complete Successfully.Result : 2"));
     QCOMPARE(f.rows().size(), 2);
 }
