@@ -106,8 +106,6 @@ private slots:
     void twoPassesInARow();
     void secondPassWithTooFewWordsResetsResultCount();
     void minimumLengthIsReadPerNonEmptyPhrase();
-    void storeThatIsNotADatabaseFailsThePass();
-    void storeWithoutAColumnFailsAtTheFirstInsert();
     void manyRowsArriveInWholeBatchesInOrder();
     void memoryStoreGivesTheSameRows();
 
@@ -387,41 +385,6 @@ void TestAnalysisPass::minimumLengthIsReadPerNonEmptyPhrase()
     runPass(host, store, { "x" }, { "IGNORED" }, m_stop);
     QCOMPARE(host.minimumLengthReads, 3);
     QCOMPARE(readWordsTable(dbName).words(), (QStringList { "aaa", "cc" }));
-}
-
-void TestAnalysisPass::storeThatIsNotADatabaseFailsThePass()
-{
-    QFile file(dbName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("not a database at all, just some text\n").repeated(100));
-    file.close();
-
-    FakeHost host;
-    host.text = QStringLiteral("a b c");
-    SqliteWordStore store;
-    const PassResult result = runPass(host, store, {}, {}, m_stop);
-    QCOMPARE(result.failure, std::optional<QString>(dbName + QStringLiteral(": file is not a database")));
-    QVERIFY(!store.isOpen());
-    QVERIFY(host.rows.isEmpty());
-    QVERIFY(host.log.isEmpty());
-    QCOMPARE(result.rowsShown, 0);
-    QCOMPARE(result.rowsStored, 0);
-}
-
-void TestAnalysisPass::storeWithoutAColumnFailsAtTheFirstInsert()
-{
-    QVERIFY(testing::runSql(dbName, "create table words(wf_id TEXT); insert into words values('9');"));
-    FakeHost host;
-    host.text = QStringLiteral("a b c");
-    SqliteWordStore store;
-    const PassResult result = runPass(host, store, {}, {}, m_stop);
-    QCOMPARE(
-        result.failure, std::optional<QString>(dbName + QStringLiteral(": table words has no column named wf_word")));
-    QVERIFY(!store.isOpen());
-    QCOMPARE(host.minimumLengthReads, 1);
-    QCOMPARE(result.rowsStored, 0);
-    // The failed pass leaves the table as it found it.
-    QCOMPARE(testing::queryText(dbName, "select group_concat(wf_id) from words"), QStringLiteral("9"));
 }
 
 void TestAnalysisPass::manyRowsArriveInWholeBatchesInOrder()

@@ -1,6 +1,8 @@
 // Real faults on a real database file: each one makes the pass fail with
 // SQLite's own message and leaves the store closed and the file as it was,
-// and the next pass after the cause is gone works.
+// and the next pass after the cause is gone works. The window and the
+// companion only pass the store's message on; their tests check one fault
+// each, these check them all.
 
 #include "AnalysisPass.h"
 #include "Failure.h"
@@ -21,6 +23,7 @@
 #include <unistd.h>
 
 using namespace lexo;
+using testing::readBytes;
 using testing::readWordsTable;
 using testing::runSql;
 using testing::ScratchMount;
@@ -36,9 +39,14 @@ public:
     QString text;
     ReportRows rows;
     QStringList log;
+    int minimumLengthReads = 0; // one per phrase looked at
 
     QString readContent() override { return text; }
-    int minimumLength() override { return 1; }
+    int minimumLength() override
+    {
+        ++minimumLengthReads;
+        return 1;
+    }
     QString thresholdText() override { return QStringLiteral("1"); }
     void addReportRows(const ReportRows &batch) override { rows += batch; }
     void addLog(const QString &message) override { log.append(message); }
@@ -49,6 +57,10 @@ struct Outcome
     bool failed = false;
     QString message;
     Rows rows;
+    QStringList log;
+    int rowsShown = 0;
+    int rowsStored = 0;
+    int minimumLengthReads = 0;
 };
 
 Outcome runPass(SqliteWordStore &store, const QString &text)
@@ -64,14 +76,42 @@ Outcome runPass(SqliteWordStore &store, const QString &text)
     }
     for (const ReportRow &row : host.rows)
         outcome.rows.append({ row.phrase, row.count });
+    outcome.log = host.log;
+    outcome.rowsShown = result.rowsShown;
+    outcome.rowsStored = result.rowsStored;
+    outcome.minimumLengthReads = host.minimumLengthReads;
     return outcome;
 }
 
-QByteArray fileBytes(const QString &path)
+// The store's own calls in a pass's order (open, clear, one insert when
+// withInsert, the ranked query), closed without a commit: "none", or the
+// first call that fails and its message ("insert: ..."). A failed open must
+// leave the store closed; after the others the caller closes it.
+QString firstFailingCall(SqliteWordStore &store, bool withInsert)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QString step = QStringLiteral("open");
+    try {
+        store.open();
+        step = QStringLiteral("clear");
+        store.clear();
+        if (withInsert) {
+            step = QStringLiteral("insert");
+            store.insert(0, u"a");
+        }
+        step = QStringLiteral("ranked");
+        store.rankedRows(1);
+    } catch (const Failure &failure) {
+        const bool leftOpen = step == u"open" && store.isOpen();
+        store.close();
+        return step + QStringLiteral(": ") + failure.message()
+            + (leftOpen ? QStringLiteral(" (left open)") : QString());
+    }
+    store.close();
+    return QStringLiteral("none");
 }
+
+// Faults that lie in the file itself, each made in a fresh folder.
+enum class FileFault { NotADatabase, NoWordColumn, NoIdColumn, FolderInItsPlace };
 
 // A second connection, the way another program would hold the file.
 class OtherConnection
@@ -93,14 +133,15 @@ const Rows secondRows { { QStringLiteral("beta"), QStringLiteral("3") },
 
 } // namespace
 
+Q_DECLARE_METATYPE(FileFault)
+
 class TestStoreFaults : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void notADatabase();
-    void wordsTableWithoutWordColumn();
-    void folderInPlaceOfTheFile();
+    void faultInTheFile_data();
+    void faultInTheFile();
     void lockedByAnotherConnection();
     void briefLockIsWaitedOut();
     void readOnlyFile();
@@ -139,61 +180,125 @@ void TestStoreFaults::checkRecovers(SqliteWordStore &store, const QString &path)
     QCOMPARE(table.words(), secondText.split(u' '));
 }
 
-void TestStoreFaults::notADatabase()
+void TestStoreFaults::faultInTheFile_data()
 {
+    QTest::addColumn<FileFault>("fault");
+    QTest::addColumn<QString>("message"); // SQLite's, after the file's path
+    // Where the store's own calls meet it, with and without a row stored (a
+    // pass that stores nothing goes straight to the ranked query).
+    QTest::addColumn<QString>("withInsert");
+    QTest::addColumn<QString>("withoutInsert");
+    QTest::addColumn<int>("phrasesLookedAt"); // before the pass fails
+
+    QTest::newRow("not a database") << FileFault::NotADatabase << "file is not a database"
+                                    << "open: %1: file is not a database"
+                                    << "open: %1: file is not a database" << 0;
+    QTest::newRow("words table without wf_word") << FileFault::NoWordColumn << "table words has no column named wf_word"
+                                                 << "insert: %1: table words has no column named wf_word"
+                                                 << "ranked: %1: no such column: wf_word" << 1;
+    QTest::newRow("words table without wf_id") << FileFault::NoIdColumn << "table words has no column named wf_id"
+                                               << "insert: %1: table words has no column named wf_id"
+                                               << "none" << 1;
+    QTest::newRow("a folder in the file's place") << FileFault::FolderInItsPlace << "unable to open database file"
+                                                  << "open: %1: unable to open database file"
+                                                  << "open: %1: unable to open database file" << 0;
+}
+
+void TestStoreFaults::faultInTheFile()
+{
+    QFETCH(FileFault, fault);
+    QFETCH(QString, message);
+    QFETCH(QString, withInsert);
+    QFETCH(QString, withoutInsert);
+    QFETCH(int, phrasesLookedAt);
+
     QTemporaryDir dir;
     const QString path = dir.filePath(SqliteWordStore::defaultFileName());
-    QByteArray text;
+    QByteArray letter;
     for (int i = 0; i < 200; ++i)
-        text += "This is a letter to a friend, not a database.\r\n";
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
+        letter += "This is a letter to a friend, not a database.\r\n";
+    switch (fault) {
+    case FileFault::NotADatabase:
+        QVERIFY(testing::writeBytes(path, letter));
+        break;
+    case FileFault::NoWordColumn:
+        QVERIFY(runSql(path,
+            "create table words (wf_id TEXT, phrase TEXT);"
+            "insert into words values ('7', 'kept');"));
+        break;
+    case FileFault::NoIdColumn:
+        QVERIFY(runSql(path,
+            "create table words (wf_word TEXT);"
+            "insert into words values ('kept');"));
+        break;
+    case FileFault::FolderInItsPlace:
+        QVERIFY(QDir(dir.path()).mkdir(SqliteWordStore::defaultFileName()));
+        break;
+    }
+    // What a failed pass must leave as it found it.
+    const auto leftAsItWas = [&] {
+        switch (fault) {
+        case FileFault::NotADatabase:
+            // Nothing was written into the user's file, nor beside it.
+            QCOMPARE(readBytes(path), letter);
+            QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+            QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+            break;
+        case FileFault::NoWordColumn:
+            // The clear statement is undone with the rest; the columns are
+            // left as they were.
+            QCOMPARE(testing::queryText(path, "select group_concat(wf_id || '=' || phrase) from words"),
+                QStringLiteral("7=kept"));
+            QCOMPARE(testing::queryText(path, "select group_concat(name) from pragma_table_info('words')"),
+                QStringLiteral("wf_id,phrase"));
+            break;
+        case FileFault::NoIdColumn:
+            QCOMPARE(testing::queryText(path, "select group_concat(wf_word) from words"), QStringLiteral("kept"));
+            QCOMPARE(testing::queryText(path, "select group_concat(name) from pragma_table_info('words')"),
+                QStringLiteral("wf_word"));
+            break;
+        case FileFault::FolderInItsPlace:
+            QVERIFY(QFileInfo(path).isDir());
+            QVERIFY(QDir(path).isEmpty());
+            break;
+        }
+    };
 
+    // The store's calls: where the fault shows, and the store closed after.
     SqliteWordStore store(path);
-    checkFails(store, path + QStringLiteral(": file is not a database"));
-    // Nothing was written into the user's file.
-    QCOMPARE(fileBytes(path), text);
-    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+    QCOMPARE(firstFailingCall(store, true), withInsert.arg(path));
+    QCOMPARE(firstFailingCall(store, false), withoutInsert.arg(path));
+    QVERIFY(!store.isOpen());
+    leftAsItWas();
 
-    QVERIFY(QFile::remove(path));
-    checkRecovers(store, path);
-}
+    // A whole pass: it fails with the message and nothing else, shows and
+    // stores no row, and leaves the store closed and the file as it was.
+    const Outcome outcome = runPass(store, secondText);
+    QVERIFY(outcome.failed);
+    QCOMPARE(outcome.message, path + QStringLiteral(": ") + message);
+    QVERIFY(outcome.rows.isEmpty());
+    QVERIFY(outcome.log.isEmpty());
+    QCOMPARE(outcome.rowsShown, 0);
+    QCOMPARE(outcome.rowsStored, 0);
+    QCOMPARE(outcome.minimumLengthReads, phrasesLookedAt);
+    QVERIFY(!store.isOpen());
+    if (QTest::currentTestFailed())
+        return;
+    leftAsItWas();
 
-void TestStoreFaults::wordsTableWithoutWordColumn()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
-    QVERIFY(runSql(path,
-        "create table words (wf_id TEXT, phrase TEXT);"
-        "insert into words values ('7', 'kept');"));
-
-    SqliteWordStore store(path);
-    checkFails(store, path + QStringLiteral(": table words has no column named wf_word"));
-    // A failed pass leaves the table as it was before the pass: its clear
-    // statement is undone with the rest. The columns are left as they were.
-    QCOMPARE(
-        testing::queryText(path, "select group_concat(wf_id || '=' || phrase) from words"), QStringLiteral("7=kept"));
-    QCOMPARE(testing::queryText(path, "select group_concat(name) from pragma_table_info('words')"),
-        QStringLiteral("wf_id,phrase"));
-
-    QVERIFY(runSql(path, "drop table words; create table words (wf_id TEXT, wf_word TEXT);"));
-    checkRecovers(store, path);
-}
-
-void TestStoreFaults::folderInPlaceOfTheFile()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
-    QVERIFY(QDir(dir.path()).mkdir(SqliteWordStore::defaultFileName()));
-
-    SqliteWordStore store(path);
-    checkFails(store, path + QStringLiteral(": unable to open database file"));
-    QVERIFY(QFileInfo(path).isDir());
-    QVERIFY(QDir(path).isEmpty());
-
-    QVERIFY(QDir(dir.path()).rmdir(SqliteWordStore::defaultFileName()));
+    // The cause goes away; the next pass works.
+    switch (fault) {
+    case FileFault::NotADatabase:
+        QVERIFY(QFile::remove(path));
+        break;
+    case FileFault::NoWordColumn:
+    case FileFault::NoIdColumn:
+        QVERIFY(runSql(path, "drop table words; create table words (wf_id TEXT, wf_word TEXT);"));
+        break;
+    case FileFault::FolderInItsPlace:
+        QVERIFY(QDir(dir.path()).rmdir(SqliteWordStore::defaultFileName()));
+        break;
+    }
     checkRecovers(store, path);
 }
 
@@ -255,7 +360,7 @@ void TestStoreFaults::readOnlyFile()
 
     SqliteWordStore store(path);
     QCOMPARE(runPass(store, firstText).rows, firstRows);
-    const QByteArray before = fileBytes(path);
+    const QByteArray before = readBytes(path);
 
     if (root)
         QVERIFY(mount.setReadOnly(true));
@@ -269,7 +374,7 @@ void TestStoreFaults::readOnlyFile()
         QCOMPARE(outcome.message, path + QStringLiteral(": attempt to write a readonly database"));
     QVERIFY(outcome.rows.isEmpty());
     QVERIFY(!store.isOpen());
-    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(readBytes(path), before);
 
     if (root)
         QVERIFY(mount.setReadOnly(false));

@@ -61,9 +61,6 @@ private slots:
     void missingFileIsCreatedWithTheTable();
     void fileWithoutTheTableGetsIt();
     void relativeNameResolvesAgainstCurrentDirectoryAtOpen();
-    void notADatabaseFailsWithSqliteMessage();
-    void tableWithoutAColumnFailsWithSqliteMessage_data();
-    void tableWithoutAColumnFailsWithSqliteMessage();
     void idsAreDecimalTextFromZero();
     void rowsStayInTheFileAfterClose();
     void everyRowInOrderAcrossBatches();
@@ -147,57 +144,6 @@ void TestWordStore::relativeNameResolvesAgainstCurrentDirectoryAtOpen()
     QVERIFY(QFile::exists("Lexomander.mdb"));
     QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb")));
     QCOMPARE(readWordsTable("Lexomander.mdb").words(), QStringList { "x" });
-}
-
-void TestWordStore::notADatabaseFailsWithSqliteMessage()
-{
-    QFile file("Lexomander.mdb");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray junk = QByteArray("This is a plain text file, not a database.\n").repeated(200);
-    file.write(junk);
-    file.close();
-
-    SqliteWordStore store;
-    QCOMPARE(failureOf([&] { store.open(); }), QStringLiteral("Lexomander.mdb: file is not a database"));
-    QVERIFY(!store.isOpen());
-    store.close();
-
-    QFile again("Lexomander.mdb");
-    QVERIFY(again.open(QIODevice::ReadOnly));
-    QCOMPARE(again.readAll(), junk); // untouched
-}
-
-void TestWordStore::tableWithoutAColumnFailsWithSqliteMessage_data()
-{
-    QTest::addColumn<QByteArray>("create");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("rankedMessage"); // the query reads wf_word only
-    QTest::newRow("no wf_word") << QByteArray("create table words(wf_id TEXT)")
-                                << "Lexomander.mdb: table words has no column named wf_word"
-                                << "Lexomander.mdb: no such column: wf_word";
-    QTest::newRow("no wf_id") << QByteArray("create table words(wf_word TEXT)")
-                              << "Lexomander.mdb: table words has no column named wf_id" << QString();
-}
-
-void TestWordStore::tableWithoutAColumnFailsWithSqliteMessage()
-{
-    QFETCH(QByteArray, create);
-    QFETCH(QString, message);
-    QFETCH(QString, rankedMessage);
-    QVERIFY(runSql("Lexomander.mdb", create.constData()));
-    SqliteWordStore store;
-    store.open();
-    store.clear(); // the table is there, so emptying it works
-    QCOMPARE(failureOf([&] { store.insert(0, u"a"); }), message);
-    store.close();
-    QVERIFY(!store.isOpen());
-
-    // A pass that stores nothing meets the missing column at the ranked query.
-    store.open();
-    store.clear();
-    QCOMPARE(failureOf([&] { store.rankedRows(1); }), rankedMessage);
-    store.close();
-    QVERIFY(!store.isOpen());
 }
 
 void TestWordStore::idsAreDecimalTextFromZero()

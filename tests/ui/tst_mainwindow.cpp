@@ -128,7 +128,6 @@ private Q_SLOTS:
     void stopDuringRun();
     void stopWhileRankedRowsAreShown();
     void failureOnWindowThreadDuringRunStopsPass();
-    void storeFailureIsMadeKnown();
     void exitDuringRunWaitsWithoutCompletionLines();
     void exitAnsweredNo();
     void closeBoxDuringRunAsksNothingAndWaits();
@@ -501,21 +500,6 @@ void TestMainWindow::failureOnWindowThreadDuringRunStopsPass()
     QVERIFY2(log.at(3).startsWith(QStringLiteral("Error : Cannot open file \"")), qPrintable(log.at(3)));
     QCOMPARE(log.mid(4), (QStringList { terminatedLine, "Result : 0", complete, separatorLine }));
     QCOMPARE(f.contentText(), before); // the box keeps its text
-}
-
-void TestMainWindow::storeFailureIsMadeKnown()
-{
-    Window &f = form();
-    writeFile(QStringLiteral("Lexomander.mdb"), QByteArray(4096, 'x'));
-    lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b c"));
-    startRunAndWait();
-    const QStringList log = logMessages();
-    QCOMPARE(log.size(), 6);
-    QCOMPARE(log.mid(0, 2), (QStringList { separatorLine, started }));
-    QVERIFY2(log.at(2).startsWith(QStringLiteral("Error : ")) && log.at(2).size() > 8, qPrintable(log.at(2)));
-    QCOMPARE(log.mid(3), (QStringList { "Result : 0", "Process Failed.", separatorLine }));
-    QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Failed.Result : 0"));
-    QVERIFY(f.chk1->isEnabled() && f.EditIgnoreList1->isEnabled());
 }
 
 void TestMainWindow::exitDuringRunWaitsWithoutCompletionLines()

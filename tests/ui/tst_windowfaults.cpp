@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <sqlite3.h>
 
 using Window = testing::MainWindowUnderTest;
 
@@ -54,7 +53,6 @@ private Q_SLOTS:
     void exportToFullFileSystem();
     void exportToReadOnlyFileSystem();
     void listEditorSaveToFullFileSystem();
-    void storeFaultIsMadeKnown_data();
     void storeFaultIsMadeKnown();
 };
 
@@ -248,48 +246,27 @@ void TestWindowFaults::listEditorSaveToFullFileSystem()
     QVERIFY(QDir::setCurrent(folder().path()));
 }
 
-void TestWindowFaults::storeFaultIsMadeKnown_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("locked by another connection")
-        << QStringLiteral("locked") << QStringLiteral("Lexomander.mdb: database is in use by another pass");
-    QTest::newRow("a folder in the file's place")
-        << QStringLiteral("folder") << QStringLiteral("Lexomander.mdb: unable to open database file");
-}
-
+// Every fault of the word store is the store's to catch (tests/engine); the
+// window's part is to pass the store's message on, whatever it is.
 void TestWindowFaults::storeFaultIsMadeKnown()
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, message);
     Window &f = form();
     lexo::setTextBoxText(f.Memo_Content, QStringLiteral("a b b"));
-    const QString db = filePath(QStringLiteral("Lexomander.mdb"));
+    const QByteArray notADatabase(4096, 'x');
+    QVERIFY(writeBytes(QStringLiteral("Lexomander.mdb"), notADatabase));
 
-    sqlite3 *other = nullptr;
-    if (kind == QLatin1String("locked")) {
-        startRunAndWait(); // the file exists, with the first run's rows
-        QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &other), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
-    } else {
-        QVERIFY(QDir(folder().path()).mkdir(QStringLiteral("Lexomander.mdb")));
-    }
-
-    const qsizetype logStart = logMessages().size();
     startRunAndWait();
-    QCOMPARE(logMessages().mid(logStart),
-        (QStringList { separatorLine, QStringLiteral("Start Processing..."), QStringLiteral("Error : ") + message,
-            QStringLiteral("Result : 0"), QStringLiteral("Process Failed."), separatorLine }));
+    QCOMPARE(logMessages(),
+        (QStringList { separatorLine, QStringLiteral("Start Processing..."),
+            QStringLiteral("Error : Lexomander.mdb: file is not a database"), QStringLiteral("Result : 0"),
+            QStringLiteral("Process Failed."), separatorLine }));
     QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Failed.Result : 0"));
     QVERIFY(f.rows().isEmpty());
+    QVERIFY(f.chk1->isEnabled() && f.EditIgnoreList1->isEnabled());
+    QCOMPARE(readBytes(QStringLiteral("Lexomander.mdb")), notADatabase);
 
     // The cause goes away; the next run works.
-    if (other) {
-        sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
-        sqlite3_close(other);
-    } else {
-        QVERIFY(QDir(folder().path()).rmdir(QStringLiteral("Lexomander.mdb")));
-    }
+    QVERIFY(QFile::remove(QStringLiteral("Lexomander.mdb")));
     startRunAndWait();
     QCOMPARE(f.statusPanelText(0), QStringLiteral("Process Complete Successfully.Result : 2"));
     QCOMPARE(f.rows().size(), 2);
