@@ -8,7 +8,9 @@
 // once its message loop has ended.
 //
 // A test class derives from it beside QObject and calls setUp() from init()
-// (or initTestCase()) and tearDown() from the matching clean-up.
+// (or initTestCase()) and tearDown() from the matching clean-up; a test that
+// needs the window in a few of its functions only makes one on the stack
+// there, whose end tears it down.
 
 #include "BackgroundThread.h"
 #include "MainWindowUnderTest.h"
@@ -26,6 +28,7 @@ class MainWindowFixture
 {
 public:
     MainWindowFixture() = default;
+    ~MainWindowFixture() { tearDown(); }
     MainWindowFixture(const MainWindowFixture &) = delete;
     MainWindowFixture &operator=(const MainWindowFixture &) = delete;
 
@@ -40,7 +43,7 @@ public:
     }
 
     // The window closed (see closeForm), the folder current before setUp()
-    // current again, the temporary folder gone.
+    // current again, the temporary folder gone. Nothing when already done.
     void tearDown()
     {
         closeForm();

@@ -2,6 +2,7 @@
 #include "ExplorerFixture.h"
 #include "ExplorerTableModel.h"
 #include "ExplorerWindow.h"
+#include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
 #include "RankFrequencyChart.h"
 #include "SpreadsheetText.h"
@@ -127,18 +128,6 @@ void screenshot(QWidget *window, const QString &name)
         return;
     QVERIFY(window->grab().save(QDir(screenshotFolder()).filePath(name + QStringLiteral(".png"))));
 }
-
-// The main window's current folder for one test: a folder of its own, with
-// empty word lists; the old one again at the end.
-struct WindowFolder
-{
-    QString oldDir = QDir::currentPath();
-    QTemporaryDir dir;
-    bool ready = dir.isValid() && QDir::setCurrent(dir.path())
-        && testing::writeBytes(QStringLiteral("removelist.list"), {})
-        && testing::writeBytes(QStringLiteral("ignorelist.list"), {});
-    ~WindowFolder() { QDir::setCurrent(oldDir); }
-};
 
 } // namespace
 
@@ -528,9 +517,11 @@ void TestExplorer::filterOnHalfAMillionRows()
 
 void TestExplorer::openFromTheMainWindow()
 {
-    const WindowFolder folder;
-    QVERIFY(folder.ready);
-    testing::MainWindowUnderTest f;
+    testing::MainWindowFixture window;
+    window.setUp();
+    if (QTest::currentTestFailed())
+        return;
+    testing::MainWindowUnderTest &f = window.form();
     f.show();
     const QString text = testing::persianText();
     f.Memo_Content->setPlainText(text);
@@ -603,7 +594,6 @@ void TestExplorer::openFromTheMainWindow()
     QCOMPARE(lines->rowCount(), rows[pick].count.toInt());
     explorer->resize(960, 680);
     screenshot(explorer, QStringLiteral("explorer-from-main-window"));
-    f.shutdownWorker();
 }
 
 void TestExplorer::concordanceFollowsTheTextOptions_data()
@@ -630,15 +620,17 @@ void TestExplorer::concordanceFollowsTheTextOptions()
     // window reads them when it is made.
     QFETCH(int, split);
     QFETCH(TextOptions, options);
-    const WindowFolder folder;
-    QVERIFY(folder.ready);
+    testing::MainWindowFixture window;
+    window.setUp();
+    if (QTest::currentTestFailed())
+        return;
     {
         QSettings settings;
         WindowOptions remembered;
         remembered.text = options;
         saveWindowOptions(settings, remembered);
     }
-    testing::MainWindowUnderTest f;
+    testing::MainWindowUnderTest &f = window.form();
     f.show();
     QVERIFY(f.statusPanelText(2).startsWith(QStringLiteral("Options : ")));
     f.TrackBar1->setValue(split);
@@ -673,7 +665,7 @@ void TestExplorer::concordanceFollowsTheTextOptions()
         screenshot(explorer, QStringLiteral("explorer-text-options"));
     }
     explorer->close();
-    f.shutdownWorker();
+    window.closeForm();
     QSettings().clear();
 }
 
