@@ -3,9 +3,9 @@
 # The folders under src/ are the program's layers, one library each, and only
 # these links between them are allowed:
 #
-#   engine -> (Qt Core, SQLite)        lists -> engine
-#   run    -> engine                   cli   -> lists, engine
-#   ui     -> lists, run, engine       (the only library that links Widgets)
+#   engine -> (Qt Core, SQLite, libpq)  lists -> engine
+#   run    -> engine                    cli   -> lists, engine
+#   ui     -> lists, run, engine        (the only library that links Widgets)
 #
 # Called after src/ has been added: any other library in those folders, any
 # other link to one of them, or Qt Gui or Widgets outside ui fails the

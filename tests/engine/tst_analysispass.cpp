@@ -104,7 +104,7 @@ private slots:
     void stopDuringTheLoopShowsWhatWasStored();
     void stopWithGroupsOfWords();
     void twoPassesInARow();
-    void secondPassWithTooFewWordsResetsResultCount();
+    void secondPassWithTooFewWordsShowsAndStoresNothing();
     void minimumLengthIsReadPerNonEmptyPhrase();
     void manyRowsArriveInWholeBatchesInOrder();
     void memoryStoreGivesTheSameRows();
@@ -352,7 +352,7 @@ void TestAnalysisPass::twoPassesInARow()
     QCOMPARE(table.ids(), (QStringList { "0", "1", "2" }));
 }
 
-void TestAnalysisPass::secondPassWithTooFewWordsResetsResultCount()
+void TestAnalysisPass::secondPassWithTooFewWordsShowsAndStoresNothing()
 {
     SqliteWordStore store;
     FakeHost first;
