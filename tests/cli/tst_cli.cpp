@@ -78,7 +78,6 @@ private slots:
 private:
     Run run(const QStringList &arguments, const QByteArray &input = QByteArray(),
         const QStringList &environment = QStringList());
-    void writeFile(const QString &name, const QByteArray &bytes);
     QStringList tableWords(const QString &dbPath);
 
     std::unique_ptr<testing::TemporaryFolder> m_dir;
@@ -117,11 +116,6 @@ Run TestCli::run(const QStringList &arguments, const QByteArray &input, const QS
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
-}
-
-void TestCli::writeFile(const QString &name, const QByteArray &bytes)
-{
-    QVERIFY(m_dir->write(name, bytes));
 }
 
 QStringList TestCli::tableWords(const QString &dbPath)
@@ -169,7 +163,7 @@ void TestCli::versionIsShown()
 
 void TestCli::optionsEndAtDoubleDash()
 {
-    writeFile("-x.txt", "b a b");
+    QVERIFY(m_dir->write("-x.txt", "b a b"));
     const Run r = run({ "--format=tsv", "--", "-x.txt" });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, QByteArray("b\t2\na\t1\n"));
@@ -206,7 +200,7 @@ void TestCli::usageErrors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
-    writeFile("a.txt", "a b a");
+    QVERIFY(m_dir->write("a.txt", "a b a"));
     const Run r = run(arguments);
     QCOMPARE(r.exitCode, 2);
     QVERIFY(r.out.isEmpty());
@@ -218,7 +212,7 @@ void TestCli::usageErrors()
 
 void TestCli::linesAreTheExportFileBytes()
 {
-    writeFile("in.txt", "a b a \"x y\" b a\n\"say \"\"hi\"\"\" c,d");
+    QVERIFY(m_dir->write("in.txt", "a b a \"x y\" b a\n\"say \"\"hi\"\"\" c,d"));
     const Run r = run({ "in.txt" });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out,
@@ -240,7 +234,7 @@ void TestCli::linesWithPersianMatchExportOfTheSameRows()
     const QString comma = u"\u060C"_qs;
     const QString ajor = u"\u0622\u062C\u0631"_qs;
     const QString text = QStringList { in, ketab, khub, ast, ketabha, ketab, comma, ajor }.join(u' ');
-    writeFile("fa.txt", QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    QVERIFY(m_dir->write("fa.txt", QByteArray("\xEF\xBB\xBF") + text.toUtf8()));
     const Run r = run({ "fa.txt" });
     QCOMPARE(r.exitCode, 0);
 
@@ -260,9 +254,9 @@ void TestCli::linesWithPersianMatchExportOfTheSameRows()
 
 void TestCli::databaseKeepsTheRowsAfterTheProgramEnds()
 {
-    writeFile("one.txt", "old old words");
+    QVERIFY(m_dir->write("one.txt", "old old words"));
     QCOMPARE(run({ "one.txt" }).exitCode, 0);
-    writeFile("two.txt", "new  x\r\nnew");
+    QVERIFY(m_dir->write("two.txt", "new  x\r\nnew"));
     QCOMPARE(run({ "two.txt" }).exitCode, 0);
     // The write-ahead log was folded into the file when the program ended
     // (looked at first: a reader of a WAL file leaves its own log behind).
@@ -273,7 +267,7 @@ void TestCli::databaseKeepsTheRowsAfterTheProgramEnds()
 
 void TestCli::dbOptionChoosesTheFile()
 {
-    writeFile("in.txt", "a b");
+    QVERIFY(m_dir->write("in.txt", "a b"));
     QVERIFY(QDir(m_dir->path()).mkdir("data"));
     const Run r = run({ "--db", "data/words.db", "in.txt" });
     QCOMPARE(r.exitCode, 0);
@@ -299,7 +293,7 @@ void TestCli::memoryStoreGivesTheSameBytesWithoutADatabase()
         u"é"_qs, "z" };
     for (int i = 0; i < 400; ++i)
         text += vocabulary[(i * i + 3 * i) % vocabulary.size()] + u' ';
-    writeFile("in.txt", utf16le(text));
+    QVERIFY(m_dir->write("in.txt", utf16le(text)));
     const QStringList common = options + QStringList { "--format", format, "in.txt" };
 
     const Run memory = run(QStringList { "--store", "memory", "--db", "memory.db" } + common);
@@ -351,9 +345,9 @@ void TestCli::settings()
     QFETCH(QByteArray, text);
     QFETCH(QStringList, options);
     QFETCH(QByteArray, tsv);
-    writeFile("in.txt", text);
-    writeFile("remove.list", "in\r\nthe\r\n");
-    writeFile("ignore.list", "CAT\r\n");
+    QVERIFY(m_dir->write("in.txt", text));
+    QVERIFY(m_dir->write("remove.list", "in\r\nthe\r\n"));
+    QVERIFY(m_dir->write("ignore.list", "CAT\r\n"));
     const Run r = run(options + QStringList { "--format", "tsv", "in.txt" });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, tsv);
@@ -363,7 +357,7 @@ void TestCli::settings()
 void TestCli::tsvEscapesItsSeparators()
 {
     // A lone CR inside a quoted word becomes CR LF, as the content box holds it.
-    writeFile("in.txt", "\"a\tb\" \"c\\d\" \"e\rf\" \"g\nh\"");
+    QVERIFY(m_dir->write("in.txt", "\"a\tb\" \"c\\d\" \"e\rf\" \"g\nh\""));
     const Run r = run({ "--format", "tsv", "in.txt" });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, QByteArray("g\\r\\nh\t1\ne\\r\\nf\t1\nc\\\\d\t1\na\\tb\t1\n"));
@@ -377,7 +371,7 @@ void TestCli::jsonIsValidAndExact()
     for (const QString &phrase : phrases)
         text += u'"' + QString(phrase).replace(u'"', u"\"\""_qs) + u"\" "_qs;
     text += units({ 0xD800, u'x' }); // an unpaired surrogate, only UTF-16 input can carry it
-    writeFile("in.txt", utf16le(text));
+    QVERIFY(m_dir->write("in.txt", utf16le(text)));
     const Run r = run({ "--format", "json", "in.txt" });
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.contains("\"\\ud800x\""), r.out.constData());
@@ -396,7 +390,7 @@ void TestCli::jsonIsValidAndExact()
     for (const QString &phrase : phrases)
         QVERIFY2(found.contains(phrase), qPrintable(phrase));
 
-    writeFile("empty.txt", "");
+    QVERIFY(m_dir->write("empty.txt", ""));
     const Run empty = run({ "--format", "json", "empty.txt" });
     QCOMPARE(empty.exitCode, 0);
     QCOMPARE(empty.out, QByteArray("[]\n"));
@@ -406,7 +400,7 @@ void TestCli::jsonIsValidAndExact()
 void TestCli::csvHasTheExplorerColumns()
 {
     // Shares are out of every stored row, also those below --min-count.
-    writeFile("in.txt", "b a \"x,y\" a b a");
+    QVERIFY(m_dir->write("in.txt", "b a \"x,y\" a b a"));
     const QByteArray rows = "rank,phrase,count,share of tokens (%)\r\n"
                             "1,a,3,50.00\r\n"
                             "2,b,2,33.33\r\n"
@@ -419,8 +413,8 @@ void TestCli::csvHasTheExplorerColumns()
     const Run cut = run({ "--format", "csv", "--min-count", "2", "in.txt" });
     QCOMPARE(cut.out, rows.left(rows.indexOf("3,\"x,y\"")));
     // A corpus counts its shares out of the rows of every file, in either store.
-    writeFile("one.txt", "b a \"x,y\"");
-    writeFile("two.txt", "a b a");
+    QVERIFY(m_dir->write("one.txt", "b a \"x,y\""));
+    QVERIFY(m_dir->write("two.txt", "a b a"));
     for (const char *store : { "sqlite", "memory" }) {
         const Run corpus = run({ "--format", "csv", "--store", store, "one.txt", "two.txt" });
         QCOMPARE(corpus.exitCode, 0);
@@ -458,18 +452,16 @@ void TestCli::failures()
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, dbContent);
     QFETCH(QByteArray, message);
-    writeFile("in.txt", "a b a");
+    QVERIFY(m_dir->write("in.txt", "a b a"));
     if (!dbContent.isEmpty())
-        writeFile("Lexomander.mdb", dbContent);
+        QVERIFY(m_dir->write("Lexomander.mdb", dbContent));
     const Run r = run(arguments);
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.startsWith(message), r.err.constData());
     QCOMPARE(r.err.count('\n'), 1); // one line
     if (!dbContent.isEmpty()) {
-        QFile db(m_dir->filePath("Lexomander.mdb"));
-        QVERIFY(db.open(QIODevice::ReadOnly));
-        QCOMPARE(db.readAll(), dbContent); // untouched
+        QCOMPARE(m_dir->read("Lexomander.mdb"), dbContent); // untouched
     }
 }
 
@@ -487,7 +479,7 @@ void TestCli::killedMidPassLeavesATableOfOnePass()
 {
     QFETCH(int, killAfterMs);
     const QString db = m_dir->filePath("Lexomander.mdb");
-    writeFile("small.txt", "one two two");
+    QVERIFY(m_dir->write("small.txt", "one two two"));
     QCOMPARE(run({ "--db", db, m_dir->filePath("small.txt") }).exitCode, 0);
     const QStringList before { "0=one", "1=two", "2=two" };
     QCOMPARE(tableWords(db), before);
@@ -496,7 +488,7 @@ void TestCli::killedMidPassLeavesATableOfOnePass()
     const int count = 600000;
     for (int i = 0; i < count; ++i)
         big += "w" + QByteArray::number(i % 7919) + ' ';
-    writeFile("big.txt", big);
+    QVERIFY(m_dir->write("big.txt", big));
 
     QProcess process;
     process.setWorkingDirectory(m_dir->path());
@@ -554,10 +546,10 @@ void TestCli::undecodableFileFails()
     // empty, which as a result would look like "nothing to count".
     const QByteArray bad("\xEF\xBB\xBF"
                          "a b\xFF a\r\n");
-    writeFile("bad.txt", bad);
-    writeFile("in.txt", "a b a");
-    writeFile("remove.list", "x\r\n");
-    writeFile("ignore.list", "y\r\n");
+    QVERIFY(m_dir->write("bad.txt", bad));
+    QVERIFY(m_dir->write("in.txt", "a b a"));
+    QVERIFY(m_dir->write("remove.list", "x\r\n"));
+    QVERIFY(m_dir->write("ignore.list", "y\r\n"));
     const Run r = run(arguments, badFile.isEmpty() ? bad : QByteArray());
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.out.isEmpty());
@@ -593,7 +585,7 @@ void TestCli::onlyRegularFilesAreRead()
     QVERIFY(!testing::makeSpecialFile(
         kind == QLatin1String("pipe") ? testing::SpecialFile::NamedPipe : testing::SpecialFile::EndlessDevice, special)
                  .isEmpty());
-    writeFile("in.txt", "a b a");
+    QVERIFY(m_dir->write("in.txt", "a b a"));
     const QStringList arguments
         = option.isEmpty() ? QStringList { "special" } : QStringList { option, "special", "in.txt" };
     // Before, the pipe made the companion wait for ever and /dev/zero made
@@ -608,7 +600,7 @@ void TestCli::lossyDecodingIsWarned()
 {
     // Bytes that are not UTF-8, in a file without a mark read in the UTF-8
     // code page: counted, and the run goes on.
-    writeFile("in.txt", "caf\xE9 caf\xE9 ok\xFF\xFE!");
+    QVERIFY(m_dir->write("in.txt", "caf\xE9 caf\xE9 ok\xFF\xFE!"));
     const Run r = run({ "--format", "tsv", "in.txt" });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, QByteArray("caf\xEF\xBF\xBD\t2\nok\xEF\xBF\xBD\xEF\xBF\xBD!\t1\n"));
@@ -625,7 +617,7 @@ void TestCli::plainAsciiLocaleReadsUtf8()
     // written back as they came.
     const QByteArray ketab("\xDA\xA9\xD8\xAA\xD8\xA7\xD8\xA8");
     const QByteArray dar("\xD8\xAF\xD8\xB1");
-    writeFile("fa.txt", ketab + ' ' + dar + ' ' + ketab);
+    QVERIFY(m_dir->write("fa.txt", ketab + ' ' + dar + ' ' + ketab));
     for (const char *locale : { "C", "POSIX" }) {
         const Run r = run({ "--format", "tsv", "fa.txt" }, QByteArray(),
             { QStringLiteral("LC_ALL=") + QLatin1String(locale), QStringLiteral("LANG=") + QLatin1String(locale) });
