@@ -49,9 +49,9 @@ PhraseRemover::PhraseRemover(const QStringList &entries)
     while (bits < m_entries.size() * 32 && bits < (std::size_t(1) << 24))
         bits *= 2;
     m_prefixMask = bits - 1;
-    m_prefixes[0].assign(unitCount / 64, 0);
+    m_prefixSlots[0].assign(unitCount / 32, 0);
     for (std::size_t k = 1; k < prefixLength; ++k)
-        m_prefixes[k].assign(bits / 64, 0);
+        m_prefixSlots[k].assign(bits / 32, 0);
 
     // Equal entries share one pattern, which keeps their list positions.
     QHash<QStringView, std::uint32_t> patternOf;
@@ -158,19 +158,34 @@ std::uint32_t PhraseRemover::child(std::uint32_t node, std::uint16_t symbol) con
     return at != last && *at == symbol ? n.firstChild + std::uint32_t(at - first) : 0;
 }
 
-std::size_t PhraseRemover::prefixBit(std::size_t k, std::uint64_t key) const
+std::uint64_t PhraseRemover::extendKey(std::uint64_t key, std::uint16_t symbol)
 {
-    return k == 0 ? std::size_t(key) : std::size_t((key * 0x9E3779B97F4A7C15ull) >> 36) & m_prefixMask;
+    // Exact for the first four units; beyond them a hash, which only the
+    // bit sets (never the trie) look at.
+    return key < (std::uint64_t(1) << 48) ? (key << 16) | symbol : (key * 0x100000001B3ull) ^ symbol;
 }
+
+std::size_t PhraseRemover::prefixSlot(std::size_t k, std::uint64_t key) const
+{
+    return k == 0 ? std::size_t(key) : std::size_t(((key + k) * 0x9E3779B97F4A7C15ull) >> 36) & m_prefixMask;
+}
+
+namespace {
+
+constexpr std::uint64_t endsHere = 1;
+constexpr std::uint64_t goesOn = 2;
+
+} // namespace
 
 void PhraseRemover::markPrefix(const std::u16string &symbols)
 {
-    const std::size_t k = std::min(symbols.size(), prefixLength) - 1;
+    const std::size_t last = std::min(symbols.size(), prefixLength) - 1;
     std::uint64_t key = 0;
-    for (std::size_t i = 0; i <= k; ++i)
-        key = (key << 16) | symbols[i];
-    const std::size_t bit = prefixBit(k, key);
-    m_prefixes[k][bit >> 6] |= std::uint64_t(1) << (bit & 63);
+    for (std::size_t k = 0; k <= last; ++k) {
+        key = extendKey(key, symbols[k]);
+        const std::size_t slot = prefixSlot(k, key);
+        m_prefixSlots[k][slot >> 5] |= (k == last ? endsHere : goesOn) << ((slot & 31) * 2);
+    }
 }
 
 bool PhraseRemover::mayStartAt(const char16_t *units, std::size_t size) const
@@ -180,10 +195,13 @@ bool PhraseRemover::mayStartAt(const char16_t *units, std::size_t size) const
         const std::uint16_t symbol = m_symbol[units[k]];
         if (!symbol)
             return false; // no entry holds this unit
-        key = (key << 16) | symbol;
-        const std::size_t bit = prefixBit(k, key);
-        if (m_prefixes[k][bit >> 6] >> (bit & 63) & 1)
+        key = extendKey(key, symbol);
+        const std::size_t slot = prefixSlot(k, key);
+        const std::uint64_t bits = m_prefixSlots[k][slot >> 5] >> ((slot & 31) * 2);
+        if (bits & endsHere)
             return true;
+        if (!(bits & goesOn))
+            return false; // these units begin no longer entry
     }
     return false;
 }

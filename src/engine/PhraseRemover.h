@@ -50,10 +50,17 @@ private:
         std::uint32_t pattern = noEntry; // pattern that ends here, if any
     };
 
-    // Entries are marked in m_prefixes[k - 1] by their first k units, k being
-    // their length up to prefixLength.
-    static constexpr std::size_t prefixLength = 4;
-    std::size_t prefixBit(std::size_t k, std::uint64_t key) const;
+    // Each prefix length k (1 to prefixLength) has a table of two-bit slots,
+    // found by hashing a position's first k units: one bit marks that an
+    // entry is exactly those units (for k = prefixLength: begins with them),
+    // the other that a longer entry begins with them. A position is a
+    // candidate as soon as the first bit is set, and is ruled out as soon as
+    // neither is: ordinary text leaves the chain within a few units, even
+    // where a real word shares its start with entries. Both bits of a slot
+    // share one word, so each step costs one memory access.
+    static constexpr std::size_t prefixLength = 8;
+    static std::uint64_t extendKey(std::uint64_t key, std::uint16_t symbol);
+    std::size_t prefixSlot(std::size_t k, std::uint64_t key) const;
     void markPrefix(const std::u16string &symbols);
     // False only when no entry starts at units[0]; true when one may.
     bool mayStartAt(const char16_t *units, std::size_t size) const;
@@ -72,7 +79,7 @@ private:
     // m_patternFirst[p + 1]).
     std::vector<std::uint32_t> m_patternFirst;
     std::vector<std::uint32_t> m_patternEntries;
-    std::vector<std::uint64_t> m_prefixes[prefixLength];
+    std::vector<std::uint64_t> m_prefixSlots[prefixLength]; // 32 slots a word
     std::size_t m_prefixMask = 0;
 };
 

@@ -52,6 +52,7 @@ private slots:
     void sameAsThePlainRule();
     void largeListSameAsThePlainRule();
     void randomListsSameAsThePlainRule();
+    void longEntriesSameAsThePlainRule();
     void anEmptyListRemovesNothing();
 };
 
@@ -165,3 +166,28 @@ void TestPhraseRemover::anEmptyListRemovesNothing()
 
 QTEST_GUILESS_MAIN(TestPhraseRemover)
 #include "tst_phraseremover.moc"
+
+// Entries of every length up to well past the units the search looks at
+// before it walks the trie, over few letters, so that entries share long
+// starts and end at every length, and phrases often end part-way through one.
+void TestPhraseRemover::longEntriesSameAsThePlainRule()
+{
+    QRandomGenerator random(2718);
+    const QString alphabet = u"abA\u06A9"_qs;
+    for (int round = 0; round < 1500; ++round) {
+        QStringList entries;
+        const int count = 1 + int(random.bounded(20));
+        for (int i = 0; i < count; ++i)
+            entries.append(randomText(random, alphabet, 1, 13));
+        const PhraseRemover remover(entries);
+        for (int i = 0; i < 8; ++i) {
+            // Half the phrases hold an entry (in another letter case).
+            QString phrase = randomText(random, alphabet, 0, 12);
+            if (random.bounded(2))
+                phrase.insert(int(random.bounded(phrase.size() + 1)), entries.at(int(random.bounded(count))).toLower());
+            const QString expected = plainRule(phrase, entries);
+            if (remover.removedFrom(phrase) != expected)
+                QFAIL(qPrintable(QStringLiteral("phrase %1, entries %2").arg(phrase, entries.join(u'|'))));
+        }
+    }
+}
