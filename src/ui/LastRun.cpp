@@ -5,6 +5,7 @@ namespace lexo {
 void LastRun::begin(const PassSettings &settings)
 {
     m_running = ExplorerInput();
+    m_runningBatches.clear();
     m_running.splitNumber = settings.splitNumber;
     m_running.removeListChecked = settings.useRemoveList;
     m_running.removeList = settings.removeList;
@@ -20,8 +21,8 @@ void LastRun::noteContent(const QString &text)
 
 void LastRun::addRows(const ReportRows &rows)
 {
-    if (m_isRunning)
-        m_running.rows += rows;
+    if (m_isRunning && !rows.isEmpty())
+        m_runningBatches.push_back(rows);
 }
 
 void LastRun::end(PassResult result)
@@ -34,8 +35,24 @@ void LastRun::end(PassResult result)
     m_running.sources = std::move(result.sources);
     m_running.stopped = result.stopped;
     m_input = std::move(m_running);
+    m_inputBatches = std::move(m_runningBatches);
     m_running = ExplorerInput();
+    m_runningBatches.clear();
     ++m_serial;
+}
+
+const ExplorerInput &LastRun::input()
+{
+    if (!m_inputBatches.empty()) {
+        qsizetype rows = 0;
+        for (const ReportRows &batch : m_inputBatches)
+            rows += batch.size();
+        m_input.rows.reserve(rows);
+        for (const ReportRows &batch : m_inputBatches)
+            m_input.rows += batch;
+        m_inputBatches.clear();
+    }
+    return m_input;
 }
 
 } // namespace lexo

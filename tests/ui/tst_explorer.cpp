@@ -154,6 +154,7 @@ private Q_SLOTS:
     void geometryIsRemembered();
     void filterOnHalfAMillionRows();
     void openFromTheMainWindow();
+    void explorerGetsEveryBatchOfALongRun();
     void concordanceFollowsTheTextOptions_data();
     void concordanceFollowsTheTextOptions();
 
@@ -594,6 +595,37 @@ void TestExplorer::openFromTheMainWindow()
     QCOMPARE(lines->rowCount(), rows[pick].count.toInt());
     explorer->resize(960, 680);
     screenshot(explorer, QStringLiteral("explorer-from-main-window"));
+}
+
+// The window hands its rows over in batches; the explorer must see all of
+// them, in rank order.
+void TestExplorer::explorerGetsEveryBatchOfALongRun()
+{
+    testing::MainWindowFixture window;
+    window.setUp();
+    if (QTest::currentTestFailed())
+        return;
+    testing::MainWindowUnderTest &f = window.form();
+    QStringList words;
+    for (int i = 0; i < 9000; ++i) // more than two batches of report rows
+        words << QStringLiteral("w%1").arg(i) << QStringLiteral("w%1").arg(i % 10);
+    f.Memo_Content->setPlainText(words.join(u' '));
+    f.Start1->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Start1->isEnabled(), 60000);
+    const ReportRows rows = f.rows();
+    QCOMPARE(rows.size(), 9000);
+
+    f.findChild<QAction *>(QStringLiteral("ExploreResult1"))->trigger();
+    auto *explorer = f.findChild<ExplorerWindow *>();
+    QVERIFY(explorer);
+    QVERIFY(QTest::qWaitFor([&] { return !explorer->isBusy(); }, 20000));
+    const QAbstractItemModel *table = explorer->findChild<QTableView *>(QStringLiteral("ResultTable"))->model();
+    QCOMPARE(table->rowCount(), rows.size());
+    for (const int row : { 0, 4095, 4096, 8191, 8192, 8999 }) {
+        QCOMPARE(
+            table->index(row, int(ExplorerColumn::Phrase)).data(Qt::AccessibleTextRole).toString(), rows[row].phrase);
+        QCOMPARE(table->index(row, int(ExplorerColumn::Rank)).data().toInt(), row + 1);
+    }
 }
 
 void TestExplorer::concordanceFollowsTheTextOptions_data()
