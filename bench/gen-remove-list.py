@@ -12,19 +12,19 @@ give the same bytes. UTF-8 with a mark, CR LF line ends.
 
 import argparse
 import importlib.machinery
-import importlib.util
 import os
 import random
 import sys
 import tempfile
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def gen_text():
     loader = importlib.machinery.SourceFileLoader("gen_text", os.path.join(HERE, "gen-text.py"))
-    spec = importlib.util.spec_from_loader("gen_text", loader)
-    module = importlib.util.module_from_spec(spec)
+    module = types.ModuleType("gen_text")
+    module.__file__ = loader.path
     loader.exec_module(module)
     return module
 
