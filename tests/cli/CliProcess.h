@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +14,19 @@ struct Run
     QByteArray err;
 };
 
-// Runs lexomander-cli in workDir with arguments, input on standard input.
-inline Run runCli(const QString &workDir, const QStringList &arguments, const QByteArray &input = QByteArray())
+// Runs lexomander-cli in workDir with arguments, input on standard input and
+// environment settings ("NAME=value") on top of the test's own.
+inline Run runCli(const QString &workDir, const QStringList &arguments, const QByteArray &input = QByteArray(),
+    const QStringList &environment = QStringList())
 {
     QProcess process;
     process.setWorkingDirectory(workDir);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &setting : environment)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        process.setProcessEnvironment(env);
+    }
     process.start(QStringLiteral(LEXO_CLI_PATH), arguments);
     Run result;
     if (!process.waitForStarted(30000))

@@ -1,9 +1,12 @@
 // lexomander-cli through its real binary: arguments in, bytes out, exit code,
 // and the database file it leaves behind.
 
+#include "CliProcess.h"
 #include "ExportLine.h"
 #include "TestFiles.h"
+#include "TestText.h"
 #include "WordLists.h"
+#include "WordsTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,30 +14,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 #include <memory>
-#include <sqlite3.h>
+
+using testing::units;
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 QByteArray utf16le(const QString &text)
 {
     QByteArray bytes("\xFF\xFE", 2);
     bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     return bytes;
-}
-
-QString units(std::initializer_list<char16_t> list)
-{
-    return QString(reinterpret_cast<const QChar *>(list.begin()), qsizetype(list.size()));
 }
 
 } // namespace
@@ -78,7 +69,6 @@ private slots:
 private:
     Run run(const QStringList &arguments, const QByteArray &input = QByteArray(),
         const QStringList &environment = QStringList());
-    QStringList tableWords(const QString &dbPath);
 
     std::unique_ptr<testing::TemporaryFolder> m_dir;
 };
@@ -96,44 +86,7 @@ void TestCli::cleanup()
 
 Run TestCli::run(const QStringList &arguments, const QByteArray &input, const QStringList &environment)
 {
-    QProcess process;
-    process.setWorkingDirectory(m_dir->path());
-    if (!environment.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString &setting : environment)
-            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-        process.setProcessEnvironment(env);
-    }
-    process.start(QStringLiteral(LEXO_CLI_PATH), arguments);
-    Run result;
-    if (!process.waitForStarted(30000))
-        return result;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-QStringList TestCli::tableWords(const QString &dbPath)
-{
-    QStringList words;
-    sqlite3 *db = nullptr;
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v2(db, "select wf_id, wf_word from words order by rowid", -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            words.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))) + u'='
-                + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))));
-    } else {
-        words.append(QStringLiteral("<error>"));
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return words;
+    return runCli(m_dir->path(), arguments, input, environment);
 }
 
 void TestCli::helpDescribesTheOptions()
@@ -262,7 +215,7 @@ void TestCli::databaseKeepsTheRowsAfterTheProgramEnds()
     // (looked at first: a reader of a WAL file leaves its own log behind).
     QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb-wal")));
     // Only the second run's rows, ids from 0, in the file the run left.
-    QCOMPARE(tableWords(m_dir->filePath("Lexomander.mdb")), (QStringList { "0=new", "1=x", "2=new" }));
+    QCOMPARE(testing::idWordLines(m_dir->filePath("Lexomander.mdb")), (QStringList { "0=new", "1=x", "2=new" }));
 }
 
 void TestCli::dbOptionChoosesTheFile()
@@ -271,7 +224,7 @@ void TestCli::dbOptionChoosesTheFile()
     QVERIFY(QDir(m_dir->path()).mkdir("data"));
     const Run r = run({ "--db", "data/words.db", "in.txt" });
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(tableWords(m_dir->filePath("data/words.db")), (QStringList { "0=a", "1=b" }));
+    QCOMPARE(testing::idWordLines(m_dir->filePath("data/words.db")), (QStringList { "0=a", "1=b" }));
     QVERIFY(!QFile::exists(m_dir->filePath("Lexomander.mdb")));
 }
 
@@ -482,7 +435,7 @@ void TestCli::killedMidPassLeavesATableOfOnePass()
     QVERIFY(m_dir->write("small.txt", "one two two"));
     QCOMPARE(run({ "--db", db, m_dir->filePath("small.txt") }).exitCode, 0);
     const QStringList before { "0=one", "1=two", "2=two" };
-    QCOMPARE(tableWords(db), before);
+    QCOMPARE(testing::idWordLines(db), before);
 
     QByteArray big;
     const int count = 600000;
@@ -500,6 +453,8 @@ void TestCli::killedMidPassLeavesATableOfOnePass()
         QVERIFY(process.waitForFinished(30000));
     }
 
+    // Opened for writing, as the next pass would: a killed pass's journal is
+    // rolled back on the way in, which a read-only connection cannot do.
     sqlite3 *handle = nullptr;
     QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &handle), SQLITE_OK);
     sqlite3_stmt *check = nullptr;
@@ -510,7 +465,7 @@ void TestCli::killedMidPassLeavesATableOfOnePass()
     sqlite3_close(handle);
     QCOMPARE(integrity, QByteArray("ok"));
 
-    const QStringList after = tableWords(db);
+    const QStringList after = testing::idWordLines(db);
     if (after.size() == count) {
         // The pass had finished: its rows, whole and in order.
         QCOMPARE(after.first(), QStringLiteral("0=w0"));

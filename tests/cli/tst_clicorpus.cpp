@@ -4,6 +4,7 @@
 
 #include "CliProcess.h"
 #include "TestFiles.h"
+#include "WordsTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <memory>
-#include <sqlite3.h>
 
 namespace {
 
@@ -45,7 +45,6 @@ private slots:
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = QByteArray());
-    QStringList tableWords(const QString &dbPath);
 
     std::unique_ptr<testing::TemporaryFolder> m_dir;
 };
@@ -64,24 +63,6 @@ void TestCliCorpus::cleanup()
 Run TestCliCorpus::run(const QStringList &arguments, const QByteArray &input)
 {
     return runCli(m_dir->path(), arguments, input);
-}
-
-QStringList TestCliCorpus::tableWords(const QString &dbPath)
-{
-    QStringList words;
-    sqlite3 *db = nullptr;
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v2(db, "select wf_id, wf_word from words order by rowid", -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            words.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))) + u'='
-                + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))));
-    } else {
-        words.append(QStringLiteral("<error>"));
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return words;
 }
 
 void TestCliCorpus::corpusCountsAddUpAcrossStores_data()
@@ -129,7 +110,8 @@ void TestCliCorpus::phrasesNeverSpanFiles()
     const Run result = run({ "--split", "2", "--format", "tsv", "--db", "w.mdb", "a.txt", "b.txt" });
     QCOMPARE(result.exitCode, 0);
     // "three" ends a.txt's last phrase on its own; "four five" starts b.txt.
-    QCOMPARE(tableWords(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=one two", "1=three", "2=four five" }));
+    QCOMPARE(
+        testing::idWordLines(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=one two", "1=three", "2=four five" }));
     const Run memory = run({ "--split", "2", "--format", "tsv", "--store", "memory", "a.txt", "b.txt" });
     QCOMPARE(memory.out, result.out);
 }
@@ -144,11 +126,11 @@ void TestCliCorpus::foldersAreWalkedInPathOrderWithTheGlob()
     QVERIFY(m_dir->write(u"c/notes.md"_qs, "md"));
     Run result = run({ "--db", "w.mdb", "c" });
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(tableWords(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=a-b", "1=a", "2=az", "3=b" }));
+    QCOMPARE(testing::idWordLines(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=a-b", "1=a", "2=az", "3=b" }));
 
     result = run({ "--db", "w.mdb", "--glob", "*.md", "c", "c/a.txt" });
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(tableWords(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=md", "1=a" }));
+    QCOMPARE(testing::idWordLines(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=md", "1=a" }));
 }
 
 void TestCliCorpus::oneFileGivesWhatTheWholeTextGives_data()
@@ -176,14 +158,14 @@ void TestCliCorpus::oneFileGivesWhatTheWholeTextGives()
     QVERIFY(m_dir->write(u"u.txt"_qs, bytes));
     const Run whole = run(options + QStringList { "--db", "w.mdb", "--format", "tsv", "t.txt" });
     QCOMPARE(whole.exitCode, 0);
-    const QStringList wholeRows = tableWords(m_dir->filePath(u"w.mdb"_qs));
+    const QStringList wholeRows = testing::idWordLines(m_dir->filePath(u"w.mdb"_qs));
     const Run memory = run(options + QStringList { "--store", "memory", "--format", "tsv", "t.txt" });
     QCOMPARE(memory.out, whole.out);
     QCOMPARE(memory.err, whole.err);
 
     const Run twice = run(options + QStringList { "--db", "w2.mdb", "--format", "tsv", "t.txt", "u.txt" });
     QCOMPARE(twice.exitCode, 0);
-    const QStringList twiceRows = tableWords(m_dir->filePath(u"w2.mdb"_qs));
+    const QStringList twiceRows = testing::idWordLines(m_dir->filePath(u"w2.mdb"_qs));
     if (wholeRows.isEmpty() && QString(QTest::currentDataTag()) == u"too few words") {
         QCOMPARE(twiceRows.size(), 2); // two words in all: more than the phrase size
     } else {

@@ -1,6 +1,8 @@
 #include "MemoryWordStore.h"
 #include "SqliteWordStore.h"
+#include "StorePass.h"
 #include "TestFiles.h"
+#include "TestText.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -9,30 +11,9 @@
 
 using namespace lexo;
 
-using Rows = QVector<QPair<QString, QString>>; // (phrase, count)
-
-namespace {
-
-QString units(std::initializer_list<char16_t> list)
-{
-    return QString(reinterpret_cast<const QChar *>(list.begin()), qsizetype(list.size()));
-}
-
-Rows storePass(WordStore &store, const QStringList &phrases, qint32 threshold)
-{
-    store.open();
-    store.clear();
-    qint32 id = 0;
-    for (const QString &phrase : phrases)
-        store.insert(id++, phrase);
-    Rows rows;
-    for (const RankedRow &row : store.rankedRows(threshold))
-        rows.append({ row.phrase, row.count });
-    store.close();
-    return rows;
-}
-
-} // namespace
+using testing::Rows;
+using testing::storePass;
+using testing::units;
 
 class TestMemoryStore : public QObject
 {

@@ -1,7 +1,9 @@
 #include "PostgresServer.h"
 #include "PostgresWordStore.h"
 #include "SqliteWordStore.h"
+#include "StorePass.h"
 #include "TestFiles.h"
+#include "TestText.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,30 +15,11 @@ using namespace lexo;
 using testing::failureOf;
 using testing::PostgresServer;
 using testing::PostgresSession;
-
-using Rows = QVector<QPair<QString, QString>>; // (phrase, count)
+using testing::Rows;
+using testing::storePass;
+using testing::units;
 
 namespace {
-
-QString units(std::initializer_list<char16_t> list)
-{
-    return QString(reinterpret_cast<const QChar *>(list.begin()), qsizetype(list.size()));
-}
-
-Rows storePass(WordStore &store, const QStringList &phrases, qint32 threshold)
-{
-    store.open();
-    store.clear();
-    qint32 id = 0;
-    for (const QString &phrase : phrases)
-        store.insert(id++, phrase);
-    Rows rows;
-    for (const RankedRow &row : store.rankedRows(threshold))
-        rows.append({ row.phrase, row.count });
-    store.commit();
-    store.close();
-    return rows;
-}
 
 const char storedRows[] = "select wf_id, wf_word from words order by ctid";
 

@@ -1,17 +1,14 @@
 #include "StreamingWordSplit.h"
 #include "StringRules.h"
+#include "TestText.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 using namespace lexo;
+using testing::units;
 
 namespace {
-
-QString units(std::initializer_list<char16_t> list)
-{
-    return QString(reinterpret_cast<const QChar *>(list.begin()), qsizetype(list.size()));
-}
 
 // The words of text fed in pieces cut at the given positions (ascending).
 QStringList splitInPieces(const QString &text, const QList<qsizetype> &cuts)

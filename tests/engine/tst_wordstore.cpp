@@ -1,7 +1,9 @@
 #include "Failure.h"
 #include "SqliteDatabase.h"
 #include "SqliteWordStore.h"
+#include "StorePass.h"
 #include "TestFiles.h"
+#include "TestText.h"
 #include "WordsTable.h"
 
 #include <QDir>
@@ -11,41 +13,20 @@
 #include <memory>
 
 using namespace lexo;
-using testing::readWordsTable;
-using testing::runSql;
-
-using Rows = QVector<QPair<QString, QString>>; // (phrase, count)
-
 using testing::failureOf;
+using testing::rankedOf;
+using testing::readWordsTable;
+using testing::Rows;
+using testing::runSql;
+using testing::units;
 
 namespace {
 
-QString units(std::initializer_list<char16_t> list)
-{
-    return QString(reinterpret_cast<const QChar *>(list.begin()), qsizetype(list.size()));
-}
-
-Rows rankedOf(WordStore &store, qint32 threshold)
-{
-    Rows rows;
-    for (const RankedRow &row : store.rankedRows(threshold))
-        rows.append({ row.phrase, row.count });
-    return rows;
-}
-
-// One pass's worth of store calls, closed at the end.
+// One pass on a store of the default file.
 Rows storePass(const QStringList &phrases, qint32 threshold)
 {
     SqliteWordStore store;
-    store.open();
-    store.clear();
-    qint32 id = 0;
-    for (const QString &phrase : phrases)
-        store.insert(id++, phrase);
-    Rows rows = rankedOf(store, threshold);
-    store.commit();
-    store.close();
-    return rows;
+    return testing::storePass(store, phrases, threshold);
 }
 
 } // namespace

@@ -75,6 +75,19 @@ inline WordsTable readWordsTable(const QString &path)
     return table;
 }
 
+// Every row as "wf_id=wf_word", in rowid order; { "<error>" } when the table
+// cannot be read.
+inline QStringList idWordLines(const QString &path)
+{
+    const WordsTable table = readWordsTable(path);
+    if (!table.ok)
+        return { QStringLiteral("<error>") };
+    QStringList lines;
+    for (const auto &row : table.rows)
+        lines.append(row.first + u'=' + row.second);
+    return lines;
+}
+
 // First column of the first row of a query, as text; "<error>" when it fails.
 inline QString queryText(const QString &path, const char *sql)
 {
