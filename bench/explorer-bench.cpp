@@ -8,10 +8,10 @@
 //
 // Prints one line of key=value pairs.
 
-#include "ExplorerTableModel.h"
-#include "ExplorerWindow.h"
-#include "LexoApplication.h"
-#include "UserPrompts.h"
+#include "ui/ExplorerTableModel.h"
+#include "ui/ExplorerWindow.h"
+#include "ui/LexoApplication.h"
+#include "ui/UserPrompts.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

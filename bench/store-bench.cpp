@@ -7,9 +7,9 @@
 //
 // Prints one line of key=value pairs.
 
-#include "MemoryWordStore.h"
-#include "SqliteWordStore.h"
-#include "WordList.h"
+#include "store/MemoryWordStore.h"
+#include "store/SqliteWordStore.h"
+#include "text/WordList.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -13,9 +13,9 @@
 //
 // Prints one line of key=value pairs.
 
-#include "LexoApplication.h"
-#include "TForm1.h"
-#include "UserPrompts.h"
+#include "ui/LexoApplication.h"
+#include "ui/TForm1.h"
+#include "ui/UserPrompts.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,24 +1,34 @@
 # lexo_check_layers()
 #
-# The folders under src/ are the program's layers, one library each, and only
-# these links between them are allowed:
+# The folders under src/ are the program's layers, one library each. Every
+# link a layer's targets make is checked against its allow-list below: other
+# layers, Qt modules and system libraries alike. A link that is not listed
+# fails the configuration, so linking Qt Charts or SQLite from the wrong layer
+# is caught before anything compiles.
 #
-#   engine -> (Qt Core, SQLite, libpq)  lists -> engine
-#   run    -> engine                    cli   -> lists, engine
-#   ui     -> lists, run, engine        (the only library that links Widgets)
+#   text   Qt Core
+#   store  text; SQLite and libpq
+#   engine store, text
+#   lists  text; ICU (the charset detector)
+#   run    engine, text
+#   ui     lists, run, engine, store, text; Qt Gui, Widgets, Charts, Svg,
+#          Concurrent (the only layer with windows)
+#   cli    lists, engine, store, text; threads
 #
-# Called after src/ has been added: any other library in those folders, any
-# other link to one of them, or Qt Gui or Widgets outside ui fails the
-# configuration.
-function(lexo_check_layers)
-  set(allowed_engine "")
-  set(allowed_lists lexo_engine)
-  set(allowed_run lexo_engine)
-  set(allowed_ui lexo_lists lexo_run lexo_engine)
-  set(allowed_cli lexo_lists lexo_engine)
-  set(problems "")
+# Qt Core is allowed everywhere.
+set(LEXO_LAYERS text store engine lists run ui cli)
+set(LEXO_ALLOWED_text "")
+set(LEXO_ALLOWED_store lexo_text SQLite::SQLite3 PkgConfig::LIBPQ)
+set(LEXO_ALLOWED_engine lexo_store lexo_text)
+set(LEXO_ALLOWED_lists lexo_text PkgConfig::ICU_I18N)
+set(LEXO_ALLOWED_run lexo_engine lexo_text)
+set(LEXO_ALLOWED_ui lexo_lists lexo_run lexo_engine lexo_store lexo_text
+  Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg Qt6::Concurrent)
+set(LEXO_ALLOWED_cli lexo_lists lexo_engine lexo_store lexo_text Threads::Threads)
 
-  foreach(layer engine lists run ui cli)
+function(lexo_check_layers)
+  set(problems "")
+  foreach(layer IN LISTS LEXO_LAYERS)
     set(folder "${PROJECT_SOURCE_DIR}/src/${layer}")
     get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
     set(libraries "")
@@ -33,24 +43,20 @@ function(lexo_check_layers)
     endif()
 
     foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
       get_target_property(links ${target} LINK_LIBRARIES)
       get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
       foreach(link IN LISTS links interface)
         # Static libraries pass private links on as $<LINK_ONLY:...>.
         string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
-        if(link MATCHES "-NOTFOUND$" OR link STREQUAL "")
+        if(link MATCHES "-NOTFOUND$" OR link STREQUAL "" OR link STREQUAL "Qt6::Core")
           continue()
         endif()
-        if(link MATCHES "^lexo_")
-          get_target_property(link_type ${target} TYPE)
-          if(link_type STREQUAL "EXECUTABLE" AND link STREQUAL "lexo_${layer}")
-            continue() # the folder's program on the folder's library
-          endif()
-          if(NOT link IN_LIST allowed_${layer})
-            list(APPEND problems "${target} (src/${layer}) links ${link}")
-          endif()
-        elseif(link MATCHES "^Qt6?::(Gui|Widgets|OpenGL|OpenGLWidgets)$" AND NOT layer STREQUAL "ui")
-          list(APPEND problems "${target} (src/${layer}) links ${link} (only src/ui may)")
+        if(type STREQUAL "EXECUTABLE" AND link STREQUAL "lexo_${layer}")
+          continue() # the folder's program on the folder's library
+        endif()
+        if(NOT link IN_LIST LEXO_ALLOWED_${layer})
+          list(APPEND problems "${target} (src/${layer}) links ${link}, which that layer may not")
         endif()
       endforeach()
     endforeach()

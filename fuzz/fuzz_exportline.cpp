@@ -2,8 +2,8 @@
 // The comma text is read back with a plain parser and must give the items
 // again; an item is quoted exactly when it holds U+0001..U+0020, '"' or ','.
 
-#include "ExportLine.h"
 #include "FuzzSupport.h"
+#include "engine/ExportLine.h"
 
 #include <cstddef>
 #include <cstdint>

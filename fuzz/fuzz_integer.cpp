@@ -2,7 +2,7 @@
 // decimal texts built around the edges of the 32-bit range.
 
 #include "FuzzSupport.h"
-#include "StringRules.h"
+#include "text/StringRules.h"
 
 #include <cstddef>
 #include <cstdint>

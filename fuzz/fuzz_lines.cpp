@@ -3,7 +3,7 @@
 // when none holds CR, LF or U+0000.
 
 #include "FuzzSupport.h"
-#include "TextFile.h"
+#include "lists/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>

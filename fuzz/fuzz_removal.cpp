@@ -2,10 +2,10 @@
 // rules against plain readings of them, and the properties every phrase the
 // pass builds must keep.
 
-#include "AnalysisPass.h"
 #include "FuzzSupport.h"
-#include "StringRules.h"
-#include "UpperCaseTable.h"
+#include "engine/AnalysisPass.h"
+#include "text/StringRules.h"
+#include "text/UpperCaseTable.h"
 
 #include <cstddef>
 #include <cstdint>

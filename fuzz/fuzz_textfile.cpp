@@ -2,9 +2,9 @@
 // lengths, bad UTF-8 and U+0000, each decoded against a plain reading of the
 // rule, in a single-byte code page where every byte maps to one character.
 
-#include "CodePage.h"
 #include "FuzzSupport.h"
-#include "TextFile.h"
+#include "lists/CodePage.h"
+#include "lists/TextFile.h"
 
 #include <algorithm>
 #include <cstddef>

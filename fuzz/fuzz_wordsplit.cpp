@@ -2,8 +2,8 @@
 // reading of the rule, plus the properties that must hold whatever the text.
 
 #include "FuzzSupport.h"
-#include "StringRules.h"
-#include "WordList.h"
+#include "text/StringRules.h"
+#include "text/WordList.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // make reading fail for real (one that opens but cannot be read, a pipe, a
 // device, a socket).
 
-#include "Failure.h"
+#include "text/Failure.h"
 
 #include <QByteArray>
 #include <QDir>

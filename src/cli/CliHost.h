@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AnalysisHost.h"
-#include "CliOptions.h"
-#include "RowWriter.h"
+#include "cli/CliOptions.h"
+#include "cli/RowWriter.h"
+#include "engine/AnalysisHost.h"
 
 namespace lexo::cli {
 

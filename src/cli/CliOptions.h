@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextOptionArguments.h"
+#include "cli/TextOptionArguments.h"
 
 #include <QString>
 #include <QStringList>

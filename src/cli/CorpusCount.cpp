@@ -1,9 +1,9 @@
-#include "CorpusCount.h"
+#include "cli/CorpusCount.h"
 
-#include "Failure.h"
-#include "MemoryWordStore.h"
-#include "TextFileStream.h"
-#include "WordStore.h"
+#include "lists/TextFileStream.h"
+#include "store/MemoryWordStore.h"
+#include "store/WordStore.h"
+#include "text/Failure.h"
 
 #include <QDir>
 #include <QFile>

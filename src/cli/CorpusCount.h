@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CorpusProgress.h"
-#include "PhraseStream.h"
+#include "cli/CorpusProgress.h"
+#include "engine/PhraseStream.h"
 
 #include <QString>
 #include <QStringList>

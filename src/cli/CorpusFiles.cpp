@@ -1,4 +1,4 @@
-#include "CorpusFiles.h"
+#include "cli/CorpusFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "CorpusProgress.h"
+#include "cli/CorpusProgress.h"
 
 #include <cmath>
 

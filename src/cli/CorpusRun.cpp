@@ -1,13 +1,13 @@
-#include "CorpusRun.h"
+#include "cli/CorpusRun.h"
 
-#include "AnalysisPass.h"
-#include "CorpusCount.h"
-#include "CorpusFiles.h"
-#include "CorpusProgress.h"
-#include "MemoryWordStore.h"
-#include "PhraseStream.h"
-#include "StringRules.h"
-#include "WordStore.h"
+#include "cli/CorpusCount.h"
+#include "cli/CorpusFiles.h"
+#include "cli/CorpusProgress.h"
+#include "engine/AnalysisPass.h"
+#include "engine/PhraseStream.h"
+#include "store/MemoryWordStore.h"
+#include "store/WordStore.h"
+#include "text/StringRules.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RowWriter.h"
+#include "cli/RowWriter.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "RowWriter.h"
+#include "cli/RowWriter.h"
 
-#include "CodePage.h"
-#include "ExportLine.h"
-#include "Failure.h"
-#include "SpreadsheetText.h"
+#include "engine/ExportLine.h"
+#include "engine/SpreadsheetText.h"
+#include "lists/CodePage.h"
+#include "text/Failure.h"
 
 namespace lexo::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliOptions.h"
-#include "ReportRow.h"
+#include "cli/CliOptions.h"
+#include "store/ReportRow.h"
 
 #include <QByteArray>
 #include <cstdio>

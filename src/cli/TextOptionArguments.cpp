@@ -1,4 +1,4 @@
-#include "TextOptionArguments.h"
+#include "cli/TextOptionArguments.h"
 
 namespace lexo::cli {
 

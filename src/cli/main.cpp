@@ -1,20 +1,20 @@
 // lexomander-cli: the analysis of Tools > Start from the command line, for
 // scripts and for many files, with the same pass and the same word store.
 
-#include "AnalysisPass.h"
-#include "CliHost.h"
-#include "CliOptions.h"
-#include "CorpusRun.h"
-#include "Failure.h"
-#include "FileEncoding.h"
-#include "MemoryWordStore.h"
-#include "PostgresWordStore.h"
-#include "RowWriter.h"
-#include "SqliteWordStore.h"
-#include "TextFile.h"
-#include "TextFileStream.h"
-#include "WordLists.h"
-#include "platform/SystemText.h"
+#include "cli/CliHost.h"
+#include "cli/CliOptions.h"
+#include "cli/CorpusRun.h"
+#include "cli/RowWriter.h"
+#include "engine/AnalysisPass.h"
+#include "lists/FileEncoding.h"
+#include "lists/TextFile.h"
+#include "lists/TextFileStream.h"
+#include "lists/WordLists.h"
+#include "lists/platform/SystemText.h"
+#include "store/MemoryWordStore.h"
+#include "store/PostgresWordStore.h"
+#include "store/SqliteWordStore.h"
+#include "text/Failure.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "AnalysisPass.h"
+#include "engine/AnalysisPass.h"
 
-#include "Failure.h"
-#include "PhraseRemover.h"
-#include "StringRules.h"
-#include "TextNormalizer.h"
-#include "WordList.h"
+#include "text/Failure.h"
+#include "text/PhraseRemover.h"
+#include "text/StringRules.h"
+#include "text/TextNormalizer.h"
+#include "text/WordList.h"
 
 #include <QSet>
 #include <algorithm>

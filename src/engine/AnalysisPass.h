@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AnalysisHost.h"
-#include "PassResult.h"
-#include "PassSettings.h"
-#include "WordStore.h"
+#include "engine/AnalysisHost.h"
+#include "engine/PassResult.h"
+#include "engine/PassSettings.h"
+#include "store/WordStore.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "ExportLine.h"
+#include "engine/ExportLine.h"
 
 namespace lexo {
 

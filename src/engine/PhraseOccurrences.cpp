@@ -1,9 +1,9 @@
-#include "PhraseOccurrences.h"
+#include "engine/PhraseOccurrences.h"
 
-#include "PhraseRemover.h"
-#include "PunctuationStrip.h"
-#include "TextNormalizer.h"
-#include "WordList.h"
+#include "text/PhraseRemover.h"
+#include "text/PunctuationStrip.h"
+#include "text/TextNormalizer.h"
+#include "text/WordList.h"
 
 #include <algorithm>
 

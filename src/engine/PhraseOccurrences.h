@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextOptions.h"
+#include "text/TextOptions.h"
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PhraseIgnoreTest.h"
-#include "PhraseRemover.h"
-#include "StreamingWordSplit.h"
+#include "text/PhraseIgnoreTest.h"
+#include "text/PhraseRemover.h"
+#include "text/StreamingWordSplit.h"
 
 #include <QString>
 #include <QStringList>

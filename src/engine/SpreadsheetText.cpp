@@ -1,6 +1,6 @@
-#include "SpreadsheetText.h"
+#include "engine/SpreadsheetText.h"
 
-#include "StringRules.h"
+#include "text/StringRules.h"
 
 namespace lexo {
 

@@ -1,7 +1,7 @@
-#include "CodePage.h"
+#include "lists/CodePage.h"
 
-#include "Failure.h"
-#include "platform/SystemText.h"
+#include "lists/platform/SystemText.h"
+#include "text/Failure.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

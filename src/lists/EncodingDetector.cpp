@@ -1,4 +1,4 @@
-#include "EncodingDetector.h"
+#include "lists/EncodingDetector.h"
 
 #include <QString>
 #include <QStringDecoder>

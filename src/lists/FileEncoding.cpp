@@ -1,10 +1,10 @@
-#include "FileEncoding.h"
+#include "lists/FileEncoding.h"
 
-#include "CodePage.h"
-#include "EncodingDetector.h"
-#include "Failure.h"
-#include "TextFile.h"
-#include "platform/SystemText.h"
+#include "lists/CodePage.h"
+#include "lists/EncodingDetector.h"
+#include "lists/TextFile.h"
+#include "lists/platform/SystemText.h"
+#include "text/Failure.h"
 
 #include <QStringDecoder>
 

@@ -1,9 +1,9 @@
-#include "TextFile.h"
+#include "lists/TextFile.h"
 
-#include "CodePage.h"
-#include "Failure.h"
-#include "StringRules.h"
-#include "platform/SystemText.h"
+#include "lists/CodePage.h"
+#include "lists/platform/SystemText.h"
+#include "text/Failure.h"
+#include "text/StringRules.h"
 
 #include <QDir>
 #include <QFileInfo>

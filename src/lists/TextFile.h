@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodePage.h"
+#include "lists/CodePage.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "TextFileStream.h"
+#include "lists/TextFileStream.h"
 
-#include "CodePage.h"
-#include "Failure.h"
-#include "TextFile.h"
+#include "lists/CodePage.h"
+#include "lists/TextFile.h"
+#include "text/Failure.h"
 
 #include <QDir>
 #include <QFileInfo>

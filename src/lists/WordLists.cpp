@@ -1,6 +1,6 @@
-#include "WordLists.h"
+#include "lists/WordLists.h"
 
-#include "TextFile.h"
+#include "lists/TextFile.h"
 
 #include <QDir>
 

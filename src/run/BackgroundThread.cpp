@@ -1,6 +1,6 @@
-#include "BackgroundThread.h"
+#include "run/BackgroundThread.h"
 
-#include "FailureHandler.h"
+#include "run/FailureHandler.h"
 
 #include <QEventLoop>
 #include <QThread>

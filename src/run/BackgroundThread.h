@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PassResult.h"
+#include "engine/PassResult.h"
 
 #include <QObject>
 #include <atomic>

@@ -1,6 +1,6 @@
-#include "FailureHandler.h"
+#include "run/FailureHandler.h"
 
-#include "Failure.h"
+#include "text/Failure.h"
 
 #include <QtGlobal>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "ConcordanceModel.h"
+#include "ui/ConcordanceModel.h"
 
 #include <algorithm>
 

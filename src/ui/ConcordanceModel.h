@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PhraseOccurrences.h"
+#include "engine/PhraseOccurrences.h"
 
 #include <QAbstractTableModel>
 #include <QString>

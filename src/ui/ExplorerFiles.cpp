@@ -1,4 +1,4 @@
-#include "ExplorerFiles.h"
+#include "ui/ExplorerFiles.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportRow.h"
-#include "TextOptions.h"
+#include "store/ReportRow.h"
+#include "text/TextOptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ExplorerRowQuery.h"
+#include "ui/ExplorerRowQuery.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ExplorerTableModel.h"
+#include "ui/ExplorerTableModel.h"
 
 #include <algorithm>
 #include <numeric>

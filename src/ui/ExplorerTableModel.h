@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExplorerRowQuery.h"
+#include "ui/ExplorerRowQuery.h"
 
 #include <QAbstractTableModel>
 #include <memory>

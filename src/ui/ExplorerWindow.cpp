@@ -1,12 +1,12 @@
-#include "ExplorerWindow.h"
+#include "ui/ExplorerWindow.h"
 
-#include "ConcordanceModel.h"
-#include "ExplorerFiles.h"
-#include "ExplorerTableModel.h"
-#include "RankFrequencyChart.h"
-#include "SpreadsheetText.h"
-#include "TopPhrasesChart.h"
-#include "UserPrompts.h"
+#include "engine/SpreadsheetText.h"
+#include "ui/ConcordanceModel.h"
+#include "ui/ExplorerFiles.h"
+#include "ui/ExplorerTableModel.h"
+#include "ui/RankFrequencyChart.h"
+#include "ui/TopPhrasesChart.h"
+#include "ui/UserPrompts.h"
 
 #include <QAction>
 #include <QApplication>

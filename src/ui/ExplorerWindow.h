@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExplorerInput.h"
-#include "ExplorerRowQuery.h"
-#include "PhraseOccurrences.h"
+#include "engine/PhraseOccurrences.h"
+#include "ui/ExplorerInput.h"
+#include "ui/ExplorerRowQuery.h"
 
 #include <QMainWindow>
 #include <atomic>

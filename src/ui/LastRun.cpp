@@ -1,4 +1,4 @@
-#include "LastRun.h"
+#include "ui/LastRun.h"
 
 namespace lexo {
 

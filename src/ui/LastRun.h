@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExplorerInput.h"
-#include "PassResult.h"
-#include "PassSettings.h"
+#include "engine/PassResult.h"
+#include "engine/PassSettings.h"
+#include "ui/ExplorerInput.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "LexoApplication.h"
+#include "ui/LexoApplication.h"
 
-#include "FailureHandler.h"
+#include "run/FailureHandler.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "ListEditor.h"
+#include "ui/ListEditor.h"
 
-#include "FailureHandler.h"
-#include "StringRules.h"
-#include "TextBoxText.h"
-#include "TextFile.h"
-#include "UserPrompts.h"
-#include "WordLists.h"
+#include "lists/TextFile.h"
+#include "lists/WordLists.h"
+#include "run/FailureHandler.h"
+#include "text/StringRules.h"
+#include "ui/TextBoxText.h"
+#include "ui/UserPrompts.h"
 
 #include <QDir>
 #include <QFileInfo>

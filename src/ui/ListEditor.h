@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CodePage.h"
-#include "UserPrompts.h"
+#include "lists/CodePage.h"
+#include "ui/UserPrompts.h"
 
 #include <QDialog>
 #include <QString>

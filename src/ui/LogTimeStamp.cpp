@@ -1,4 +1,4 @@
-#include "LogTimeStamp.h"
+#include "ui/LogTimeStamp.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "OptionsDialog.h"
+#include "ui/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextOptionsSettings.h"
+#include "ui/TextOptionsSettings.h"
 
 #include <QDialog>
 

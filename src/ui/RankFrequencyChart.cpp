@@ -1,4 +1,4 @@
-#include "RankFrequencyChart.h"
+#include "ui/RankFrequencyChart.h"
 
 #include <QChart>
 #include <QLineSeries>

@@ -1,4 +1,4 @@
-#include "ReportModel.h"
+#include "ui/ReportModel.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportRow.h"
+#include "store/ReportRow.h"
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "ReportViewCopy.h"
+#include "ui/ReportViewCopy.h"
 
-#include "ExportLine.h"
-#include "ReportModel.h"
-#include "ResultExport.h"
-#include "TextFile.h"
+#include "engine/ExportLine.h"
+#include "lists/TextFile.h"
+#include "ui/ReportModel.h"
+#include "ui/ResultExport.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "ResultExport.h"
+#include "ui/ResultExport.h"
 
-#include "ExportLine.h"
-#include "TextFile.h"
-#include "UserPrompts.h"
-#include "WordLists.h"
+#include "engine/ExportLine.h"
+#include "lists/TextFile.h"
+#include "lists/WordLists.h"
+#include "ui/UserPrompts.h"
 
 #include <QDir>
 

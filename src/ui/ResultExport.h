@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CodePage.h"
-#include "ReportRow.h"
+#include "lists/CodePage.h"
+#include "store/ReportRow.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "FailureHandler.h"
-#include "LastRun.h"
-#include "PassResult.h"
-#include "PassSettings.h"
-#include "ReportRow.h"
-#include "TextOptionsSettings.h"
-#include "UserPrompts.h"
-#include "WordLists.h"
+#include "engine/PassResult.h"
+#include "engine/PassSettings.h"
+#include "lists/WordLists.h"
+#include "run/FailureHandler.h"
+#include "store/ReportRow.h"
+#include "ui/LastRun.h"
+#include "ui/TextOptionsSettings.h"
+#include "ui/UserPrompts.h"
 
 #include <QMainWindow>
 #include <atomic>

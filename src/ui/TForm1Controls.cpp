@@ -1,11 +1,11 @@
 // Builds the main window's controls and menus with their form settings:
 // positions and sizes in pixels, captions, tab order, fonts and colours.
-#include "MakerInfo.h"
-#include "ReportModel.h"
-#include "ReportViewCopy.h"
-#include "TForm1.h"
-#include "TextBoxText.h"
-#include "WindowIcons.h"
+#include "ui/MakerInfo.h"
+#include "ui/ReportModel.h"
+#include "ui/ReportViewCopy.h"
+#include "ui/TForm1.h"
+#include "ui/TextBoxText.h"
+#include "ui/WindowIcons.h"
 
 #include <QCheckBox>
 #include <QFontInfo>

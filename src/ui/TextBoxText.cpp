@@ -1,4 +1,4 @@
-#include "TextBoxText.h"
+#include "ui/TextBoxText.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>

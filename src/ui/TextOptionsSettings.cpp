@@ -1,4 +1,4 @@
-#include "TextOptionsSettings.h"
+#include "ui/TextOptionsSettings.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileEncoding.h"
-#include "TextOptions.h"
+#include "lists/FileEncoding.h"
+#include "text/TextOptions.h"
 
 class QSettings;
 

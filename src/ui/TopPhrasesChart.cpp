@@ -1,4 +1,4 @@
-#include "TopPhrasesChart.h"
+#include "ui/TopPhrasesChart.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

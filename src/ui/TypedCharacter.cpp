@@ -1,4 +1,4 @@
-#include "TypedCharacter.h"
+#include "ui/TypedCharacter.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "WindowAnalysisHost.h"
+#include "ui/WindowAnalysisHost.h"
 
-#include "TForm1.h"
+#include "ui/TForm1.h"
 
 #include <QThread>
 

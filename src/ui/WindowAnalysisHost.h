@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnalysisHost.h"
+#include "engine/AnalysisHost.h"
 
 class TForm1;
 

@@ -1,6 +1,6 @@
-#include "LexoApplication.h"
-#include "ListEditor.h"
-#include "TForm1.h"
+#include "ui/LexoApplication.h"
+#include "ui/ListEditor.h"
+#include "ui/TForm1.h"
 
 #include <cstdlib>
 

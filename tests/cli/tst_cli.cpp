@@ -2,11 +2,11 @@
 // and the database file it leaves behind.
 
 #include "CliProcess.h"
-#include "ExportLine.h"
 #include "TestFiles.h"
 #include "TestText.h"
-#include "WordLists.h"
 #include "WordsTable.h"
+#include "engine/ExportLine.h"
+#include "lists/WordLists.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "AnalysisPass.h"
-#include "Failure.h"
-#include "MemoryWordStore.h"
-#include "SqliteWordStore.h"
 #include "TestFiles.h"
 #include "WordsTable.h"
+#include "engine/AnalysisPass.h"
+#include "store/MemoryWordStore.h"
+#include "store/SqliteWordStore.h"
+#include "text/Failure.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "AnalysisPass.h"
-#include "MemoryWordStore.h"
-#include "PhraseOccurrences.h"
+#include "engine/AnalysisPass.h"
+#include "engine/PhraseOccurrences.h"
+#include "store/MemoryWordStore.h"
 
 #include <QTest>
 

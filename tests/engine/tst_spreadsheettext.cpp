@@ -1,4 +1,4 @@
-#include "SpreadsheetText.h"
+#include "engine/SpreadsheetText.h"
 
 #include <QTest>
 

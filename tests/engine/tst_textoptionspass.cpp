@@ -1,6 +1,6 @@
-#include "AnalysisPass.h"
-#include "MemoryWordStore.h"
-#include "StringRules.h"
+#include "engine/AnalysisPass.h"
+#include "store/MemoryWordStore.h"
+#include "text/StringRules.h"
 
 #include <QMap>
 #include <QTest>

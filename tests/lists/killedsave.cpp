@@ -2,7 +2,7 @@
 // it, so that a test can kill it there, as a crash or kill -9 would.
 // Usage: killedsave <path> <code units>
 
-#include "TextFile.h"
+#include "lists/TextFile.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "EncodingDetector.h"
-#include "FileEncoding.h"
 #include "ListsTestSupport.h"
 #include "TestFiles.h"
-#include "TextFile.h"
+#include "lists/EncodingDetector.h"
+#include "lists/FileEncoding.h"
+#include "lists/TextFile.h"
 
 #include <QProcess>
 #include <QStandardPaths>

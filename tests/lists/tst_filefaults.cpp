@@ -4,13 +4,13 @@
 // killed mid-write. A failed load leaves the list as it was; a failed save
 // leaves the old file whole and, by the next save, no stray file behind.
 
-#include "CodePage.h"
-#include "Failure.h"
 #include "ScratchMount.h"
 #include "TestFiles.h"
-#include "TextFile.h"
-#include "WordLists.h"
-#include "platform/SystemText.h"
+#include "lists/CodePage.h"
+#include "lists/TextFile.h"
+#include "lists/WordLists.h"
+#include "lists/platform/SystemText.h"
+#include "text/Failure.h"
 
 #include <QDir>
 #include <QFile>

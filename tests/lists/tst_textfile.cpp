@@ -9,11 +9,11 @@
 #include <sys/stat.h>
 #endif
 
-#include "CodePage.h"
-#include "Failure.h"
 #include "ListsTestSupport.h"
 #include "TestFiles.h"
-#include "TextFile.h"
+#include "lists/CodePage.h"
+#include "lists/TextFile.h"
+#include "text/Failure.h"
 
 using namespace lexo;
 using testing::CurrentDirectory;

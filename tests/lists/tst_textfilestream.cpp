@@ -1,8 +1,8 @@
-#include "CodePage.h"
-#include "Failure.h"
 #include "TestFiles.h"
-#include "TextFile.h"
-#include "TextFileStream.h"
+#include "lists/CodePage.h"
+#include "lists/TextFile.h"
+#include "lists/TextFileStream.h"
+#include "text/Failure.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

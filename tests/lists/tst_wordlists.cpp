@@ -1,8 +1,8 @@
-#include "CodePage.h"
-#include "Failure.h"
 #include "ListsTestSupport.h"
 #include "TestFiles.h"
-#include "WordLists.h"
+#include "lists/CodePage.h"
+#include "lists/WordLists.h"
+#include "text/Failure.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

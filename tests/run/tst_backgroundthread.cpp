@@ -1,6 +1,6 @@
-#include "BackgroundThread.h"
-#include "Failure.h"
-#include "FailureHandler.h"
+#include "run/BackgroundThread.h"
+#include "run/FailureHandler.h"
+#include "text/Failure.h"
 
 #include <QSemaphore>
 #include <QTest>

@@ -4,9 +4,9 @@
 // of words, the ranked rows that the real analysis pass gives for it, and
 // where every stored row came from.
 
-#include "AnalysisPass.h"
-#include "ExplorerInput.h"
-#include "MemoryWordStore.h"
+#include "engine/AnalysisPass.h"
+#include "store/MemoryWordStore.h"
+#include "ui/ExplorerInput.h"
 
 #include <QStringList>
 #include <random>

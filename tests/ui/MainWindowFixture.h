@@ -12,10 +12,10 @@
 // needs the window in a few of its functions only makes one on the stack
 // there, whose end tears it down.
 
-#include "BackgroundThread.h"
 #include "MainWindowUnderTest.h"
-#include "ReportRow.h"
 #include "TestFiles.h"
+#include "run/BackgroundThread.h"
+#include "store/ReportRow.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

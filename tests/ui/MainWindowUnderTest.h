@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TForm1.h"
+#include "ui/TForm1.h"
 
 #include <QAction>
 #include <QCheckBox>

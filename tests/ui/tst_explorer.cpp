@@ -1,15 +1,15 @@
-#include "ConcordanceModel.h"
 #include "ExplorerFixture.h"
-#include "ExplorerTableModel.h"
-#include "ExplorerWindow.h"
 #include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
-#include "RankFrequencyChart.h"
-#include "SpreadsheetText.h"
 #include "TestFiles.h"
-#include "TextOptionsSettings.h"
-#include "TopPhrasesChart.h"
-#include "UserPrompts.h"
+#include "engine/SpreadsheetText.h"
+#include "ui/ConcordanceModel.h"
+#include "ui/ExplorerTableModel.h"
+#include "ui/ExplorerWindow.h"
+#include "ui/RankFrequencyChart.h"
+#include "ui/TextOptionsSettings.h"
+#include "ui/TopPhrasesChart.h"
+#include "ui/UserPrompts.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>

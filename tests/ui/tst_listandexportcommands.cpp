@@ -2,14 +2,14 @@
 // from the real main window: what they log, what the editors hand to the next
 // run, and a failed export during a run.
 
-#include "LexoApplication.h"
-#include "ListEditor.h"
 #include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
-#include "TForm1.h"
-#include "TextBoxText.h"
-#include "UserPrompts.h"
-#include "WordLists.h"
+#include "lists/WordLists.h"
+#include "ui/LexoApplication.h"
+#include "ui/ListEditor.h"
+#include "ui/TForm1.h"
+#include "ui/TextBoxText.h"
+#include "ui/UserPrompts.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The two list-editor windows, driven through their real controls: what the
 // box shows, what Save writes, and what every kind of close leaves in memory.
 
-#include "CodePage.h"
-#include "FailureHandler.h"
-#include "ListEditor.h"
 #include "TestFiles.h"
-#include "WordLists.h"
+#include "lists/CodePage.h"
+#include "lists/WordLists.h"
+#include "run/FailureHandler.h"
+#include "ui/ListEditor.h"
 
 #include <QDir>
 #include <QFile>

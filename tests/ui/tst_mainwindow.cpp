@@ -1,13 +1,13 @@
-#include "BackgroundThread.h"
-#include "Failure.h"
-#include "LexoApplication.h"
 #include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
-#include "MakerInfo.h"
-#include "TForm1.h"
-#include "TextBoxText.h"
-#include "UserPrompts.h"
-#include "WordLists.h"
+#include "lists/WordLists.h"
+#include "run/BackgroundThread.h"
+#include "text/Failure.h"
+#include "ui/LexoApplication.h"
+#include "ui/MakerInfo.h"
+#include "ui/TForm1.h"
+#include "ui/TextBoxText.h"
+#include "ui/UserPrompts.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>

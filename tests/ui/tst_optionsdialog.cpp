@@ -1,5 +1,5 @@
-#include "OptionsDialog.h"
-#include "TextOptionsSettings.h"
+#include "ui/OptionsDialog.h"
+#include "ui/TextOptionsSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

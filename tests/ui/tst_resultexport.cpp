@@ -1,11 +1,11 @@
 // File > Export Result without the main window: the lines, the dialog it asks,
 // and the exact bytes of the file.
 
-#include "CodePage.h"
-#include "Failure.h"
-#include "ResultExport.h"
 #include "TestFiles.h"
-#include "UserPrompts.h"
+#include "lists/CodePage.h"
+#include "text/Failure.h"
+#include "ui/ResultExport.h"
+#include "ui/UserPrompts.h"
 
 #include <QDir>
 #include <QFile>

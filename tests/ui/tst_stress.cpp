@@ -7,15 +7,15 @@
 // LEXO_STRESS_ROUNDS sets the number of runs (20 unless set);
 // LEXO_STRESS_SEED the first round's seed, printed when a round fails.
 
-#include "BackgroundThread.h"
-#include "LexoApplication.h"
 #include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
-#include "ResultExport.h"
-#include "TForm1.h"
-#include "TextBoxText.h"
-#include "TextFile.h"
-#include "UserPrompts.h"
+#include "lists/TextFile.h"
+#include "run/BackgroundThread.h"
+#include "ui/LexoApplication.h"
+#include "ui/ResultExport.h"
+#include "ui/TForm1.h"
+#include "ui/TextBoxText.h"
+#include "ui/UserPrompts.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

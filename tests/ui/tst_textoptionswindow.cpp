@@ -1,12 +1,12 @@
 // Tools > Options in the real main window: the dialog, the third status
 // panel, the run's log line, the remembered settings and Open File's encoding.
 
-#include "BackgroundThread.h"
 #include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
-#include "OptionsDialog.h"
 #include "TestFiles.h"
-#include "UserPrompts.h"
+#include "run/BackgroundThread.h"
+#include "ui/OptionsDialog.h"
+#include "ui/UserPrompts.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,18 +3,18 @@
 // that the pass cannot use. Each is made known in the event log, nothing the
 // user had is lost, and the next attempt after the cause is gone works.
 
-#include "BackgroundThread.h"
-#include "LexoApplication.h"
-#include "ListEditor.h"
 #include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
 #include "ScratchMount.h"
-#include "TForm1.h"
 #include "TestFiles.h"
-#include "TextBoxText.h"
-#include "TextFile.h"
-#include "UserPrompts.h"
-#include "WordLists.h"
+#include "lists/TextFile.h"
+#include "lists/WordLists.h"
+#include "run/BackgroundThread.h"
+#include "ui/LexoApplication.h"
+#include "ui/ListEditor.h"
+#include "ui/TForm1.h"
+#include "ui/TextBoxText.h"
+#include "ui/UserPrompts.h"
 
 #include <QAction>
 #include <QDir>

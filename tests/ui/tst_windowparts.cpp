@@ -1,7 +1,7 @@
-#include "LogTimeStamp.h"
-#include "ReportModel.h"
-#include "TypedCharacter.h"
-#include "WindowIcons.h"
+#include "ui/LogTimeStamp.h"
+#include "ui/ReportModel.h"
+#include "ui/TypedCharacter.h"
+#include "ui/WindowIcons.h"
 
 #include <QAction>
 #include <QKeyEvent>

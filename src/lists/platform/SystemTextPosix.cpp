@@ -1,5 +1,5 @@
-#include "CodePage.h"
-#include "SystemText.h"
+#include "lists/CodePage.h"
+#include "lists/platform/SystemText.h"
 
 #include <QDir>
 #include <QFile>

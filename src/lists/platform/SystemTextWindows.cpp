@@ -1,4 +1,4 @@
-#include "SystemText.h"
+#include "lists/platform/SystemText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include "CodePage.h"
+#include "lists/CodePage.h"
 
 #include <cstdio>
 #include <io.h>

@@ -1,0 +1,159 @@
+#include "StorePass.h"
+#include "TestFiles.h"
+#include "TestText.h"
+#include "store/MemoryWordStore.h"
+#include "store/SqliteWordStore.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTest>
+#include <memory>
+
+using namespace lexo;
+
+using testing::Rows;
+using testing::storePass;
+using testing::units;
+
+class TestMemoryStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sameAsSqlite_data();
+    void sameAsSqlite();
+    void sameAsSqliteOnRandomPhrases_data();
+    void sameAsSqliteOnRandomPhrases();
+    void codePointOrderNotCodeUnitOrder();
+    void clearForgetsThePreviousPass();
+    void manyDistinctPhrasesKeepTheirCounts();
+
+private:
+    std::unique_ptr<testing::CurrentTemporaryFolder> m_dir;
+};
+
+void TestMemoryStore::init()
+{
+    m_dir = std::make_unique<testing::CurrentTemporaryFolder>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestMemoryStore::cleanup()
+{
+    m_dir.reset();
+}
+
+void TestMemoryStore::sameAsSqlite_data()
+{
+    QTest::addColumn<QStringList>("phrases");
+    QTest::addColumn<int>("threshold");
+
+    const QStringList mixed { u"این"_qs, u"کتاب"_qs, u"كتاب"_qs, u"کتاب\u200Cها"_qs, u"کتاب"_qs, "Book", "book", "BOOK",
+        "book", u"\u00E9t\u00E9"_qs, u"e\u0301t\u00E9"_qs, u"\u4E66"_qs, u"\U0001F4D6"_qs, u"\U0001F4D6"_qs, "a b",
+        "a  b", " ", "ab" };
+    QTest::newRow("mixed scripts") << mixed << 1;
+    QTest::newRow("mixed scripts, threshold 2") << mixed << 2;
+    QTest::newRow("mixed scripts, threshold 0") << mixed << 0;
+    QTest::newRow("above the top count") << mixed << 3;
+    QTest::newRow("nothing stored") << QStringList {} << 1;
+    QTest::newRow("equal counts") << QStringList { "c", "a", "b", "b", "a", "c", "ba", "ab" } << 1;
+    QTest::newRow("supplementary and private use") << QStringList { u"\uE000"_qs, u"\U00010000"_qs, u"\uFFFF"_qs,
+        u"\uFFFD"_qs, u"\U0010FFFF"_qs, u"\uD7FF"_qs, u"x\U00010000"_qs, u"x\uFFFF"_qs }
+                                                   << 1;
+    QTest::newRow("unpaired surrogates") << QStringList { units({ 0xD800 }), units({ 0xDC00 }), units({ 0xD800, u'a' }),
+        units({ 0xD800, 0xDC61 }), units({ 0xDBFF, 0xE000 }), units({ 0xDC00, 0xD800 }), units({ 0xE000 }),
+        units({ u'x', 0xD800 }), units({ u'x', 0xDC00 }) }
+                                         << 1;
+    QTest::newRow("prefixes") << QStringList { "a", "aa", "aaa", "a a", "aa" } << 1;
+}
+
+void TestMemoryStore::sameAsSqlite()
+{
+    QFETCH(QStringList, phrases);
+    QFETCH(int, threshold);
+    SqliteWordStore sqlite;
+    MemoryWordStore memory;
+    const Rows expected = storePass(sqlite, phrases, threshold);
+    QCOMPARE(storePass(memory, phrases, threshold), expected);
+}
+
+void TestMemoryStore::sameAsSqliteOnRandomPhrases_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("threshold");
+    QTest::newRow("seed 1") << 1u << 1;
+    QTest::newRow("seed 2") << 2u << 2;
+    QTest::newRow("seed 3") << 3u << 3;
+}
+
+void TestMemoryStore::sameAsSqliteOnRandomPhrases()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, threshold);
+    // Few distinct units, so phrases repeat and share prefixes; the units sit
+    // where code unit and code point order part ways.
+    const char16_t alphabet[]
+        = { u'a', u'b', u'A', u' ', 0x00E9, 0x06A9, 0xD7FF, 0xE000, 0xFFFF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF };
+    QRandomGenerator random(seed);
+    QStringList phrases;
+    for (int i = 0; i < 3000; ++i) {
+        QString phrase;
+        const int length = 1 + int(random.bounded(4));
+        for (int k = 0; k < length; ++k)
+            phrase += QChar(alphabet[random.bounded(int(std::size(alphabet)))]);
+        phrases.append(phrase);
+    }
+    SqliteWordStore sqlite;
+    MemoryWordStore memory;
+    const Rows expected = storePass(sqlite, phrases, threshold);
+    QVERIFY(expected.size() > 100);
+    QCOMPARE(storePass(memory, phrases, threshold), expected);
+}
+
+void TestMemoryStore::codePointOrderNotCodeUnitOrder()
+{
+    MemoryWordStore memory;
+    // U+1F600 is D83D DE00 in UTF-16: below U+E000 by code unit, above it
+    // by code point. A lone U+DC00 is below U+E000 by code point.
+    const Rows rows
+        = storePass(memory, { u"\uE000"_qs, u"\U0001F600"_qs, u"\uFFFF"_qs, units({ 0xDC00 }), u"z"_qs }, 1);
+    QCOMPARE(rows,
+        (Rows { { u"\U0001F600"_qs, "1" }, { u"\uFFFF"_qs, "1" }, { u"\uE000"_qs, "1" }, { units({ 0xDC00 }), "1" },
+            { "z", "1" } }));
+}
+
+void TestMemoryStore::clearForgetsThePreviousPass()
+{
+    MemoryWordStore memory;
+    storePass(memory, { "old", "old" }, 1);
+    QCOMPARE(storePass(memory, { "new" }, 1), (Rows { { "new", "1" } }));
+    memory.open();
+    memory.clear();
+    QVERIFY(memory.rankedRows(0).empty());
+    memory.close();
+    memory.close();
+}
+
+void TestMemoryStore::manyDistinctPhrasesKeepTheirCounts()
+{
+    // Enough distinct phrases to make the table grow several times, with
+    // every phrase's count known.
+    QStringList phrases;
+    const int distinct = 20'000;
+    for (int i = 0; i < distinct; ++i)
+        for (int k = 0; k <= i % 3; ++k)
+            phrases.append(QString::number(i));
+    MemoryWordStore memory;
+    const Rows rows = storePass(memory, phrases, 1);
+    QCOMPARE(rows.size(), distinct);
+    for (const auto &[phrase, count] : rows)
+        QCOMPARE(count.toInt(), phrase.toInt() % 3 + 1);
+    QCOMPARE(rows.first(), (QPair<QString, QString>("9998", "3")));
+    QCOMPARE(rows.last(), (QPair<QString, QString>("0", "1")));
+}
+
+QTEST_GUILESS_MAIN(TestMemoryStore)
+#include "tst_memorystore.moc"

@@ -1,0 +1,156 @@
+#include "TestText.h"
+#include "text/StreamingWordSplit.h"
+#include "text/StringRules.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace lexo;
+using testing::units;
+
+namespace {
+
+// The words of text fed in pieces cut at the given positions (ascending).
+QStringList splitInPieces(const QString &text, const QList<qsizetype> &cuts)
+{
+    StreamingWordSplit split;
+    QStringList words;
+    auto sink = [&](QStringView word) { words.append(word.toString()); };
+    qsizetype from = 0;
+    for (const qsizetype cut : cuts) {
+        split.feed(QStringView(text).sliced(from, cut - from), sink);
+        from = cut;
+    }
+    split.feed(QStringView(text).sliced(from), sink);
+    split.finish(sink);
+    return words;
+}
+
+QString describe(const QString &text, const QList<qsizetype> &cuts)
+{
+    QStringList pieces;
+    qsizetype from = 0;
+    for (const qsizetype cut : cuts + QList<qsizetype> { text.size() }) {
+        pieces.append(text.mid(from, cut - from));
+        from = cut;
+    }
+    return u"pieces ["_qs + pieces.join(u"]["_qs) + u"]"_qs;
+}
+
+} // namespace
+
+class TestStreamingWordSplit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCutGivesTheWholeTextsWords_data();
+    void everyCutGivesTheWholeTextsWords();
+    void randomTextsInRandomPieces();
+    void nothingAfterUPlus0000Counts();
+    void finishStartsANewText();
+};
+
+void TestStreamingWordSplit::everyCutGivesTheWholeTextsWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain words") << u"Hello & Welcome"_qs;
+    QTest::newRow("separators of every kind") << u"  a\tb\r\n\r\nc "_qs;
+    QTest::newRow("persian with ZWNJ and no-break space") << u"این کتاب\u200Cها a\u00A0b سلام،"_qs;
+    QTest::newRow("quoted with spaces") << u"\"Hello & Welcome\""_qs;
+    QTest::newRow("word right after the closing mark") << u"\"Hello\"Welcome"_qs;
+    QTest::newRow("doubled mark") << u"\"Hello\"\"Welcome\""_qs;
+    QTest::newRow("mark inside a plain word") << u"Hello\"Welcome\""_qs;
+    QTest::newRow("empty quoted word") << u"a \"\" b"_qs;
+    QTest::newRow("unclosed quote") << u"Hello \"Welcome"_qs;
+    QTest::newRow("lone mark at the end") << u"a \""_qs;
+    QTest::newRow("doubled mark, then the end") << u"\"Hello\"\""_qs;
+    QTest::newRow("three marks") << u"\"\"\""_qs;
+    QTest::newRow("four marks") << u"\"\"\"\" x"_qs;
+    QTest::newRow("unclosed quote swallows line breaks") << u"\"a\r\nb\r\n"_qs;
+    QTest::newRow("closing mark before a separator") << u"\"a b\" c \"d\"\te"_qs;
+    QTest::newRow("surrogate pair") << u"\U0001F4D6x \"\U0001F4D6 y\""_qs;
+    QTest::newRow("U+0000 ends the text") << units({ u'a', u' ', u'b', 0, u'c', u' ', u'd' });
+    QTest::newRow("U+0000 inside a quoted word") << units({ u'"', u'a', u' ', 0, u'"' });
+    QTest::newRow("only separators") << u" \t\r\n "_qs;
+    QTest::newRow("empty") << QString();
+}
+
+void TestStreamingWordSplit::everyCutGivesTheWholeTextsWords()
+{
+    QFETCH(QString, text);
+    const QStringList expected = splitWords(text);
+    QCOMPARE(splitInPieces(text, {}), expected);
+    // Every way of cutting the text once and twice, empty pieces included.
+    for (qsizetype i = 0; i <= text.size(); ++i)
+        for (qsizetype j = i; j <= text.size(); ++j) {
+            const QList<qsizetype> cuts { i, j };
+            const QStringList words = splitInPieces(text, cuts);
+            if (words != expected)
+                QFAIL(qPrintable(describe(text, cuts) + u" gave ["_qs + words.join(u"]["_qs) + u"], whole text ["_qs
+                    + expected.join(u"]["_qs) + u"]"_qs));
+        }
+    // One unit per piece.
+    QList<qsizetype> everyUnit;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        everyUnit.append(i);
+    QCOMPARE(splitInPieces(text, everyUnit), expected);
+}
+
+void TestStreamingWordSplit::randomTextsInRandomPieces()
+{
+    // Mostly quotation marks and separators, where the split's state lives.
+    const char16_t alphabet[] = { u'a', u'b', u'"', u'"', u'"', u' ', u'\t', u'\n', 0x06A9, 0xD83D, 0xDCD6, 0x200C };
+    QRandomGenerator random(1616);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int length = int(random.bounded(40));
+        for (int i = 0; i < length; ++i)
+            text += QChar(alphabet[random.bounded(int(std::size(alphabet)))]);
+        if (random.bounded(20) == 0 && length > 0)
+            text[random.bounded(length)] = QChar(u'\0');
+        QList<qsizetype> cuts;
+        qsizetype at = 0;
+        while (at < text.size()) {
+            at += random.bounded(1, 8);
+            if (at < text.size())
+                cuts.append(at);
+        }
+        const QStringList expected = splitWords(text);
+        const QStringList words = splitInPieces(text, cuts);
+        if (words != expected)
+            QFAIL(qPrintable(u"round "_qs + QString::number(round) + u": "_qs + describe(text, cuts)));
+    }
+}
+
+void TestStreamingWordSplit::nothingAfterUPlus0000Counts()
+{
+    StreamingWordSplit split;
+    QStringList words;
+    auto sink = [&](QStringView word) { words.append(word.toString()); };
+    split.feed(u"one \"tw", sink);
+    split.feed(units({ u'o', 0, u'x' }), sink);
+    QVERIFY(split.hasEnded());
+    split.feed(u" three four", sink);
+    split.finish(sink);
+    QCOMPARE(words, (QStringList { "one", "two" }));
+}
+
+void TestStreamingWordSplit::finishStartsANewText()
+{
+    // One split for many files: a word never runs from one text into the next.
+    StreamingWordSplit split;
+    QStringList words;
+    auto sink = [&](QStringView word) { words.append(word.toString()); };
+    split.feed(u"end \"of a", sink);
+    split.finish(sink);
+    split.feed(units({ u'x', 0 }), sink);
+    split.finish(sink);
+    QVERIFY(!split.hasEnded());
+    split.feed(u"new\" text", sink);
+    split.finish(sink);
+    QCOMPARE(words, (QStringList { "end", "of a", "x", "new\"", "text" }));
+}
+
+QTEST_GUILESS_MAIN(TestStreamingWordSplit)
+#include "tst_streamingwordsplit.moc"
