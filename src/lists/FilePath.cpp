@@ -9,8 +9,7 @@ namespace lexo {
 namespace {
 
 // UTF-8 with every byte that is not part of a valid sequence written as
-// \xHH (and a backslash as itself), so that two different names never show
-// the same.
+// \xHH, so that the name can be shown and told apart from its neighbours.
 QString escapedUtf8(const QByteArray &bytes)
 {
     QString out;
