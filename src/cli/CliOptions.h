@@ -39,6 +39,7 @@ struct CliOptions
     QString collocateNode; // --collocates WORD
     int windowLeft = 5; // --window L,R
     int windowRight = 5;
+    QStringList warnings; // for standard error before the run (a password in an address)
 };
 
 // A command line that cannot be run; the message names what is wrong.
