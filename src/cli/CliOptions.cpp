@@ -1,5 +1,8 @@
 #include "cli/CliOptions.h"
 
+#include "store/PostgresAddress.h"
+#include "text/Failure.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -36,6 +39,24 @@ T oneOf(const QString &option, const QString &value, std::initializer_list<std::
     }
     const QString last = names.takeLast();
     throw UsageError(QStringLiteral("%1 takes %2 or %3, not \"%4\"").arg(option, names.join(u", "), last, value));
+}
+
+// A password written into an address is in the program's arguments, which
+// every user of the machine can read (ps) while the run lasts.
+void warnOfPasswordIn(const QString &option, const QString &address, QStringList &warnings)
+{
+    if (!PostgresAddress::isUri(address))
+        return;
+    try {
+        if (!PostgresAddress::parse(address).hasPassword())
+            return;
+    } catch (const Failure &) {
+        return; // the store reports an address it cannot read
+    }
+    warnings.append(QStringLiteral("warning: the password in the %1 address shows in the process list (ps) to "
+                                   "every user of this machine while the run lasts; PGPASSFILE or PGPASSWORD keep "
+                                   "it out of sight")
+                        .arg(option));
 }
 
 QString dashed(const QString &name)
@@ -141,6 +162,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     options.ignoreFile = parser.value(ignore);
     if (parser.isSet(db))
         options.db = parser.value(db);
+    warnOfPasswordIn(QStringLiteral("--db"), options.db, options.warnings);
     if (parser.isSet(format))
         options.format = oneOf<OutputFormat>(QStringLiteral("--format"), parser.value(format),
             { { u"lines", OutputFormat::Lines }, { u"tsv", OutputFormat::Tsv }, { u"json", OutputFormat::Json },
@@ -229,7 +251,13 @@ QString usageText()
                          "                        postgres://; any libpq URI): table words is\n"
                          "                        created when missing, the pass holds it in one\n"
                          "                        transaction; the database must be UTF8, and a\n"
-                         "                        text with an unpaired surrogate is refused\n"
+                         "                        text with an unpaired surrogate is refused.\n"
+                         "                        The password comes from the file PGPASSFILE\n"
+                         "                        names (default ~/.pgpass), from PGPASSWORD, or\n"
+                         "                        from the address (USER:PASSWORD@HOST, with\n"
+                         "                        / @ : ? # % percent-encoded), which every user\n"
+                         "                        of the machine sees in the process list: a\n"
+                         "                        warning says so. No message shows a password\n"
                          "  --store sqlite|memory count in the database (default) or in memory,\n"
                          "                        with the same result and no database\n"
                          "  --format lines|tsv|json|csv\n"

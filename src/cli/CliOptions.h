@@ -29,6 +29,7 @@ struct CliOptions
     bool byteOrderMark = false; // --bom: a UTF-8 byte-order mark before the CSV
     StoreKind store = StoreKind::Sqlite;
     TextOptionSettings text; // text options and the input's encoding
+    QStringList warnings; // for standard error before the run (a password in an address)
 };
 
 // A command line that cannot be run; the message names what is wrong.

@@ -251,6 +251,8 @@ int main(int argc, char *argv[])
         printLine(stdout, versionText());
         return 0;
     }
+    for (const QString &warning : options.warnings)
+        printLine(stderr, QStringLiteral("lexomander-cli: ") + warning);
     // Several inputs or a folder are counted by the exact rules; a text option
     // there would be silently ignored, so it is refused.
     if (usesTextOptions(options) && isCorpusRun(options)) {

@@ -1,6 +1,7 @@
 #include "lists/TextFile.h"
 
 #include "lists/CodePage.h"
+#include "lists/FileSave.h"
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
 #include "text/StringRules.h"
@@ -14,16 +15,9 @@ namespace lexo {
 
 namespace {
 
-// The system's wording, with the line end and full stop it usually carries
-// cut off so that it can close a sentence of ours.
 QString trimmedDescription(int errorCode)
 {
-    QString text = platform::errorDescription(errorCode);
-    qsizetype end = text.size();
-    while (end > 0 && (text.at(end - 1).unicode() <= 0x20 || text.at(end - 1) == u'.'))
-        --end;
-    text.truncate(end);
-    return text;
+    return systemReason(platform::errorDescription(errorCode));
 }
 
 // The path as the user would know it: absolute, in the platform's spelling.
@@ -97,7 +91,22 @@ QStringView upToNul(QStringView text)
     return nul < 0 ? text : text.first(nul);
 }
 
-QString notRegularReason(platform::FileKind kind)
+QString textTooLargeMessage()
+{
+    return QStringLiteral("Text exceeds memo capacity");
+}
+
+} // namespace
+
+QString systemReason(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1).unicode() <= 0x20 || text.at(end - 1) == u'.'))
+        --end;
+    return text.first(end);
+}
+
+QString notRegularFileReason(platform::FileKind kind)
 {
     switch (kind) {
     case platform::FileKind::NamedPipe:
@@ -116,13 +125,6 @@ QString notRegularReason(platform::FileKind kind)
     return QStringLiteral("It is not a regular file");
 }
 
-QString textTooLargeMessage()
-{
-    return QStringLiteral("Text exceeds memo capacity");
-}
-
-} // namespace
-
 QString cannotOpenFileMessage(const QString &path, int errorCode)
 {
     return QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), trimmedDescription(errorCode));
@@ -130,7 +132,12 @@ QString cannotOpenFileMessage(const QString &path, int errorCode)
 
 QString cannotCreateFileMessage(const QString &path, int errorCode)
 {
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), trimmedDescription(errorCode));
+    return cannotCreateFileMessage(path, trimmedDescription(errorCode));
+}
+
+QString cannotCreateFileMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), systemReason(reason));
 }
 
 QString undecodableFileMessage(const QString &path)
@@ -217,7 +224,7 @@ QByteArray readBytesLimited(const QString &path, const platform::ByteLimit &limi
         throw Failure(cannotOpenFileMessage(path, outcome.errorCode));
     case platform::ReadOutcome::NotRegular:
         throw Failure(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), notRegularReason(outcome.kind)));
+            QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), notRegularFileReason(outcome.kind)));
     case platform::ReadOutcome::TooLarge:
         throw Failure(textTooLargeMessage());
     }
@@ -331,19 +338,7 @@ QString normaliseLineBreaks(QStringView text)
 
 void writeTextFile(const QString &path, const QString &text, const CodePage &codePage)
 {
-    const QByteArray bytes = codePage.fromUnicode(text);
-    const auto outcome = platform::writeFileReplacing(resolveFileNameIgnoringCase(path), bytes);
-    switch (outcome.status) {
-    case platform::WriteOutcome::Written:
-        return;
-    case platform::WriteOutcome::CannotCreate:
-        throw Failure(cannotCreateFileMessage(path, outcome.errorCode));
-    case platform::WriteOutcome::WriteFailed:
-        throw Failure(streamWriteErrorMessage());
-    case platform::WriteOutcome::NotRegular:
-        throw Failure(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), notRegularReason(outcome.kind)));
-    }
+    saveFile(resolveFileNameIgnoringCase(path), codePage.fromUnicode(text));
 }
 
 // 32 Mi code units (64 MiB of text, some five million words). Measured with
