@@ -1,10 +1,12 @@
 #include "lists/TextFile.h"
 
 #include "lists/CodePage.h"
+#include "lists/FileSave.h"
 #include "lists/TextFileStream.h"
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
 #include "text/StringRules.h"
+#include "text/Utf8.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,16 +17,9 @@ namespace lexo {
 
 namespace {
 
-// The system's wording, with the line end and full stop it usually carries
-// cut off so that it can close a sentence of ours.
 QString trimmedDescription(int errorCode)
 {
-    QString text = platform::errorDescription(errorCode);
-    qsizetype end = text.size();
-    while (end > 0 && (text.at(end - 1).unicode() <= 0x20 || text.at(end - 1) == u'.'))
-        --end;
-    text.truncate(end);
-    return text;
+    return systemReason(platform::errorDescription(errorCode));
 }
 
 // The path as the user would know it: absolute, in the platform's spelling.
@@ -40,45 +35,6 @@ bool equalsIgnoringAsciiCase(QStringView a, QStringView b)
     for (qsizetype i = 0; i < a.size(); ++i) {
         if (asciiLowerUnit(a[i].unicode()) != asciiLowerUnit(b[i].unicode()))
             return false;
-    }
-    return true;
-}
-
-// Strict UTF-8: no overlong forms, no encoded surrogates, nothing above
-// U+10FFFF, no stray or missing continuation bytes.
-bool isValidUtf8(QByteArrayView bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *const end = p + bytes.size();
-    while (p != end) {
-        const unsigned char b = *p++;
-        if (b < 0x80)
-            continue;
-        int more;
-        unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            more = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            more = 2;
-            if (b == 0xE0)
-                lo = 0xA0; // overlong below U+0800
-            else if (b == 0xED)
-                hi = 0x9F; // U+D800..U+DFFF
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            more = 3;
-            if (b == 0xF0)
-                lo = 0x90; // overlong below U+10000
-            else if (b == 0xF4)
-                hi = 0x8F; // above U+10FFFF
-        } else {
-            return false; // continuation byte, C0, C1, F5..FF
-        }
-        if (end - p < more || p[0] < lo || p[0] > hi)
-            return false;
-        for (int i = 1; i < more; ++i)
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        p += more;
     }
     return true;
 }
@@ -100,14 +56,12 @@ QStringView upToNul(QStringView text)
 
 } // namespace
 
-QString cannotOpenFileMessage(const FilePath &path, int errorCode)
+QString systemReason(const QString &text)
 {
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(path.shown(), trimmedDescription(errorCode));
-}
-
-QString cannotCreateFileMessage(const FilePath &path, int errorCode)
-{
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(path.shown(), trimmedDescription(errorCode));
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1).unicode() <= 0x20 || text.at(end - 1) == u'.'))
+        --end;
+    return text.first(end);
 }
 
 QString notRegularFileReason(platform::FileKind kind)
@@ -138,6 +92,21 @@ QString changedWhileReadMessage(const QString &path)
 {
     return QStringLiteral("File \"%1\" changed while it was read: its text may be part old, part new")
         .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path));
+}
+
+QString cannotOpenFileMessage(const FilePath &path, int errorCode)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(path.shown(), trimmedDescription(errorCode));
+}
+
+QString cannotCreateFileMessage(const QString &path, int errorCode)
+{
+    return cannotCreateFileMessage(path, trimmedDescription(errorCode));
+}
+
+QString cannotCreateFileMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), systemReason(reason));
 }
 
 QString undecodableFileMessage(const QString &path)
@@ -182,11 +151,6 @@ QString resolveFileNameIgnoringCase(const QString &path)
     return path.first(path.size() - name.size()) + match;
 }
 
-bool isStrictUtf8(QByteArrayView bytes)
-{
-    return isValidUtf8(bytes);
-}
-
 QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes, const CodePage &codePage)
 {
     DecodingNotes ignored;
@@ -199,7 +163,7 @@ QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes, const
         return decodeUtf16(all.sliced(2), [](const char *p) { return qFromBigEndian<char16_t>(p); });
     if (all.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView rest = all.sliced(3);
-        if (!isValidUtf8(rest)) {
+        if (!isStrictUtf8(rest)) {
             found.invalidUtf8AfterMark = true;
             return QString();
         }
@@ -301,19 +265,7 @@ QString normaliseLineBreaks(QStringView text)
 
 void writeTextFile(const QString &path, const QString &text, const CodePage &codePage)
 {
-    const QByteArray bytes = codePage.fromUnicode(text);
-    const auto outcome = platform::writeFileReplacing(resolveFileNameIgnoringCase(path), bytes);
-    switch (outcome.status) {
-    case platform::WriteOutcome::Written:
-        return;
-    case platform::WriteOutcome::CannotCreate:
-        throw Failure(cannotCreateFileMessage(path, outcome.errorCode));
-    case platform::WriteOutcome::WriteFailed:
-        throw Failure(streamWriteErrorMessage());
-    case platform::WriteOutcome::NotRegular:
-        throw Failure(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), notRegularFileReason(outcome.kind)));
-    }
+    saveFile(resolveFileNameIgnoringCase(path), codePage.fromUnicode(text));
 }
 
 // 32 Mi code units (64 MiB of text, some five million words). Measured with

@@ -16,22 +16,24 @@ namespace {
 // How much of a file without a mark "auto" looks at before it decides.
 constexpr qsizetype detectionSampleBytes = qsizetype(1) << 20;
 
-// Code pages of one byte per character: any cut between bytes is a cut
-// between characters.
-bool isSingleByte(const QByteArray &name)
+// A converter's name as the converter matches it: letter case, dashes and
+// underscores do not matter.
+QByteArray plainName(const QByteArray &name)
 {
-    const QByteArray upper = name.toUpper();
-    for (const char *prefix : { "ISO-8859", "ISO8859", "WINDOWS-125", "CP125", "CP437", "CP85", "CP86", "CP72", "IBM72",
-             "IBM86", "KOI8", "ANSI_X3.4", "ASCII", "US-ASCII", "LATIN", "TIS-620", "MACINTOSH" })
-        if (upper.startsWith(prefix))
-            return true;
-    return false;
+    QByteArray plain = name.toUpper();
+    plain.replace('-', QByteArray()).replace('_', QByteArray());
+    return plain;
 }
 
-bool isUtf8Name(const QByteArray &name)
+// Code pages of one byte per character: any cut between bytes is a cut
+// between characters.
+bool isSingleByte(const QByteArray &plain)
 {
-    const QByteArray upper = name.toUpper();
-    return upper == "UTF-8" || upper == "UTF8";
+    for (const char *prefix : { "ISO8859", "WINDOWS125", "CP125", "CP437", "CP85", "CP86", "CP72", "IBM72", "IBM86",
+             "KOI8", "ANSIX3.4", "ASCII", "USASCII", "LATIN", "TIS620", "MACINTOSH" })
+        if (plain.startsWith(prefix))
+            return true;
+    return false;
 }
 
 // Where complete UTF-8 characters end in bytes: at most three bytes of a
@@ -131,14 +133,14 @@ qsizetype TextFileStream::readBytes(qsizetype wanted)
 
 void TextFileStream::chooseForm(const QByteArray &name)
 {
-    const QByteArray upper = name.toUpper();
-    if (upper == "UTF-16LE")
+    const QByteArray plain = plainName(name);
+    if (plain == "UTF16LE")
         m_form = Form::Utf16Le;
-    else if (upper == "UTF-16BE")
+    else if (plain == "UTF16BE")
         m_form = Form::Utf16Be;
-    else if (isUtf8Name(name))
+    else if (plain == "UTF8")
         m_form = Form::LenientUtf8;
-    else if (isSingleByte(name))
+    else if (isSingleByte(plain))
         m_form = Form::SingleByte;
     else
         m_form = Form::LineCut;
@@ -181,9 +183,7 @@ void TextFileStream::start()
     }
     if (m_named) {
         m_reading.encoding = QString::fromLatin1(m_name);
-        // ICU knows DOS Arabic as IBM720 but not as CP720.
-        if (m_name.compare("CP720", Qt::CaseInsensitive) == 0)
-            m_name = "IBM720";
+        m_namedPage = makeCodePage(m_name);
         chooseForm(m_name);
     } else {
         // Nothing detected, or the rule's own code page.
@@ -281,15 +281,8 @@ QString TextFileStream::decode(QByteArrayView bytes)
                 out[i] = qFromBigEndian<char16_t>(p + 2 * i);
         return text;
     }
-    if (m_named) {
-        QStringDecoder decoder(m_name.constData(), QStringDecoder::Flag::Stateless);
-        QString text = decoder.decode(bytes);
-        if (decoder.hasError())
-            m_reading.clean = false;
-        return text;
-    }
     qsizetype replaced = 0;
-    QString text = m_codePage.toUnicode(bytes, &replaced);
+    QString text = (m_namedPage ? *m_namedPage : m_codePage).toUnicode(bytes, &replaced);
     m_notes.replacedBytes += replaced;
     return text;
 }
@@ -324,6 +317,8 @@ void TextFileStream::finish()
     if (m_atEnd && m_reader.sizeAtOpen() >= 0
         && (m_bytesRead != m_reader.sizeAtOpen() || m_reader.currentSize() != m_reader.sizeAtOpen()))
         m_notes.changedWhileRead = true;
+    if (!m_reading.byMark)
+        m_reading.replacedBytes = m_notes.replacedBytes;
     if (m_notes.invalidUtf8AfterMark || m_notes.replacedBytes > 0)
         m_reading.clean = false;
     if (m_overBound && !m_notes.invalidUtf8AfterMark)

@@ -118,6 +118,7 @@ private:
     Form m_form = Form::Unknown;
     bool m_named = false; // a named encoding (or auto's choice), not the code page
     QByteArray m_name; // that encoding, as the converter knows it
+    std::unique_ptr<CodePage> m_namedPage;
     bool m_atEnd = false;
     bool m_textEnded = false; // a U+0000 or the bound was reached
     bool m_overBound = false;
