@@ -4,7 +4,9 @@
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CorpusRun.h"
+#include "cli/InputText.h"
 #include "cli/RowWriter.h"
+#include "cli/StatisticsRun.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
 #include "lists/TextFile.h"
@@ -52,59 +54,6 @@ extern "C" void onInterrupt(int)
 void printLine(std::FILE *out, const QString &text)
 {
     std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
-}
-
-// A file that reads as empty because it could not be decoded ends the run:
-// counting nothing, or counting without the list, would pass for a result.
-// Bytes the code page could not read are counted on standard error. An
-// empty path stands for standard input.
-void checkDecoding(const QString &path, const DecodingNotes &notes)
-{
-    if (notes.invalidUtf8AfterMark)
-        throw Failure(undecodableFileMessage(path));
-    if (notes.replacedBytes > 0)
-        printLine(
-            stderr, QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
-}
-
-// The same for a named encoding, whose report (printed by the caller) tells
-// of replaced bytes already.
-void checkDecoding(const QString &path, const TextFileReading &reading)
-{
-    if (!reading.clean && reading.byMark && reading.encoding == u"UTF-8")
-        throw Failure(undecodableFileMessage(path));
-}
-
-// The content as File > Open File would put it into the content box, in
-// the encoding chosen for a file without a byte-order mark.
-QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading)
-{
-    const bool systemCodePage = encoding.isSystemCodePage();
-    DecodingNotes notes;
-    if (input != u"-") {
-        if (!systemCodePage) {
-            QString text = readTextFile(input, encoding, reading);
-            checkDecoding(input, reading);
-            return normaliseLineBreaks(text);
-        }
-        QString text = readTextFile(input, &notes);
-        checkDecoding(input, notes);
-        return normaliseLineBreaks(text);
-    }
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    if (!systemCodePage) {
-        QString text = decodeTextFileBytes(bytes, encoding, reading);
-        checkDecoding(QString(), reading);
-        return normaliseLineBreaks(text);
-    }
-    QString text = decodeTextFileBytes(bytes, &notes);
-    checkDecoding(QString(), notes);
-    return normaliseLineBreaks(text);
 }
 
 void loadCheckedList(QStringList &list, const QString &path)
@@ -186,6 +135,13 @@ int run(const CliOptions &options)
     if (!settings.textOptions.isExact())
         printLine(stderr, QStringLiteral("Options : ") + settings.textOptions.summary());
 
+    if (options.statistics != StatisticsMode::None) {
+        std::signal(SIGINT, onInterrupt);
+        const int status = runStatistics(options, settings, stopRequested);
+        std::signal(SIGINT, SIG_DFL);
+        return status;
+    }
+
     std::unique_ptr<WordStore> store;
     if (isCorpusRun(options)) {
         if (options.store != StoreKind::Memory)
@@ -254,10 +210,13 @@ int main(int argc, char *argv[])
         printLine(stdout, versionText());
         return 0;
     }
+    for (const QString &warning : options.warnings)
+        printLine(stderr, QStringLiteral("lexomander-cli: ") + warning);
     // The files of a corpus are read in the system's code page or by their
     // byte-order mark; a named encoding there would be silently ignored, so
-    // it is refused.
-    if (namesEncoding(options) && isCorpusRun(options)) {
+    // it is refused. The statistics read every file on its own, in the
+    // encoding named.
+    if (namesEncoding(options) && isCorpusRun(options) && options.statistics == StatisticsMode::None) {
         printLine(stderr,
             QStringLiteral("lexomander-cli: --encoding applies to one input file, "
                            "not to a folder or several inputs"));

@@ -44,7 +44,7 @@ public:
         m_store.insert(m_result.rowsStored, phrase);
         ++m_result.rowsStored;
         if (m_noted)
-            m_noted->add(phrase, TextSpan { qint32(span.start), qint32(span.end) });
+            m_noted->add(phrase, TextSpan { qint32(span.start), qint32(span.end) }, qint32(span.firstWord));
     }
 
 private:

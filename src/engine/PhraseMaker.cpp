@@ -28,6 +28,7 @@ void PhraseMaker::addWord(QStringView word, PhraseSpan span)
 {
     if (m_stopped)
         return;
+    span.firstWord = m_words;
     ++m_words;
     if (m_holding && m_words >= m_wordsNeeded) {
         // This word proves the text long enough: the first phrase counts.
@@ -56,13 +57,14 @@ void PhraseMaker::addWord(QStringView word, PhraseSpan span)
     if (m_inGroup == 0) {
         m_joined.resize(0);
         m_groupStart = span.start;
+        m_groupFirstWord = span.firstWord;
     } else {
         m_joined.append(u' ');
     }
     m_joined.append(word);
     if (++m_inGroup == m_groupSize) {
         m_inGroup = 0;
-        completed(m_joined, PhraseSpan { m_groupStart, span.end });
+        completed(m_joined, PhraseSpan { m_groupStart, span.end, m_groupFirstWord });
     } else {
         m_groupEnd = span.end; // the shorter last group's end, for finish()
     }
@@ -77,7 +79,7 @@ void PhraseMaker::joinWindow()
         m_joined.append(m_window[std::size_t((m_windowFirst + i) % m_groupSize)]);
     }
     const PhraseSpan span { m_windowSpans[std::size_t(m_windowFirst)].start,
-        m_windowSpans[std::size_t((m_windowFirst + m_groupSize - 1) % m_groupSize)].end };
+        m_windowSpans[std::size_t((m_windowFirst + m_groupSize - 1) % m_groupSize)].end, m_words - m_groupSize };
     completed(m_joined, span);
 }
 
@@ -85,7 +87,7 @@ bool PhraseMaker::finish()
 {
     const bool enough = m_words >= m_wordsNeeded;
     if (enough && !m_stopped && !m_slides && m_inGroup > 0)
-        make(m_joined, PhraseSpan { m_groupStart, m_groupEnd });
+        make(m_joined, PhraseSpan { m_groupStart, m_groupEnd, m_groupFirstWord });
     m_words = 0;
     m_inGroup = 0;
     m_joined.resize(0);

@@ -13,11 +13,13 @@ namespace lexo {
 
 // Where a phrase stands in the text it was made from: from its first word's
 // first code unit to its last word's end, in whatever positions the words
-// came with (-1 when nobody tracks them).
+// came with (-1 when nobody tracks them), and the number of its first word
+// among the words of its text, from 0.
 struct PhraseSpan
 {
     qint64 start = -1;
     qint64 end = -1;
+    qint64 firstWord = -1;
 };
 
 // The rules that turn words into stored phrases, fixed for a whole run and
@@ -73,7 +75,8 @@ class PhraseMaker
 public:
     PhraseMaker(const PhraseRules &rules, PhraseSink &sink);
 
-    // The next word of the text, and where it stands in it.
+    // The next word of the text, and where it stands in it (start and end;
+    // the maker numbers the words itself).
     void addWord(QStringView word, PhraseSpan span = {});
     // The end of the text: makes the last, shorter group, then is ready for
     // a new text. Returns whether the text had words enough for phrases.
@@ -102,6 +105,7 @@ private:
     QString m_joined;
     qsizetype m_inGroup = 0;
     qint64 m_groupStart = -1;
+    qint64 m_groupFirstWord = 0;
     qint64 m_groupEnd = -1;
     // Sliding: the last groupSize words, oldest at m_windowFirst.
     std::vector<QString> m_window;

@@ -15,7 +15,7 @@ std::u16string_view keyOf(QStringView phrase)
 
 } // namespace
 
-void StoredRows::add(QStringView phrase, TextSpan span)
+void StoredRows::add(QStringView phrase, TextSpan span, qint32 firstWord)
 {
     const auto found = m_index.find(keyOf(phrase));
     qint32 group;
@@ -28,6 +28,7 @@ void StoredRows::add(QStringView phrase, TextSpan span)
     }
     m_groupOfRow.push_back(group);
     m_spans.push_back(span);
+    m_firstWords.push_back(firstWord);
 }
 
 PhraseOccurrences PhraseOccurrences::build(std::shared_ptr<const StoredRows> rows, const std::atomic_bool &cancel)

@@ -23,12 +23,16 @@ struct TextSpan
 
 // Every row a pass stored, noted by the pass as it stores it: the row's
 // phrase, as the number of its distinct phrase (exact equality, as the
-// ranked query groups), and its text span. Distinct phrases are kept once.
+// ranked query groups), its text span and its first word. Distinct phrases
+// are kept once.
 class StoredRows
 {
 public:
-    void add(QStringView phrase, TextSpan span);
+    // firstWord: the number of the row's first word in the text, from 0.
+    void add(QStringView phrase, TextSpan span, qint32 firstWord);
     qsizetype size() const { return qsizetype(m_spans.size()); }
+    // Every row's first word, in store order.
+    const std::vector<qint32> &firstWords() const { return m_firstWords; }
 
 private:
     friend class PhraseOccurrences;
@@ -39,6 +43,7 @@ private:
     std::unordered_map<std::u16string_view, qint32> m_index;
     std::vector<qint32> m_groupOfRow;
     std::vector<TextSpan> m_spans;
+    std::vector<qint32> m_firstWords;
 };
 
 // Where every phrase that a pass stored came from, grouped by phrase: the

@@ -225,8 +225,8 @@ void TestPhraseOccurrences::removalDecidesTheGroup()
 void TestPhraseOccurrences::cancelledBuildIsIncomplete()
 {
     auto rows = std::make_shared<StoredRows>();
-    rows->add(u"a", TextSpan { 0, 1 });
-    rows->add(u"b", TextSpan { 2, 3 });
+    rows->add(u"a", TextSpan { 0, 1 }, 0);
+    rows->add(u"b", TextSpan { 2, 3 }, 1);
     const std::atomic_bool cancel { true };
     QCOMPARE(PhraseOccurrences::build(rows, cancel).tokens(), 0);
     const std::atomic_bool goOn { false };

@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(lexo::TextOptions)
 
 namespace {
 
-// Every phrase as "phrase@start-end", in order.
+// Every phrase as "phrase@start-end#first word", in order.
 class Recorder final : public PhraseSink
 {
 public:
@@ -25,7 +25,8 @@ public:
     int minimumLength() override { return minimum; }
     void store(QStringView phrase, PhraseSpan span) override
     {
-        phrases.append(phrase.toString() + QStringLiteral("@%1-%2").arg(span.start).arg(span.end));
+        phrases.append(
+            phrase.toString() + QStringLiteral("@%1-%2#%3").arg(span.start).arg(span.end).arg(span.firstWord));
     }
 };
 
@@ -131,9 +132,9 @@ void TestTextPipeline::spansShowTheTextAsGiven()
     const QString text = u"«كتـابٌ» \"Straße x\"  \U00010400a ok"_qs;
     const QStringList phrases = phrasesOf(rules, text, { 3, 12, 22 });
     QCOMPARE(phrases.size(), 2);
-    QCOMPARE(phrases[0], u"کتاب strasse x@1-18"_qs);
+    QCOMPARE(phrases[0], u"کتاب strasse x@1-18#0"_qs);
     QCOMPARE(text.mid(1, 17), u"كتـابٌ» \"Straße x"_qs);
-    QCOMPARE(phrases[1], u"\U00010428a ok@21-27"_qs);
+    QCOMPARE(phrases[1], u"\U00010428a ok@21-27#2"_qs);
     QCOMPARE(text.mid(21, 6), u"\U00010400a ok"_qs);
 }
 
@@ -143,14 +144,15 @@ void TestTextPipeline::tooFewWordsGiveNoPhrase_data()
     QTest::addColumn<bool>("sliding");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("phrases");
-    QTest::newRow("split 0, one word") << 0 << false << u"a"_qs << QStringList { "a@0-1" };
+    QTest::newRow("split 0, one word") << 0 << false << u"a"_qs << QStringList { "a@0-1#0" };
     QTest::newRow("split 1, one word") << 1 << false << u"a"_qs << QStringList {};
-    QTest::newRow("split 1, two words") << 1 << false << u"a b"_qs << QStringList { "a@0-1", "b@2-3" };
+    QTest::newRow("split 1, two words") << 1 << false << u"a b"_qs << QStringList { "a@0-1#0", "b@2-3#1" };
     QTest::newRow("groups of 3, three words") << 3 << false << u"a b c"_qs << QStringList {};
-    QTest::newRow("groups of 3, four words") << 3 << false << u"a b c d"_qs << QStringList { "a b c@0-5", "d@6-7" };
+    QTest::newRow("groups of 3, four words") << 3 << false << u"a b c d"_qs << QStringList { "a b c@0-5#0", "d@6-7#3" };
     QTest::newRow("sliding 3, two words") << 3 << true << u"a b"_qs << QStringList {};
-    QTest::newRow("sliding 3, three words") << 3 << true << u"a b c"_qs << QStringList { "a b c@0-5" };
-    QTest::newRow("empty quoted words count") << 2 << false << u"\"\" \"\" x"_qs << QStringList { " @1-4", "x@6-7" };
+    QTest::newRow("sliding 3, three words") << 3 << true << u"a b c"_qs << QStringList { "a b c@0-5#0" };
+    QTest::newRow("empty quoted words count")
+        << 2 << false << u"\"\" \"\" x"_qs << QStringList { " @1-4#0", "x@6-7#2" };
 }
 
 void TestTextPipeline::tooFewWordsGiveNoPhrase()
@@ -180,13 +182,13 @@ void TestTextPipeline::eachTextStandsAlone()
     QVERIFY(!pipeline.finish());
     pipeline.feed(u"e f g");
     QVERIFY(pipeline.finish());
-    QCOMPARE(sink.phrases, (QStringList { "a b@0-3", "c@5-6", "e f@0-3", "g@4-5" }));
+    QCOMPARE(sink.phrases, (QStringList { "a b@0-3#0", "c@5-6#2", "e f@0-3#0", "g@4-5#2" }));
 }
 
 void TestTextPipeline::stopEndsThePhrases()
 {
     const PipelineRules rules(TextOptions(), 1, {}, {});
-    QCOMPARE(phrasesOf(rules, u"a b c d"_qs, { 2 }, 2), (QStringList { "a@0-1", "b@2-3" }));
+    QCOMPARE(phrasesOf(rules, u"a b c d"_qs, { 2 }, 2), (QStringList { "a@0-1#0", "b@2-3#1" }));
 }
 
 QTEST_GUILESS_MAIN(TestTextPipeline)
