@@ -63,20 +63,22 @@ void loadCheckedList(QStringList &list, const QString &path)
     checkDecoding(path, notes);
 }
 
-// A corpus goes through the streamed front end: several inputs, a folder,
-// or the memory store (whose memory then follows the distinct phrases, not
-// the text). One file with a database keeps the pass's own path.
-bool usesTextOptions(const CliOptions &options)
+// A corpus goes through the file-by-file front end: several inputs, a
+// folder, or the memory store (whose memory then follows the distinct
+// phrases, not the text). One file with a database keeps the pass's own
+// path, which reads the file whole first, so that a file that cannot be
+// decoded fails before the store is touched.
+bool namesEncoding(const CliOptions &options)
 {
-    return !options.text.text.isExact() || !options.text.encoding.isSystemCodePage();
+    return !options.text.encoding.isSystemCodePage();
 }
 
 bool isCorpusRun(const CliOptions &options)
 {
     const bool oneFile = options.inputs.size() == 1 && (options.input == u"-" || !QFileInfo(options.input).isDir());
-    // The streamed front end counts by the exact rules only: one file with
-    // text options goes through the pass, which applies them.
-    if (oneFile && usesTextOptions(options))
+    // Files of a corpus are read in the system's code page: one file in a
+    // named encoding goes through the pass, which reads it so.
+    if (oneFile && namesEncoding(options))
         return false;
     if (options.store == StoreKind::Memory || options.inputs.size() > 1)
         return true;
@@ -95,6 +97,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
         settings.removeList = pass.removeList;
     if (pass.useIgnoreList)
         settings.ignoreList = pass.ignoreList;
+    settings.textOptions = pass.textOptions;
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
     settings.threads = std::max(1, QThread::idealThreadCount());
     // One named file that cannot be opened fails the run as it always did.
@@ -157,8 +160,12 @@ int run(const CliOptions &options)
     RowWriter writer(options.format, stdout, options.byteOrderMark);
     TextFileReading reading;
     QString content = readInput(options.input, options.text.encoding, reading);
-    if (!options.text.encoding.isSystemCodePage())
+    if (!options.text.encoding.isSystemCodePage()) {
         printLine(stderr, reading.report());
+        if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
+            !warning.isEmpty())
+            printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
+    }
     CliHost host(options, std::move(content), writer);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
@@ -209,13 +216,13 @@ int main(int argc, char *argv[])
     }
     for (const QString &warning : options.warnings)
         printLine(stderr, QStringLiteral("lexomander-cli: ") + warning);
-    // Several inputs or a folder are counted by the exact rules; a text option
-    // there would be silently ignored, so it is refused.
-    // The statistics count every file on its own with the pass, which
-    // applies the text options to each.
-    if (usesTextOptions(options) && isCorpusRun(options) && options.statistics == StatisticsMode::None) {
+    // The files of a corpus are read in the system's code page or by their
+    // byte-order mark; a named encoding there would be silently ignored, so
+    // it is refused. The statistics read every file on its own, in the
+    // encoding named.
+    if (namesEncoding(options) && isCorpusRun(options) && options.statistics == StatisticsMode::None) {
         printLine(stderr,
-            QStringLiteral("lexomander-cli: text options and --encoding apply to one input file, "
+            QStringLiteral("lexomander-cli: --encoding applies to one input file, "
                            "not to a folder or several inputs"));
         return 2;
     }

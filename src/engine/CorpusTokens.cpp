@@ -1,6 +1,7 @@
 #include "engine/CorpusTokens.h"
 
 #include "engine/AnalysisPass.h"
+#include "engine/PhraseOccurrences.h"
 #include "store/WordStore.h"
 #include "text/Failure.h"
 
@@ -94,7 +95,8 @@ bool CorpusTokens::addText(const QString &name, const QString &content, const Pa
             throw Failure(*result.failure);
         return false;
     }
-    text.positions = std::move(result.sources);
+    if (result.storedRows)
+        text.positions = result.storedRows->firstWords();
     m_tokens += qint64(text.phrases.size());
     m_texts.push_back(std::move(text));
     return true;

@@ -69,6 +69,8 @@ QString readTextFile(const FilePath &path, DecodingNotes *notes = nullptr, const
 // for invalid UTF-8 after the mark, and the count of bytes replaced in the
 // code page.
 QString undecodableFileMessage(const QString &path);
+// A file's name as those lines give it: its full path, or "standard input".
+QString fileNameForMessages(const QString &path);
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage = ansiCodePage());
 // "File "%s" changed while it was read: its text may be part old, part new".
 QString changedWhileReadMessage(const QString &path);

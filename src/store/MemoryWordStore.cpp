@@ -260,6 +260,21 @@ std::vector<RankedRow> MemoryWordStore::rankedRows(qint32 threshold)
     return rows;
 }
 
+void MemoryWordStore::rankAndCommit(qint32 threshold, const RankedRowSink &row)
+{
+    if (!m_impl)
+        return;
+    QString countText; // rows of one count share one text
+    std::uint32_t countOfText = 0;
+    for (const SortItem &item : rankedItems(m_impl->table, m_impl->used, threshold)) {
+        if (item.count != countOfText) {
+            countText = decimalText(item.count);
+            countOfText = item.count;
+        }
+        row(QString(reinterpret_cast<const QChar *>(item.data), qsizetype(item.length)), countText);
+    }
+}
+
 void MemoryWordStore::close() noexcept
 {
     m_impl.reset();
