@@ -13,8 +13,10 @@ namespace lexo {
 
 namespace {
 
-// How much of a file without a mark "auto" looks at before it decides.
-constexpr qsizetype detectionSampleBytes = qsizetype(1) << 20;
+// How much of a file without a mark "auto" looks at before it decides: the
+// whole of most files, and for a larger one the part the reader holds
+// before it can decode anything.
+constexpr qsizetype detectionSampleBytes = qsizetype(16) << 20;
 
 // A converter's name as the converter matches it: letter case, dashes and
 // underscores do not matter.
@@ -171,11 +173,19 @@ void TextFileStream::start()
     if (encoding.isAutomatic()) {
         while (m_bytes.size() < detectionSampleBytes && !m_atEnd)
             readBytes(detectionSampleBytes - m_bytes.size());
-        if (const auto detected = detectEncoding(m_bytes)) {
+        const DetectedEncoding detected = detectEncoding(m_bytes);
+        m_reading.confidence = detected.confidence;
+        if (detected.name.isEmpty()) {
+            // Nothing sure enough: the rule's own code page, and the report
+            // says so.
+            m_reading.fellBack = true;
+            m_reading.bestGuess = QString::fromLatin1(detected.bestGuess);
+        } else {
             m_named = true;
-            m_name = detected->name;
+            m_name = detected.name;
             m_reading.detected = true;
-            m_reading.confidence = detected->confidence;
+            m_reading.mixed = detected.mixed;
+            m_reading.otherEncoding = QString::fromLatin1(detected.otherName);
         }
     } else if (!encoding.isSystemCodePage()) {
         m_named = true;
@@ -186,9 +196,8 @@ void TextFileStream::start()
         m_namedPage = makeCodePage(m_name);
         chooseForm(m_name);
     } else {
-        // Nothing detected, or the rule's own code page.
-        if (!encoding.isAutomatic())
-            m_reading.encoding = QString::fromLatin1(m_codePage.name());
+        // The rule's own code page, chosen or fallen back to.
+        m_reading.encoding = QString::fromLatin1(m_codePage.name());
         chooseForm(m_codePage.name());
     }
 }
