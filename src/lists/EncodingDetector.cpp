@@ -11,7 +11,7 @@ namespace {
 
 // The detector judges by statistics; this much text is plenty, and keeps a
 // large file from being scanned twice.
-constexpr qsizetype sampleBytes = 64 * 1024;
+constexpr qsizetype sampleBytes = qsizetype(64) * 1024;
 
 bool isUtf8(QByteArrayView bytes)
 {

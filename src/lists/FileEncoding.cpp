@@ -36,7 +36,7 @@ bool converterKnows(const QString &name)
 QString decodeNamed(QByteArrayView bytes, const QString &name, bool &clean)
 {
     QStringDecoder decoder(converterName(name).constData(), QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
     clean = !decoder.hasError();
     return text;
 }
@@ -137,7 +137,7 @@ QString decodeTextFileBytes(
         const auto detected = detectEncoding(all);
         if (!detected) {
             // Nothing fits: the rule's own code page, and the report says so.
-            const QString text = codePage.toUnicode(all);
+            QString text = codePage.toUnicode(all);
             reading.clean = !text.contains(QChar(0xFFFD));
             return text;
         }
