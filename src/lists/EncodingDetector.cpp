@@ -1,5 +1,7 @@
 #include "lists/EncodingDetector.h"
 
+#include "text/Utf8.h"
+
 #include <QString>
 #include <QStringDecoder>
 #include <memory>
@@ -15,9 +17,7 @@ constexpr qsizetype sampleBytes = qsizetype(64) * 1024;
 
 bool isUtf8(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError() && !text.contains(QChar(u'\0'));
+    return isStrictUtf8(bytes) && !bytes.contains('\0');
 }
 
 // Text as a person writes it: no byte the encoding lacks, no NUL and no

@@ -5,8 +5,7 @@
 #include "lists/TextFile.h"
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
-
-#include <QStringDecoder>
+#include "text/Utf8.h"
 
 namespace lexo {
 
@@ -17,35 +16,21 @@ namespace {
 const char *const namedEncodings[]
     = { "UTF-8", "windows-1256", "ISO-8859-6", "CP864", "CP720", "UTF-16LE", "UTF-16BE" };
 
-// ICU knows DOS Arabic as IBM720 but not as CP720.
-QByteArray converterName(const QString &name)
-{
-    if (name.compare(QStringLiteral("CP720"), Qt::CaseInsensitive) == 0)
-        return "IBM720";
-    return name.toLatin1();
-}
-
 bool converterKnows(const QString &name)
 {
     for (const QChar c : name)
         if (c.unicode() <= 0x20 || c.unicode() >= 0x7F)
             return false;
-    return !name.isEmpty() && QStringDecoder(converterName(name).constData()).isValid();
+    return !name.isEmpty() && findCodePage(name.toLatin1()) != nullptr;
 }
 
-QString decodeNamed(QByteArrayView bytes, const QString &name, bool &clean)
+// The named encoding through the same converter the system's code page uses.
+QString decodeNamed(QByteArrayView bytes, const QString &name, TextFileReading &reading)
 {
-    QStringDecoder decoder(converterName(name).constData(), QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    clean = !decoder.hasError();
+    const auto page = makeCodePage(name.toLatin1());
+    QString text = page->toUnicode(bytes, &reading.replacedBytes);
+    reading.clean = reading.replacedBytes == 0;
     return text;
-}
-
-bool isValidUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes); // decoding happens on conversion
-    return !decoder.hasError();
 }
 
 QStringView upToNul(QStringView text)
@@ -128,7 +113,7 @@ QString decodeTextFileBytes(
     if (all.startsWith("\xEF\xBB\xBF")) {
         reading.encoding = QStringLiteral("UTF-8");
         reading.byMark = true;
-        reading.clean = isValidUtf8(all.sliced(3));
+        reading.clean = isStrictUtf8(all.sliced(3));
         return decodeTextFileBytes(bytes);
     }
 
@@ -137,8 +122,8 @@ QString decodeTextFileBytes(
         const auto detected = detectEncoding(all);
         if (!detected) {
             // Nothing fits: the rule's own code page, and the report says so.
-            QString text = codePage.toUnicode(all);
-            reading.clean = !text.contains(QChar(0xFFFD));
+            QString text = codePage.toUnicode(all, &reading.replacedBytes);
+            reading.clean = reading.replacedBytes == 0;
             return text;
         }
         name = QString::fromLatin1(detected->name);
@@ -146,7 +131,7 @@ QString decodeTextFileBytes(
         reading.confidence = detected->confidence;
     }
     reading.encoding = name;
-    return decodeNamed(all, name, reading.clean);
+    return decodeNamed(all, name, reading);
 }
 
 QString readTextFile(

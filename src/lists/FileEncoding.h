@@ -54,6 +54,7 @@ struct TextFileReading
     bool detected = false; // "auto" chose it
     int confidence = -1; // the detector's certainty, 0 to 100, when detected
     bool clean = true; // every byte decoded; false: some became U+FFFD
+    qsizetype replacedBytes = 0; // without a mark: bytes read as U+FFFD (or left out)
 
     // "Encoding : windows-1256 (detected, 86% sure)." and, when some bytes
     // did not decode, a second sentence that says so.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/CodePage.h"
+#include "text/Utf8.h" // isStrictUtf8, the check after a UTF-8 mark
 
 #include <QByteArray>
 #include <QString>
@@ -34,11 +35,6 @@ QString streamWriteErrorMessage(); // "Stream write error"
 // The existing file in path's folder whose name equals path's name ignoring
 // ASCII case (the exact name first); path itself when there is none.
 QString resolveFileNameIgnoringCase(const QString &path);
-
-// Strict UTF-8, as the reading rule wants it after a UTF-8 mark: no overlong
-// forms, no encoded surrogates, nothing above U+10FFFF, no stray or missing
-// continuation bytes.
-bool isStrictUtf8(QByteArrayView bytes);
 
 // What decoding a file found that its text alone does not show.
 struct DecodingNotes
