@@ -237,7 +237,11 @@ void TestCliTextOptions::encodingThatDoesNotFitSaysSo()
     QVERIFY(m_dir->write(QStringLiteral("a.txt"), "\xDD\x98 ok"));
     const Run r = run({ QStringLiteral("--encoding"), QStringLiteral("ISO-8859-6"), QStringLiteral("a.txt") });
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.err.contains("Some bytes are not valid ISO-8859-6 and were replaced by U+FFFD."), r.err.constData());
+    QVERIFY2(r.err.contains("1 byte replaced: not valid ISO-8859-6, read as U+FFFD."), r.err.constData());
+    QVERIFY2(r.err.contains("lexomander-cli: warning: File \"")
+            && r.err.contains("\": 1 byte replaced (not valid "
+                              "ISO-8859-6, read as U+FFFD)"),
+        r.err.constData());
 }
 
 void TestCliTextOptions::badValues_data()
