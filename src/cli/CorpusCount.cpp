@@ -1,5 +1,7 @@
 #include "cli/CorpusCount.h"
 
+#include "documents/DocumentReader.h"
+#include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 #include "store/MemoryWordStore.h"
 #include "store/WordStore.h"
@@ -40,8 +42,35 @@ enum class FileEnd { Counted, Empty, Unreadable, Stopped, StoppedCounts };
 // Returns how the file ended; words gets the file's word count.
 template <typename Sink>
 FileEnd readPhrases(const QString &path, const PhraseRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, const CorpusReport &report, qint64 &words, Sink &&sink)
+    CorpusCounters &counters, const CorpusReport &report, const CorpusReport &opened, qint64 &words, Sink &&sink)
 {
+    if (documentFormatByName(path)) {
+        // A document is read whole (its bounds keep that small) and its text
+        // goes through the same phrase rules; a file with a document's name
+        // but not its signature goes on as a text file.
+        std::optional<Document> document;
+        try {
+            document = readDocument(path);
+        } catch (const Failure &failure) {
+            report(failure.message());
+            return FileEnd::Unreadable;
+        }
+        if (document) {
+            opened(openedDocumentLine(path, *document));
+            PhraseStream phrases(rules);
+            qint64 counted = 0;
+            auto count = [&](QStringView phrase) {
+                sink(phrase, phrases);
+                ++counted;
+            };
+            phrases.feed(normaliseLineBreaks(document->text), count);
+            phrases.finish(count);
+            counters.bytesRead.fetch_add(QFileInfo(path).size(), std::memory_order_relaxed);
+            counters.phrases.fetch_add(counted, std::memory_order_relaxed);
+            words = phrases.wordCount();
+            return FileEnd::Counted;
+        }
+    }
     std::optional<TextFileStream> stream;
     try {
         stream.emplace(path);
@@ -107,12 +136,16 @@ bool isReadAsEmpty(const QString &path)
 } // namespace
 
 CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, int threads, const std::atomic_bool &stop,
-    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report)
+    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened)
 {
     std::mutex reportLock;
     const CorpusReport reportOne = [&](const QString &message) {
         std::lock_guard lock(reportLock);
         report(message);
+    };
+    const CorpusReport openedOne = [&](const QString &line) {
+        std::lock_guard lock(reportLock);
+        opened(line);
     };
 
     struct Worker
@@ -134,8 +167,8 @@ CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, in
             MemoryWordStore fileCounts;
             qint64 words = 0;
             qint64 phrases = 0;
-            const FileEnd end = readPhrases(
-                files[index], rules, stop, counters, reportOne, words, [&](QStringView phrase, const PhraseStream &) {
+            const FileEnd end = readPhrases(files[index], rules, stop, counters, reportOne, openedOne, words,
+                [&](QStringView phrase, const PhraseStream &) {
                     fileCounts.add(phrase, 1);
                     ++phrases;
                 });
@@ -182,7 +215,7 @@ CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, in
 }
 
 CorpusOutcome storeCorpus(const QStringList &files, const PhraseRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, WordStore &store, const CorpusReport &report)
+    CorpusCounters &counters, WordStore &store, const CorpusReport &report, const CorpusReport &opened)
 {
     CorpusOutcome outcome;
     qint32 nextId = 0;
@@ -216,14 +249,16 @@ CorpusOutcome storeCorpus(const QStringList &files, const PhraseRules &rules, co
             spool.flush();
             path = spool.fileName();
         }
-        if (hasUtf8Mark(path) && isReadAsEmpty(path)) {
+        // An HTML page with a UTF-8 mark is a document; any other name with
+        // the mark lacks a document's signature and is a text file.
+        if (documentFormatByName(input) != DocumentFormat::Html && hasUtf8Mark(path) && isReadAsEmpty(path)) {
             report(readAsEmptyMessage(input));
             counters.filesDone.fetch_add(1, std::memory_order_relaxed);
             continue;
         }
         qint64 words = 0;
         const FileEnd end = readPhrases(
-            path, rules, stop, counters, report, words, [&](QStringView phrase, const PhraseStream &phrases) {
+            path, rules, stop, counters, report, opened, words, [&](QStringView phrase, const PhraseStream &phrases) {
                 if (outcome.stopped || stop.load(std::memory_order_relaxed)) {
                     outcome.stopped = true;
                     return;

@@ -24,6 +24,7 @@ struct CorpusRunSettings
     QStringList removeList; // empty: not used
     QStringList ignoreList; // empty: not used
     bool progress = false; // a progress line on err (a terminal)
+    bool announceDocuments = true; // "Open File : <name> (PDF, 12 pages)" on err for each document
     int threads = 1; // files counted at once, with the memory store
 };
 

@@ -5,6 +5,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CorpusRun.h"
 #include "cli/RowWriter.h"
+#include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
 #include "lists/TextFile.h"
@@ -147,6 +148,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
     if (pass.useIgnoreList)
         settings.ignoreList = pass.ignoreList;
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
+    settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
     // One named file that cannot be opened fails the run as it always did.
     if (options.inputs.size() == 1 && options.input != u"-" && !QFileInfo(options.input).isDir())
@@ -199,10 +201,17 @@ int run(const CliOptions &options)
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
     RowWriter writer(options.format, stdout, options.byteOrderMark);
-    TextFileReading reading;
-    QString content = readInput(options.input, options.text.encoding, reading);
-    if (!options.text.encoding.isSystemCodePage())
-        printLine(stderr, reading.report());
+    QString content;
+    if (std::optional<Document> document = readDocument(options.input)) {
+        if (!options.quiet)
+            printLine(stderr, openedDocumentLine(options.input, *document));
+        content = normaliseLineBreaks(document->text);
+    } else {
+        TextFileReading reading;
+        content = readInput(options.input, options.text.encoding, reading);
+        if (!options.text.encoding.isSystemCodePage())
+            printLine(stderr, reading.report());
+    }
     CliHost host(options, std::move(content), writer);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
