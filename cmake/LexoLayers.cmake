@@ -8,7 +8,7 @@
 #
 #   text   Qt Core
 #   store  text; SQLite and libpq
-#   engine store, text
+#   engine store, text; Snowball's stemmers
 #   lists  text; ICU (the charset detector)
 #   documents lists, text; poppler-cpp, libzip, libxml2 (documents in)
 #   run    engine, text
@@ -20,7 +20,7 @@
 set(LEXO_LAYERS text store engine lists documents run ui cli)
 set(LEXO_ALLOWED_text "")
 set(LEXO_ALLOWED_store lexo_text SQLite::SQLite3 PkgConfig::LIBPQ)
-set(LEXO_ALLOWED_engine lexo_store lexo_text)
+set(LEXO_ALLOWED_engine lexo_store lexo_text Snowball::Stemmer)
 set(LEXO_ALLOWED_lists lexo_text PkgConfig::ICU_I18N)
 set(LEXO_ALLOWED_documents lexo_lists lexo_text PkgConfig::POPPLER_CPP PkgConfig::LIBZIP PkgConfig::LIBXML2)
 set(LEXO_ALLOWED_run lexo_engine lexo_text)

@@ -320,7 +320,8 @@ void TForm1::openChosenFile(const QString &fileName)
         lexo::TextFileReading reading;
         const QString text = lexo::readTextBoxFile(fileName, m_options.encoding, reading);
         lexo::setTextBoxText(Memo_Content, text);
-        add_log(reading.report());
+        for (const QString &line : lexo::readingLogLines(fileName, reading))
+            add_log(line);
     }
     QSettings settings;
     lexo::saveRecentFiles(settings, lexo::withRecentFile(lexo::loadRecentFiles(settings), fileName));
