@@ -64,6 +64,12 @@ QString decodeTextFileBytes(
 // a socket is refused with it too, unread.
 QString readTextFile(const FilePath &path, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
 
+// The bytes of a regular file (or standard input), opened as the one text
+// reader (TextFileStream) opens it, for a reader of its own format (a
+// document). forTextBox refuses a file larger than a text box's text can
+// take, with "Text exceeds memo capacity".
+QByteArray readRegularFileBytes(const FilePath &path, bool forTextBox = false);
+
 // The lines that make decoding notes visible, each naming the file (its full
 // path; an empty path stands for standard input): "Cannot decode file ..."
 // for invalid UTF-8 after the mark, and the count of bytes replaced in the

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 #include <cstring>
+#include <limits>
 
 namespace lexo {
 
@@ -76,19 +77,15 @@ QByteArray nativeToOpen(const FilePath &path)
     return FilePath(resolveFileNameIgnoringCase(text)).native();
 }
 
-} // namespace
-
-TextFileStream::TextFileStream(const FilePath &path, const TextReadOptions &options)
-    : m_path(path)
-    , m_options(options)
-    , m_codePage(options.codePage ? *options.codePage : ansiCodePage())
+// Opens path for reading, or throws the open error: every file the program
+// reads goes through here.
+void openChecked(platform::FileReader &reader, const FilePath &path)
 {
-    m_options.pieceBytes = qMax<qsizetype>(m_options.pieceBytes, 1);
     if (path.isStandardInput()) {
-        m_reader.openStandardInput();
+        reader.openStandardInput();
         return;
     }
-    const platform::OpenOutcome outcome = m_reader.openRegular(nativeToOpen(path));
+    const platform::OpenOutcome outcome = reader.openRegular(nativeToOpen(path));
     switch (outcome.status) {
     case platform::OpenOutcome::Opened:
         return;
@@ -98,6 +95,26 @@ TextFileStream::TextFileStream(const FilePath &path, const TextReadOptions &opti
         throw Failure(
             QStringLiteral("Cannot open file \"%1\". %2").arg(path.shown(), notRegularFileReason(outcome.kind)));
     }
+}
+
+// A read that failed after the open counts as one that could not open, as
+// the reading rule has it.
+[[noreturn]] void throwReadError(const FilePath &path, int error)
+{
+    if (path.isStandardInput())
+        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(systemErrorText(error)));
+    throw Failure(cannotOpenFileMessage(path, error));
+}
+
+} // namespace
+
+TextFileStream::TextFileStream(const FilePath &path, const TextReadOptions &options)
+    : m_path(path)
+    , m_options(options)
+    , m_codePage(options.codePage ? *options.codePage : ansiCodePage())
+{
+    m_options.pieceBytes = qMax<qsizetype>(m_options.pieceBytes, 1);
+    openChecked(m_reader, path);
 }
 
 TextFileStream::TextFileStream(const FilePath &path, qsizetype pieceBytes, const CodePage &codePage)
@@ -120,11 +137,7 @@ qsizetype TextFileStream::readBytes(qsizetype wanted)
     const qint64 n = m_reader.read(m_bytes.data() + at, wanted, error);
     if (n < 0) {
         m_bytes.truncate(at);
-        // A file that opened but cannot be read counts as one that cannot be
-        // opened, as the reading rule has it.
-        if (m_path.isStandardInput())
-            throw Failure(QStringLiteral("Cannot read standard input. %1").arg(systemErrorText(error)));
-        throw Failure(cannotOpenFileMessage(m_path, error));
+        throwReadError(m_path, error);
     }
     m_bytes.truncate(at + qsizetype(n));
     m_bytesRead += n;
@@ -430,6 +443,35 @@ bool TextFileStream::next(QString &piece)
         }
         if (!piece.isEmpty())
             return true;
+    }
+}
+
+QByteArray readRegularFileBytes(const FilePath &path, bool forTextBox)
+{
+    platform::FileReader reader;
+    openChecked(reader, path);
+    // The most bytes a text box's worth of text can take: three a unit, and
+    // a mark.
+    const qint64 maxBytes = forTextBox ? 3 * qint64(textBoxCapacity()) + 3 : std::numeric_limits<qint64>::max();
+    if (reader.sizeAtOpen() > maxBytes)
+        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+    QByteArray bytes;
+    if (reader.sizeAtOpen() > 0)
+        bytes.reserve(qsizetype(reader.sizeAtOpen()) + 1);
+    for (;;) {
+        if (bytes.capacity() - bytes.size() < 65536)
+            bytes.reserve(bytes.size() + qMax<qsizetype>(bytes.size() / 2, 65536));
+        const qsizetype at = bytes.size();
+        bytes.resize(bytes.capacity());
+        int error = 0;
+        const qint64 n = reader.read(bytes.data() + at, bytes.size() - at, error);
+        bytes.truncate(at + qMax<qint64>(n, 0));
+        if (n < 0)
+            throwReadError(path, error);
+        if (n == 0)
+            return bytes;
+        if (bytes.size() > maxBytes)
+            throw Failure(QStringLiteral("Text exceeds memo capacity")); // it grows while we read
     }
 }
 
