@@ -160,8 +160,12 @@ int run(const CliOptions &options)
     RowWriter writer(options.format, stdout, options.byteOrderMark);
     TextFileReading reading;
     QString content = readInput(options.input, options.text.encoding, reading);
-    if (!options.text.encoding.isSystemCodePage())
+    if (!options.text.encoding.isSystemCodePage()) {
         printLine(stderr, reading.report());
+        if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
+            !warning.isEmpty())
+            printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
+    }
     CliHost host(options, std::move(content), writer);
     writer.begin();
     std::signal(SIGINT, onInterrupt);

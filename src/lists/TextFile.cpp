@@ -102,17 +102,22 @@ QString cannotCreateFileMessage(const QString &path, const QString &reason)
     return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), systemReason(reason));
 }
 
+QString fileNameForMessages(const QString &path)
+{
+    return path.isEmpty() ? QStringLiteral("standard input") : fullPath(path);
+}
+
 QString undecodableFileMessage(const QString &path)
 {
     return QStringLiteral("Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid UTF-8, so it reads "
                           "as empty")
-        .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path));
+        .arg(fileNameForMessages(path));
 }
 
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage)
 {
     return QStringLiteral("File \"%1\": %2 %3 not valid in the system code page (%4) read as U+FFFD")
-        .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path))
+        .arg(fileNameForMessages(path))
         .arg(replacedBytes)
         .arg(replacedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
         .arg(QString::fromLatin1(codePage.name()));

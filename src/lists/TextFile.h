@@ -64,6 +64,8 @@ QByteArray readRegularFileBytes(const QString &path, bool forTextBox = false);
 // for invalid UTF-8 after the mark, and the count of bytes replaced in the
 // code page.
 QString undecodableFileMessage(const QString &path);
+// A file's name as those lines give it: its full path, or "standard input".
+QString fileNameForMessages(const QString &path);
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage = ansiCodePage());
 // The event-log lines for a file's notes, none when there is nothing to tell:
 // "Error : " and the undecodable message, "Warning : " and the replaced bytes.

@@ -87,6 +87,15 @@ void TestCliTextOptions::options_data()
         << QStringLiteral("الي\t2\nمدرسة\t1\n");
     QTest::newRow("diacritics") << QStringList { "--diacritics", "remove" } << QStringLiteral("كِتَاب كتاب")
                                 << QStringLiteral("كتاب\t2\n");
+    // ﯝ shows ٷ: one step of its decomposition, not NFKC's U+06C7 U+0674.
+    QTest::newRow("persian: U+FBDD counts with U+0677")
+        << QStringList { "--normalize", "persian" } << QStringLiteral("\uFBDD \u0677") << QStringLiteral("\u0677\t2\n");
+    QTest::newRow("arabic: U+FBDD counts with U+0677")
+        << QStringList { "--normalize", "arabic" } << QStringLiteral("\uFBDD \u0677") << QStringLiteral("\u0677\t2\n");
+    // The isolated shadda form is a haraka too; U+FE75 is unassigned.
+    QTest::newRow("diacritics: beh with U+FE7C")
+        << QStringList { "--diacritics", "remove" } << QStringLiteral("\u0628\uFE7C \u0628 \u0628\uFE75")
+        << QStringLiteral("\u0628\t2\n\u0628\uFE75\t1\n");
     QTest::newRow("zwnj as a space") << QStringList { "--zwnj", "space" } << QStringLiteral("کتاب\u200Cها ها")
                                      << QStringLiteral("ها\t2\nکتاب\t1\n");
     QTest::newRow("fold case") << QStringList { "--fold-case" } << QStringLiteral("Straße STRASSE")
@@ -237,7 +246,11 @@ void TestCliTextOptions::encodingThatDoesNotFitSaysSo()
     QVERIFY(m_dir->write(QStringLiteral("a.txt"), "\xDD\x98 ok"));
     const Run r = run({ QStringLiteral("--encoding"), QStringLiteral("ISO-8859-6"), QStringLiteral("a.txt") });
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.err.contains("Some bytes are not valid ISO-8859-6 and were replaced by U+FFFD."), r.err.constData());
+    QVERIFY2(r.err.contains("1 byte replaced: not valid ISO-8859-6, read as U+FFFD."), r.err.constData());
+    QVERIFY2(r.err.contains("lexomander-cli: warning: File \"")
+            && r.err.contains("\": 1 byte replaced (not valid "
+                              "ISO-8859-6, read as U+FFFD)"),
+        r.err.constData());
 }
 
 void TestCliTextOptions::badValues_data()
