@@ -15,8 +15,8 @@ namespace {
 
 // A file up to this size is judged whole; a larger one from sampleCount
 // pieces of sampleBytes spread evenly through it.
-constexpr qsizetype wholeFileBytes = 256 * 1024;
-constexpr qsizetype sampleBytes = 16 * 1024;
+constexpr qsizetype wholeFileBytes = qsizetype(256) * 1024;
+constexpr qsizetype sampleBytes = qsizetype(16) * 1024;
 constexpr int sampleCount = 16;
 
 // The pieces judged: every byte of a small file, otherwise samples from
