@@ -54,13 +54,13 @@ private:
     qsizetype m_rank = 0;
 };
 
-qint64 knownSize(const QStringList &files)
+qint64 knownSize(const QList<FilePath> &files)
 {
     qint64 total = 0;
-    for (const QString &file : files) {
-        if (file == u"-")
+    for (const FilePath &file : files) {
+        if (file.isStandardInput())
             return -1;
-        total += QFileInfo(file).size();
+        total += QFileInfo(file.text()).size();
     }
     return total;
 }
@@ -74,7 +74,13 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     const CorpusFiles corpus = findCorpusFiles(settings.inputs, settings.glob);
     for (const QString &problem : corpus.problems)
         printLine(err, QStringLiteral("lexomander-cli: ") + problem);
+    for (const QString &notice : corpus.notices)
+        printLine(err, QStringLiteral("lexomander-cli: ") + notice);
     result.unreadable = int(corpus.problems.size());
+    // Folders in which no file matched, and nothing else: no count at all
+    // is no result, whatever the exit status of an empty count would say.
+    if (corpus.files.isEmpty())
+        ++result.unreadable;
 
     const CorpusRules rules {
         PipelineRules(settings.textOptions, settings.split, settings.removeList, settings.ignoreList),
@@ -120,7 +126,8 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     } closeStore { *store };
     store->open();
     store->clear();
-    const CorpusOutcome outcome = storeCorpus(corpus.files, rules, stop, counters, *store, report, opened);
+    const CorpusOutcome outcome
+        = storeCorpus(corpus.files, rules, stop, counters, *store, report, opened, settings.spoolFolder);
     progress.finish();
     result.unreadable += outcome.unreadableFiles;
     result.stopped = outcome.stopped;

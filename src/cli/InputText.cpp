@@ -1,9 +1,9 @@
 #include "cli/InputText.h"
 
 #include "lists/TextFile.h"
+#include "lists/TextFileStream.h"
 #include "text/Failure.h"
 
-#include <QFile>
 #include <cstdio>
 
 namespace lexo::cli {
@@ -24,50 +24,30 @@ void checkDecoding(const QString &path, const DecodingNotes &notes)
     if (notes.replacedBytes > 0)
         printLine(
             stderr, QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
+    if (notes.changedWhileRead)
+        printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + changedWhileReadMessage(path));
 }
-
-namespace {
-
-// The same for a named encoding, whose report (printed by the caller) tells
-// of replaced bytes already.
-void checkDecoding(const QString &path, const TextFileReading &reading)
-{
-    if (!reading.clean && reading.byMark && reading.encoding == u"UTF-8")
-        throw Failure(undecodableFileMessage(path));
-}
-
-} // namespace
 
 // The content as File > Open File would put it into the content box, in
-// the encoding chosen for a file without a byte-order mark.
-QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading)
+// the encoding chosen for a file without a byte-order mark, by the one
+// reader, standard input as well.
+QString readInput(const FilePath &input, const FileEncoding &encoding, TextFileReading &reading)
 {
-    const bool systemCodePage = encoding.isSystemCodePage();
+    TextReadOptions options;
+    options.encoding = encoding;
     DecodingNotes notes;
-    if (input != u"-") {
-        if (!systemCodePage) {
-            QString text = readTextFile(input, encoding, reading);
-            checkDecoding(input, reading);
-            return normaliseLineBreaks(text);
-        }
-        QString text = readTextFile(input, &notes);
-        checkDecoding(input, notes);
-        return normaliseLineBreaks(text);
+    QString text = readWholeText(input, options, &notes, &reading);
+    const QString path = input.isStandardInput() ? QString() : input.text();
+    if (encoding.isSystemCodePage()) {
+        checkDecoding(path, notes);
+    } else {
+        // The encoding's report, which the caller prints, tells of replaced
+        // bytes already.
+        DecodingNotes rest = notes;
+        rest.replacedBytes = 0;
+        checkDecoding(path, rest);
     }
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    if (!systemCodePage) {
-        QString text = decodeTextFileBytes(bytes, encoding, reading);
-        checkDecoding(QString(), reading);
-        return normaliseLineBreaks(text);
-    }
-    QString text = decodeTextFileBytes(bytes, &notes);
-    checkDecoding(QString(), notes);
-    return normaliseLineBreaks(text);
+    return text;
 }
 
 } // namespace lexo::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/FileEncoding.h"
+#include "lists/FilePath.h"
 
 #include <QString>
 
@@ -13,7 +14,8 @@ namespace lexo::cli {
 // A file that reads as empty because it could not be decoded ends the run
 // (lexo::Failure): counting nothing, or counting without the list, would
 // pass for a result. Bytes the code page could not read are counted on
-// standard error. An empty path stands for standard input.
+// standard error, and so is a file that changed while it was read. An empty
+// path stands for standard input.
 void checkDecoding(const QString &path, const DecodingNotes &notes);
 
 // The content of one input (a file, or "-" for standard input) as File >
@@ -21,6 +23,6 @@ void checkDecoding(const QString &path, const DecodingNotes &notes);
 // file without a byte-order mark. A file that reads as empty because it
 // could not be decoded throws lexo::Failure; bytes the code page could not
 // read are counted on standard error.
-QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading);
+QString readInput(const FilePath &input, const FileEncoding &encoding, TextFileReading &reading);
 
 } // namespace lexo::cli

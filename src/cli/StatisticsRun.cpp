@@ -37,12 +37,14 @@ bool countTokens(const QStringList &inputs, const CliOptions &options, const Pas
     // that cannot be listed ends the run.
     if (!corpus.problems.isEmpty())
         throw Failure(corpus.problems.first());
-    for (const QString &file : corpus.files) {
+    for (const QString &notice : corpus.notices)
+        printLine(stderr, QStringLiteral("lexomander-cli: ") + notice);
+    for (const FilePath &file : corpus.files) {
         TextFileReading reading;
         const QString content = readInput(file, options.text.encoding, reading);
         if (!options.text.encoding.isSystemCodePage())
             printLine(stderr, reading.report());
-        const QString name = file == u"-" ? QStringLiteral("standard input") : file;
+        const QString name = file.isStandardInput() ? QStringLiteral("standard input") : file.text();
         if (!tokens.addText(name, content, settings, options.minLength, stop))
             return false;
     }

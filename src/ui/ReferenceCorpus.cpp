@@ -18,15 +18,15 @@ ReferenceCorpus countReferenceCorpus(
         return reference;
     }
     try {
-        for (const QString &path : files.files) {
+        for (const FilePath &path : files.files) {
             DecodingNotes notes;
             const QString text = normaliseLineBreaks(readTextFile(path, &notes));
             // A file that reads as empty would pass for one without words.
             if (notes.invalidUtf8AfterMark) {
-                reference.error = undecodableFileMessage(path);
+                reference.error = undecodableFileMessage(path.text());
                 return reference;
             }
-            if (!reference.tokens.addText(QDir::toNativeSeparators(path), text, settings, minimumLength, stop)) {
+            if (!reference.tokens.addText(QDir::toNativeSeparators(path.text()), text, settings, minimumLength, stop)) {
                 reference.stopped = true;
                 return reference;
             }
