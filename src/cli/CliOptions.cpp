@@ -172,6 +172,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption glob(QStringLiteral("glob"), {}, QStringLiteral("PATTERN"));
     const QCommandLineOption quiet(QStringList { QStringLiteral("q"), QStringLiteral("quiet") });
     const QCommandLineOption bom(QStringLiteral("bom"));
+    const QCommandLineOption rawCells(QStringLiteral("no-spreadsheet-safe"));
     const QCommandLineOption reference(QStringLiteral("reference"), {}, QStringLiteral("PATH"));
     const QCommandLineOption dispersion(QStringLiteral("dispersion"));
     const QCommandLineOption parts(QStringLiteral("parts"), {}, QStringLiteral("N"));
@@ -187,7 +188,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.addOptions(
-        { help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom });
+        { help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom, rawCells });
     parser.addOptions({ reference, dispersion, parts, collocates, window });
     parser.addOptions(textOptions);
     // parse(), not process(): a usage error is this program's to report, with
@@ -254,6 +255,11 @@ CliOptions parseCliOptions(const QStringList &arguments)
     options.byteOrderMark = parser.isSet(bom);
     if (options.byteOrderMark && options.format != OutputFormat::Csv)
         throw UsageError(QStringLiteral("--bom goes with --format csv"));
+    if (parser.isSet(rawCells)) {
+        if (options.format != OutputFormat::Csv)
+            throw UsageError(QStringLiteral("--no-spreadsheet-safe goes with --format csv"));
+        options.textCells = TextCells::Raw;
+    }
 
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
@@ -277,6 +283,11 @@ QString usageText()
                          "FILE is read like File > Open File reads it: a UTF-8 or UTF-16 byte-order\n"
                          "mark decides the encoding, otherwise the system's code page (or the\n"
                          "encoding --encoding names).\n"
+                         "Documents are read for their body text, one line a paragraph: a .docx,\n"
+                         ".odt or .epub holding a zip archive, a .pdf beginning with %PDF-, and any\n"
+                         ".html, .htm or .xhtml; standard error names the format read (\"Open File :\n"
+                         "book.pdf (PDF, 12 pages)\"). An encrypted, damaged or image-only PDF and a\n"
+                         "damaged zip are errors. Every other file is read as text.\n"
                          "\n"
                          "A corpus: give any number of files and folders. A folder stands for every\n"
                          "file under it, at any depth, whose name matches --glob (default *.txt),\n"
@@ -339,13 +350,20 @@ QString usageText()
                          "                        csv: for spreadsheets, RFC 4180 in UTF-8, CR LF:\n"
                          "                          a header row, then rank, phrase, count and\n"
                          "                          share of tokens (percent of the rows stored,\n"
-                         "                          two decimals); written when the analysis ends\n"
+                         "                          two decimals); written when the analysis ends.\n"
+                         "                          A phrase that begins with = + - @, a tab or a\n"
+                         "                          CR gets a leading ' so that a spreadsheet\n"
+                         "                          shows it as text rather than running it as a\n"
+                         "                          formula; numbers are never changed\n"
                          "  --bom                 with --format csv: begin with a UTF-8 byte-order\n"
                          "                        mark, which some spreadsheets need to read\n"
                          "                        Persian or Arabic correctly (none by default)\n"
+                         "  --no-spreadsheet-safe with --format csv: write every phrase as it is,\n"
+                         "                        for programs that read the file (tsv and json\n"
+                         "                        are always as they are)\n"
                          "  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
                          "                        wildcards, case-sensitive (default *.txt)\n"
-                         "  -q, --quiet           no progress line\n"
+                         "  -q, --quiet           no progress line and no \"Open File :\" lines\n"
                          "  -h, --help            show this text\n"
                          "      --version         show the program's version\n"
                          "\n"
