@@ -1,5 +1,6 @@
 #include "cli/InputText.h"
 
+#include "documents/DocumentReader.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 #include "text/Failure.h"
@@ -48,6 +49,24 @@ QString readInput(const FilePath &input, const FileEncoding &encoding, TextFileR
         checkDecoding(path, rest);
     }
     return text;
+}
+
+QString readInputContent(const FilePath &input, const FileEncoding &encoding, bool quiet)
+{
+    if (std::optional<Document> document = readDocument(input.text())) {
+        if (!quiet)
+            printLine(stderr, openedDocumentLine(input.text(), *document));
+        return normaliseLineBreaks(document->text);
+    }
+    TextFileReading reading;
+    QString content = readInput(input, encoding, reading);
+    if (!encoding.isSystemCodePage()) {
+        printLine(stderr, reading.report());
+        if (const QString warning = reading.warning(input.isStandardInput() ? QString() : input.text());
+            !warning.isEmpty())
+            printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
+    }
+    return content;
 }
 
 } // namespace lexo::cli

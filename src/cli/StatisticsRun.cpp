@@ -40,10 +40,7 @@ bool countTokens(const QStringList &inputs, const CliOptions &options, const Pas
     for (const QString &notice : corpus.notices)
         printLine(stderr, QStringLiteral("lexomander-cli: ") + notice);
     for (const FilePath &file : corpus.files) {
-        TextFileReading reading;
-        const QString content = readInput(file, options.text.encoding, reading);
-        if (!options.text.encoding.isSystemCodePage())
-            printLine(stderr, reading.report());
+        const QString content = readInputContent(file, options.text.encoding, options.quiet);
         const QString name = file.isStandardInput() ? QStringLiteral("standard input") : file.text();
         if (!tokens.addText(name, content, settings, options.minLength, stop))
             return false;

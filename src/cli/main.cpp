@@ -7,9 +7,9 @@
 #include "cli/InputText.h"
 #include "cli/RowWriter.h"
 #include "cli/StatisticsRun.h"
-#include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
+#include "lists/StopWordList.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 #include "lists/WordLists.h"
@@ -100,6 +100,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
     if (pass.useIgnoreList)
         settings.ignoreList = pass.ignoreList;
     settings.textOptions = pass.textOptions;
+    settings.stopWords = pass.stopWords;
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
     settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
@@ -141,6 +142,14 @@ int run(const CliOptions &options)
     settings.textOptions = options.text.text;
     if (!settings.textOptions.isExact())
         printLine(stderr, QStringLiteral("Options : ") + settings.textOptions.summary());
+    if (!settings.textOptions.stopWords.isEmpty()) {
+        DecodingNotes notes;
+        settings.stopWords = readStopWordList(settings.textOptions.stopWords, &notes);
+        if (notes.replacedBytes > 0)
+            printLine(stderr,
+                QStringLiteral("lexomander-cli: warning: ")
+                    + replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes));
+    }
 
     if (options.statistics != StatisticsMode::None) {
         std::signal(SIGINT, onInterrupt);
@@ -165,21 +174,7 @@ int run(const CliOptions &options)
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
     RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
-    QString content;
-    if (std::optional<Document> document = readDocument(options.input)) {
-        if (!options.quiet)
-            printLine(stderr, openedDocumentLine(options.input, *document));
-        content = normaliseLineBreaks(document->text);
-    } else {
-        TextFileReading reading;
-        content = readInput(options.input, options.text.encoding, reading);
-        if (!options.text.encoding.isSystemCodePage()) {
-            printLine(stderr, reading.report());
-            if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
-                !warning.isEmpty())
-                printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
-        }
-    }
+    QString content = readInputContent(options.input, options.text.encoding, options.quiet);
     CliHost host(options, std::move(content), writer);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
