@@ -9,6 +9,7 @@
 #include "cli/StatisticsRun.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
+#include "lists/StopWordList.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 #include "lists/WordLists.h"
@@ -98,6 +99,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
     if (pass.useIgnoreList)
         settings.ignoreList = pass.ignoreList;
     settings.textOptions = pass.textOptions;
+    settings.stopWords = pass.stopWords;
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
     settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
@@ -135,6 +137,14 @@ int run(const CliOptions &options)
     settings.textOptions = options.text.text;
     if (!settings.textOptions.isExact())
         printLine(stderr, QStringLiteral("Options : ") + settings.textOptions.summary());
+    if (!settings.textOptions.stopWords.isEmpty()) {
+        DecodingNotes notes;
+        settings.stopWords = readStopWordList(settings.textOptions.stopWords, &notes);
+        if (notes.replacedBytes > 0)
+            printLine(stderr,
+                QStringLiteral("lexomander-cli: warning: ")
+                    + replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes));
+    }
 
     if (options.statistics != StatisticsMode::None) {
         std::signal(SIGINT, onInterrupt);
