@@ -10,6 +10,9 @@ namespace lexo::cli {
 
 enum class OutputFormat { Lines, Tsv, Json, Csv };
 enum class StoreKind { Sqlite, Memory };
+// words: one row per occurrence; counts: one row per distinct phrase, in
+// word_counts, counted in memory first.
+enum class TableKind { Words, Counts };
 
 struct CliOptions
 {
@@ -29,6 +32,9 @@ struct CliOptions
     bool byteOrderMark = false; // --bom: a UTF-8 byte-order mark before the CSV
     StoreKind store = StoreKind::Sqlite;
     TextOptionSettings text; // text options and the input's encoding
+    TableKind table = TableKind::Words;
+    bool initShards = false; // prepare --db as the coordinator of shards; no input
+    QStringList shards; // --shard addresses, for --init-shards
     QStringList warnings; // for standard error before the run (a password in an address)
 };
 

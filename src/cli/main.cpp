@@ -4,7 +4,9 @@
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CorpusRun.h"
+#include "cli/CountsPass.h"
 #include "cli/RowWriter.h"
+#include "cli/ShardSetupRun.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
 #include "lists/TextFile.h"
@@ -124,6 +126,8 @@ bool usesTextOptions(const CliOptions &options)
 
 bool isCorpusRun(const CliOptions &options)
 {
+    if (options.table == TableKind::Counts)
+        return true; // counted in memory first, by the exact rules
     const bool oneFile = options.inputs.size() == 1 && (options.input == u"-" || !QFileInfo(options.input).isDir());
     // The streamed front end counts by the exact rules only: one file with
     // text options goes through the pass, which applies them.
@@ -183,6 +187,12 @@ int run(const CliOptions &options)
     if (!settings.textOptions.isExact())
         printLine(stderr, QStringLiteral("Options : ") + settings.textOptions.summary());
 
+    if (options.table == TableKind::Counts) {
+        std::signal(SIGINT, onInterrupt);
+        const int status = runCountsPass(options, settings, stopRequested);
+        std::signal(SIGINT, SIG_DFL);
+        return status;
+    }
     std::unique_ptr<WordStore> store;
     if (isCorpusRun(options)) {
         if (options.store != StoreKind::Memory)
@@ -264,6 +274,8 @@ int main(int argc, char *argv[])
 
     QString failure;
     try {
+        if (options.initShards)
+            return runShardSetup(options);
         return run(options);
     } catch (const Failure &error) {
         failure = error.message();
