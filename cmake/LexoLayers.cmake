@@ -8,7 +8,7 @@
 #
 #   text   Qt Core
 #   store  text; SQLite and libpq
-#   engine store, text
+#   engine store, text; Snowball's stemmers
 #   lists  text; ICU (the charset detector)
 #   run    engine, text
 #   ui     lists, run, engine, store, text; Qt Gui, Widgets, Charts, Svg,
@@ -19,7 +19,7 @@
 set(LEXO_LAYERS text store engine lists run ui cli)
 set(LEXO_ALLOWED_text "")
 set(LEXO_ALLOWED_store lexo_text SQLite::SQLite3 PkgConfig::LIBPQ)
-set(LEXO_ALLOWED_engine lexo_store lexo_text)
+set(LEXO_ALLOWED_engine lexo_store lexo_text Snowball::Stemmer)
 set(LEXO_ALLOWED_lists lexo_text PkgConfig::ICU_I18N)
 set(LEXO_ALLOWED_run lexo_engine lexo_text)
 set(LEXO_ALLOWED_ui lexo_lists lexo_run lexo_engine lexo_store lexo_text

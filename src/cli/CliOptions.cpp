@@ -5,6 +5,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <array>
 
 namespace lexo::cli {
 
@@ -97,6 +98,61 @@ QString textOptionsUsage()
     return out;
 }
 
+// --reference, --dispersion or --collocates, with the options that go with
+// each. Only one statistic at a time; they write tables, never the lines.
+void parseStatisticsOptions(
+    const QCommandLineParser &parser, const std::array<QCommandLineOption, 5> &names, CliOptions &options)
+{
+    const auto &[reference, dispersion, parts, collocates, window] = names;
+    const int modes = int(parser.isSet(reference)) + int(parser.isSet(dispersion)) + int(parser.isSet(collocates));
+    if (modes > 1)
+        throw UsageError(QStringLiteral("--reference, --dispersion and --collocates go one at a time"));
+    if (parser.isSet(reference)) {
+        options.statistics = StatisticsMode::Keywords;
+        options.references = parser.values(reference);
+        if (options.references.contains(QStringLiteral("")))
+            throw UsageError(QStringLiteral("--reference takes a file or folder"));
+    } else if (parser.isSet(dispersion)) {
+        options.statistics = StatisticsMode::Dispersion;
+    } else if (parser.isSet(collocates)) {
+        options.statistics = StatisticsMode::Collocates;
+        options.collocateNode = parser.value(collocates);
+        if (options.collocateNode.isEmpty())
+            throw UsageError(QStringLiteral("--collocates takes a word"));
+    }
+    if (parser.isSet(parts)) {
+        if (options.statistics != StatisticsMode::Dispersion)
+            throw UsageError(QStringLiteral("--parts goes with --dispersion"));
+        options.parts = boundedNumber(QStringLiteral("--parts"), parser.value(parts), 2, 100);
+    }
+    if (parser.isSet(window)) {
+        if (options.statistics != StatisticsMode::Collocates)
+            throw UsageError(QStringLiteral("--window goes with --collocates"));
+        const QString value = parser.value(window);
+        const QStringList sides = value.split(u',');
+        const QString wrong = QStringLiteral("--window takes L,R: two whole numbers from 0 to 20, not both 0, "
+                                             "not \"%1\"")
+                                  .arg(value);
+        if (sides.size() != 2)
+            throw UsageError(wrong);
+        try {
+            options.windowLeft = boundedNumber(QStringLiteral("--window"), sides[0], 0, 20);
+            options.windowRight = boundedNumber(QStringLiteral("--window"), sides[1], 0, 20);
+        } catch (const UsageError &) {
+            throw UsageError(wrong);
+        }
+        if (options.windowLeft == 0 && options.windowRight == 0)
+            throw UsageError(wrong);
+    }
+    if (options.statistics == StatisticsMode::None)
+        return;
+    // The lines are the report's; a table of figures needs named columns.
+    if (options.formatGiven && options.format == OutputFormat::Lines)
+        throw UsageError(QStringLiteral("--format lines has no room for statistics: use tsv, csv or json"));
+    if (!options.formatGiven)
+        options.format = OutputFormat::Tsv;
+}
+
 } // namespace
 
 CliOptions parseCliOptions(const QStringList &arguments)
@@ -119,6 +175,11 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption table(QStringLiteral("table"), {}, QStringLiteral("TABLE"));
     const QCommandLineOption initShards(QStringLiteral("init-shards"));
     const QCommandLineOption shard(QStringLiteral("shard"), {}, QStringLiteral("URI"));
+    const QCommandLineOption reference(QStringLiteral("reference"), {}, QStringLiteral("PATH"));
+    const QCommandLineOption dispersion(QStringLiteral("dispersion"));
+    const QCommandLineOption parts(QStringLiteral("parts"), {}, QStringLiteral("N"));
+    const QCommandLineOption collocates(QStringLiteral("collocates"), {}, QStringLiteral("WORD"));
+    const QCommandLineOption window(QStringLiteral("window"), {}, QStringLiteral("L,R"));
 
     const std::vector<TextOptionArgument> textArguments = textOptionArguments();
     QList<QCommandLineOption> textOptions;
@@ -128,8 +189,10 @@ CliOptions parseCliOptions(const QStringList &arguments)
                 : QCommandLineOption(argument.name, QString(), argument.valueName));
 
     QCommandLineParser parser;
-    parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom,
-        table, initShards, shard });
+    parser.addOptions(
+        { help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom });
+    parser.addOptions({ reference, dispersion, parts, collocates, window });
+    parser.addOptions({ table, initShards, shard });
     parser.addOptions(textOptions);
     // parse(), not process(): a usage error is this program's to report, with
     // its own exit status.
@@ -166,6 +229,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     if (parser.isSet(db))
         options.db = parser.value(db);
     warnOfPasswordIn(QStringLiteral("--db"), options.db, options.warnings);
+    options.formatGiven = parser.isSet(format);
     if (parser.isSet(format))
         options.format = oneOf<OutputFormat>(QStringLiteral("--format"), parser.value(format),
             { { u"lines", OutputFormat::Lines }, { u"tsv", OutputFormat::Tsv }, { u"json", OutputFormat::Json },
@@ -189,6 +253,8 @@ CliOptions parseCliOptions(const QStringList &arguments)
             throw UsageError(error);
     }
 
+    parseStatisticsOptions(parser, { reference, dispersion, parts, collocates, window }, options);
+
     options.byteOrderMark = parser.isSet(bom);
     if (options.byteOrderMark && options.format != OutputFormat::Csv)
         throw UsageError(QStringLiteral("--bom goes with --format csv"));
@@ -198,6 +264,9 @@ CliOptions parseCliOptions(const QStringList &arguments)
             { { u"words", TableKind::Words }, { u"counts", TableKind::Counts } });
     if (options.table == TableKind::Counts && options.store == StoreKind::Memory)
         throw UsageError(QStringLiteral("--table counts writes a database table; it does not go with --store memory"));
+    if (options.table == TableKind::Counts && options.statistics != StatisticsMode::None)
+        throw UsageError(
+            QStringLiteral("--table counts ranks the phrases; it does not go with the statistics options"));
     options.initShards = parser.isSet(initShards);
     options.shards = parser.values(shard);
     for (const QString &address : options.shards) {
@@ -245,7 +314,11 @@ QString usageText()
                          "file under it, at any depth, whose name matches --glob (default *.txt),\n"
                          "in path order. Each file is read on its own (its own byte-order mark) and\n"
                          "its words are grouped into phrases on their own: a phrase never spans two\n"
-                         "files. The counts of all files are added together. A file that cannot be\n"
+                         "files, and a file with no more words than the phrase size adds no phrase,\n"
+                         "as it would alone. The counts of all files are added together, so a\n"
+                         "folder counts what its files count one by one. The text options apply to\n"
+                         "every file and to both lists; --encoding applies to one input file only.\n"
+                         "A file that cannot be\n"
                          "read is reported on standard error with its path and the run goes on\n"
                          "(exit status 1); a file that the reading rule makes empty (a bad byte\n"
                          "after a UTF-8 mark) adds nothing and is reported.\n"
@@ -326,6 +399,35 @@ QString usageText()
                          "  -h, --help            show this text\n"
                          "      --version         show the program's version\n"
                          "\n"
+                         "Corpus statistics (one at a time; each writes a table in tsv, the\n"
+                         "default here, csv or json; --format lines is refused; the tokens are\n"
+                         "the phrases the analysis stores, after the lists, --min-length and the\n"
+                         "text options, before --min-count; every file is counted on its own by\n"
+                         "the analysis, text options included, in memory: no database is used):\n"
+                         "  --reference PATH      keywords: count FILE... and the reference corpus\n"
+                         "                        PATH (repeat it for more files and folders) with\n"
+                         "                        the same settings; one row per phrase counted at\n"
+                         "                        least --min-count times in FILE... (with 0, also\n"
+                         "                        the phrases only the reference holds): phrase,\n"
+                         "                        count, reference_count, keyness (signed\n"
+                         "                        log-likelihood), log_ratio (log2, a zero count\n"
+                         "                        taken as 0.5), pct_diff (inf when the reference\n"
+                         "                        lacks it) and p (chi-square, 1 degree of\n"
+                         "                        freedom), by keyness descending\n"
+                         "  --dispersion          the ranked rows with range, juilland_d and dp\n"
+                         "                        over the parts: each file with several files,\n"
+                         "                        --parts N equal parts of the stored phrases of\n"
+                         "                        one file\n"
+                         "  --parts N             with --dispersion: 2 to 100 (default 10)\n"
+                         "  --collocates WORD     the words near WORD (as the single-word analysis\n"
+                         "                        stores it), within one file: collocate, O, left,\n"
+                         "                        right, f, expected, MI, t and logDice, for every\n"
+                         "                        word found at least --min-count times, by O\n"
+                         "                        descending; single words always (--split is\n"
+                         "                        ignored, and a note says so)\n"
+                         "  --window L,R          with --collocates: words before and after WORD,\n"
+                         "                        each 0 to 20, not both 0 (default 5,5)\n"
+                         "\n"
                          "Text options (at their defaults the text is counted exactly as it is;\n"
                          "any other setting is named on standard error before the count):\n"
                          "@TEXT_OPTIONS@"
@@ -340,7 +442,9 @@ QString usageText()
                          "\n"
                          "Examples:\n"
                          "  lexomander-cli --split 2 --min-count 3 --format tsv book.txt\n"
-                         "  lexomander-cli --store memory --glob '*.md' notes/ drafts/ extra.txt\n");
+                         "  lexomander-cli --store memory --glob '*.md' notes/ drafts/ extra.txt\n"
+                         "  lexomander-cli --reference corpus/ --format csv novel.txt\n"
+                         "  lexomander-cli --collocates book --window 3,3 novel.txt\n");
     return QString(text).replace(QStringLiteral("@TEXT_OPTIONS@"), textOptionsUsage());
 }
 

@@ -13,6 +13,8 @@ enum class StoreKind { Sqlite, Memory };
 // words: one row per occurrence; counts: one row per distinct phrase, in
 // word_counts, counted in memory first.
 enum class TableKind { Words, Counts };
+// The corpus statistics, instead of the ranked rows alone.
+enum class StatisticsMode { None, Keywords, Dispersion, Collocates };
 
 struct CliOptions
 {
@@ -35,6 +37,14 @@ struct CliOptions
     TableKind table = TableKind::Words;
     bool initShards = false; // prepare --db as the coordinator of shards; no input
     QStringList shards; // --shard addresses, for --init-shards
+    bool formatGiven = false; // --format was on the command line
+
+    StatisticsMode statistics = StatisticsMode::None;
+    QStringList references; // --reference: the reference corpus's files and folders
+    int parts = 10; // --parts: parts of a single file for --dispersion, 2..100
+    QString collocateNode; // --collocates WORD
+    int windowLeft = 5; // --window L,R
+    int windowRight = 5;
     QStringList warnings; // for standard error before the run (a password in an address)
 };
 

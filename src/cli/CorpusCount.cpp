@@ -1,5 +1,6 @@
 #include "cli/CorpusCount.h"
 
+#include "engine/TextPipeline.h"
 #include "lists/TextFileStream.h"
 #include "store/MemoryWordStore.h"
 #include "store/WordStore.h"
@@ -36,11 +37,38 @@ QString readAsEmptyMessage(const QString &path)
 // phrases so far count (its end could not have made it empty).
 enum class FileEnd { Counted, Empty, Unreadable, Stopped, StoppedCounts };
 
-// Reads one file through the phrase rules, handing every phrase to sink.
-// Returns how the file ended; words gets the file's word count.
-template <typename Sink>
-FileEnd readPhrases(const QString &path, const PhraseRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, const CorpusReport &report, qint64 &words, Sink &&sink)
+// The phrases of one file go to a callable; the stop flag ends the making.
+template <typename Take> class CallSink final : public PhraseSink
+{
+public:
+    CallSink(const std::atomic_bool &stop, int minimumLength, Take &take)
+        : m_stop(stop)
+        , m_minimumLength(minimumLength)
+        , m_take(take)
+    {
+    }
+    bool stopRequested() override { return m_stop.load(std::memory_order_relaxed); }
+    int minimumLength() override { return m_minimumLength; }
+    void store(QStringView phrase, PhraseSpan) override
+    {
+        m_take(phrase);
+        ++phrases;
+    }
+    qint64 phrases = 0; // handed over since the last look
+
+private:
+    const std::atomic_bool &m_stop;
+    const int m_minimumLength;
+    Take &m_take;
+};
+
+// Reads one file through the pipeline, handing every phrase to take. The
+// file is one text: its own "too few words" test, and no phrase runs into
+// the next file. Returns how the file ended; words gets the file's word
+// count.
+template <typename Take>
+FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::atomic_bool &stop,
+    CorpusCounters &counters, const CorpusReport &report, qint64 &words, Take &&take)
 {
     std::optional<TextFileStream> stream;
     try {
@@ -49,25 +77,24 @@ FileEnd readPhrases(const QString &path, const PhraseRules &rules, const std::at
         report(failure.message());
         return FileEnd::Unreadable;
     }
-    PhraseStream phrases(rules);
-    qint64 counted = 0;
-    auto count = [&](QStringView phrase) {
-        sink(phrase, phrases);
-        ++counted;
+    CallSink<Take> sink(stop, rules.minimumLength, take);
+    TextPipeline pipeline(rules.pipeline, sink);
+    auto stoppedEnd = [&] {
+        words = pipeline.words();
+        return stream->mayStillBeEmptied() ? FileEnd::Stopped : FileEnd::StoppedCounts;
     };
     QString piece;
     qint64 bytesSeen = 0;
     try {
         while (stream->next(piece)) {
-            if (stop.load(std::memory_order_relaxed)) {
-                words = phrases.wordCount();
-                return stream->mayStillBeEmptied() ? FileEnd::Stopped : FileEnd::StoppedCounts;
-            }
-            phrases.feed(piece, count);
+            if (stop.load(std::memory_order_relaxed))
+                return stoppedEnd();
+            pipeline.feed(piece);
             counters.bytesRead.fetch_add(stream->bytesRead() - bytesSeen, std::memory_order_relaxed);
             bytesSeen = stream->bytesRead();
-            counters.phrases.fetch_add(counted, std::memory_order_relaxed);
-            counted = 0;
+            counters.phrases.fetch_add(std::exchange(sink.phrases, 0), std::memory_order_relaxed);
+            if (pipeline.stopped())
+                return stoppedEnd();
         }
     } catch (const Failure &failure) {
         report(failure.message());
@@ -78,9 +105,11 @@ FileEnd readPhrases(const QString &path, const PhraseRules &rules, const std::at
         report(readAsEmptyMessage(path));
         return FileEnd::Empty;
     }
-    phrases.finish(count);
-    counters.phrases.fetch_add(counted, std::memory_order_relaxed);
-    words = phrases.wordCount();
+    words = pipeline.words();
+    pipeline.finish();
+    counters.phrases.fetch_add(std::exchange(sink.phrases, 0), std::memory_order_relaxed);
+    if (pipeline.stopped())
+        return FileEnd::StoppedCounts;
     return FileEnd::Counted;
 }
 
@@ -106,7 +135,7 @@ bool isReadAsEmpty(const QString &path)
 
 } // namespace
 
-CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, int threads, const std::atomic_bool &stop,
+CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
     CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report)
 {
     std::mutex reportLock;
@@ -134,11 +163,11 @@ CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, in
             MemoryWordStore fileCounts;
             qint64 words = 0;
             qint64 phrases = 0;
-            const FileEnd end = readPhrases(
-                files[index], rules, stop, counters, reportOne, words, [&](QStringView phrase, const PhraseStream &) {
-                    fileCounts.add(phrase, 1);
-                    ++phrases;
-                });
+            const FileEnd end
+                = readPhrases(files[index], rules, stop, counters, reportOne, words, [&](QStringView phrase) {
+                      fileCounts.add(phrase, 1);
+                      ++phrases;
+                  });
             switch (end) {
             case FileEnd::Counted:
                 worker.outcome.words += words;
@@ -181,19 +210,11 @@ CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, in
     return outcome;
 }
 
-CorpusOutcome storeCorpus(const QStringList &files, const PhraseRules &rules, const std::atomic_bool &stop,
+CorpusOutcome storeCorpus(const QStringList &files, const CorpusRules &rules, const std::atomic_bool &stop,
     CorpusCounters &counters, WordStore &store, const CorpusReport &report)
 {
     CorpusOutcome outcome;
     qint32 nextId = 0;
-    // Phrases wait here until the corpus has more words than the phrase
-    // size; then they go in, in order, and the rest straight after them.
-    std::vector<QString> heldBack;
-    bool released = false;
-    auto insert = [&](QStringView phrase) {
-        store.insert(nextId++, phrase);
-        ++outcome.phrasesStored;
-    };
 
     for (const QString &input : files) {
         if (stop.load()) {
@@ -222,24 +243,10 @@ CorpusOutcome storeCorpus(const QStringList &files, const PhraseRules &rules, co
             continue;
         }
         qint64 words = 0;
-        const FileEnd end = readPhrases(
-            path, rules, stop, counters, report, words, [&](QStringView phrase, const PhraseStream &phrases) {
-                if (outcome.stopped || stop.load(std::memory_order_relaxed)) {
-                    outcome.stopped = true;
-                    return;
-                }
-                if (!released) {
-                    if (outcome.words + phrases.wordCount() <= rules.splitNumber) {
-                        heldBack.emplace_back(phrase.toString());
-                        return;
-                    }
-                    released = true;
-                    for (const QString &held : heldBack)
-                        insert(held);
-                    heldBack.clear();
-                }
-                insert(phrase);
-            });
+        const FileEnd end = readPhrases(path, rules, stop, counters, report, words, [&](QStringView phrase) {
+            store.insert(nextId++, phrase);
+            ++outcome.phrasesStored;
+        });
         if (end == FileEnd::Unreadable)
             ++outcome.unreadableFiles;
         outcome.words += words;

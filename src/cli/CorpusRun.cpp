@@ -4,7 +4,6 @@
 #include "cli/CorpusFiles.h"
 #include "cli/CorpusProgress.h"
 #include "engine/AnalysisPass.h"
-#include "engine/PhraseStream.h"
 #include "store/MemoryWordStore.h"
 #include "store/WordStore.h"
 #include "text/StringRules.h"
@@ -77,7 +76,10 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
         printLine(err, QStringLiteral("lexomander-cli: ") + problem);
     result.unreadable = int(corpus.problems.size());
 
-    const PhraseRules rules(settings.split, settings.removeList, settings.ignoreList, settings.minLength);
+    const CorpusRules rules {
+        PipelineRules(settings.textOptions, settings.split, settings.removeList, settings.ignoreList),
+        settings.minLength,
+    };
     const qint32 threshold = readInteger(settings.minCount, 1);
     const CorpusReport report = [&](const QString &message) {
         std::fflush(stdout);
@@ -95,12 +97,8 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
         result.stopped = outcome.stopped;
         if (outcome.stopped)
             printLine(err, threadTerminatedText());
-        // The pass's "too few words": with no more words than the phrase
-        // size, nothing is counted.
-        if (outcome.words > settings.split) {
-            total.forEachRankedRow(
-                threshold, [&](QStringView phrase, quint32 count) { rows.add(phrase.toString(), decimalText(count)); });
-        }
+        total.rankAndCommit(
+            threshold, [&](QString phrase, QString count) { rows.add(std::move(phrase), std::move(count)); });
         rows.flush();
         result.rowsShown = rows.rows();
         result.rowsStored = outcome.phrasesStored;
@@ -120,11 +118,8 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     result.stopped = outcome.stopped;
     if (outcome.stopped)
         printLine(err, threadTerminatedText());
-    if (outcome.words > settings.split) {
-        for (RankedRow &row : store->rankedRows(threshold))
-            rows.add(std::move(row.phrase), std::move(row.count));
-    }
-    store->commit();
+    store->rankAndCommit(
+        threshold, [&](QString phrase, QString count) { rows.add(std::move(phrase), std::move(count)); });
     rows.flush();
     result.rowsShown = rows.rows();
     result.rowsStored = outcome.phrasesStored;

@@ -52,8 +52,11 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
         printLine(stderr, QStringLiteral("lexomander-cli: ") + problem);
     int unreadable = int(corpus.problems.size());
 
-    const PhraseRules rules(options.split, pass.useRemoveList ? pass.removeList : QStringList(),
-        pass.useIgnoreList ? pass.ignoreList : QStringList(), options.minLength);
+    const CorpusRules rules {
+        PipelineRules(pass.textOptions, options.split, pass.useRemoveList ? pass.removeList : QStringList(),
+            pass.useIgnoreList ? pass.ignoreList : QStringList()),
+        options.minLength,
+    };
     const qint32 threshold = readInteger(options.minCount, 1);
     const CorpusReport report = [](const QString &message) {
         std::fflush(stdout);
@@ -71,8 +74,7 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
         printLine(stderr, threadTerminatedText());
 
     // The table holds what was counted, as words holds a stopped pass's
-    // rows; with no more words than the phrase size, nothing (the pass's
-    // "too few words").
+    // rows.
     const std::unique_ptr<CountTable> table = countTableFor(options.db, stop);
     struct CloseTable
     {
@@ -80,11 +82,8 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
         ~CloseTable() { table.close(); }
     } closeTable { *table };
     table->open();
-    std::vector<RankedRow> ranked;
-    if (outcome.words > options.split) {
-        total.forEachRankedRow(1, [&](QStringView phrase, quint32 count) { table->insert(phrase, count); });
-        ranked = table->rankedRows(threshold);
-    }
+    total.forEachRankedRow(1, [&](QStringView phrase, quint32 count) { table->insert(phrase, count); });
+    std::vector<RankedRow> ranked = table->rankedRows(threshold);
     table->commit();
 
     RowWriter writer(options.format, stdout, options.byteOrderMark);

@@ -5,6 +5,7 @@
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
 #include "text/StringRules.h"
+#include "text/Utf8.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,45 +34,6 @@ bool equalsIgnoringAsciiCase(QStringView a, QStringView b)
     for (qsizetype i = 0; i < a.size(); ++i) {
         if (asciiLowerUnit(a[i].unicode()) != asciiLowerUnit(b[i].unicode()))
             return false;
-    }
-    return true;
-}
-
-// Strict UTF-8: no overlong forms, no encoded surrogates, nothing above
-// U+10FFFF, no stray or missing continuation bytes.
-bool isValidUtf8(QByteArrayView bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *const end = p + bytes.size();
-    while (p != end) {
-        const unsigned char b = *p++;
-        if (b < 0x80)
-            continue;
-        int more;
-        unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            more = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            more = 2;
-            if (b == 0xE0)
-                lo = 0xA0; // overlong below U+0800
-            else if (b == 0xED)
-                hi = 0x9F; // U+D800..U+DFFF
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            more = 3;
-            if (b == 0xF0)
-                lo = 0x90; // overlong below U+10000
-            else if (b == 0xF4)
-                hi = 0x8F; // above U+10FFFF
-        } else {
-            return false; // continuation byte, C0, C1, F5..FF
-        }
-        if (end - p < more || p[0] < lo || p[0] > hi)
-            return false;
-        for (int i = 1; i < more; ++i)
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        p += more;
     }
     return true;
 }
@@ -140,17 +102,22 @@ QString cannotCreateFileMessage(const QString &path, const QString &reason)
     return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), systemReason(reason));
 }
 
+QString fileNameForMessages(const QString &path)
+{
+    return path.isEmpty() ? QStringLiteral("standard input") : fullPath(path);
+}
+
 QString undecodableFileMessage(const QString &path)
 {
     return QStringLiteral("Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid UTF-8, so it reads "
                           "as empty")
-        .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path));
+        .arg(fileNameForMessages(path));
 }
 
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage)
 {
     return QStringLiteral("File \"%1\": %2 %3 not valid in the system code page (%4) read as U+FFFD")
-        .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path))
+        .arg(fileNameForMessages(path))
         .arg(replacedBytes)
         .arg(replacedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
         .arg(QString::fromLatin1(codePage.name()));
@@ -182,11 +149,6 @@ QString resolveFileNameIgnoringCase(const QString &path)
     return path.first(path.size() - name.size()) + match;
 }
 
-bool isStrictUtf8(QByteArrayView bytes)
-{
-    return isValidUtf8(bytes);
-}
-
 QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes, const CodePage &codePage)
 {
     DecodingNotes ignored;
@@ -199,7 +161,7 @@ QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes, const
         return decodeUtf16(all.sliced(2), [](const char *p) { return qFromBigEndian<char16_t>(p); });
     if (all.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView rest = all.sliced(3);
-        if (!isValidUtf8(rest)) {
+        if (!isStrictUtf8(rest)) {
             found.invalidUtf8AfterMark = true;
             return QString();
         }

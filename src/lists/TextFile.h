@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/CodePage.h"
+#include "text/Utf8.h" // isStrictUtf8, the check after a UTF-8 mark
 
 #include <QByteArray>
 #include <QString>
@@ -35,11 +36,6 @@ QString streamWriteErrorMessage(); // "Stream write error"
 // ASCII case (the exact name first); path itself when there is none.
 QString resolveFileNameIgnoringCase(const QString &path);
 
-// Strict UTF-8, as the reading rule wants it after a UTF-8 mark: no overlong
-// forms, no encoded surrogates, nothing above U+10FFFF, no stray or missing
-// continuation bytes.
-bool isStrictUtf8(QByteArrayView bytes);
-
 // What decoding a file found that its text alone does not show.
 struct DecodingNotes
 {
@@ -68,6 +64,8 @@ QByteArray readRegularFileBytes(const QString &path, bool forTextBox = false);
 // for invalid UTF-8 after the mark, and the count of bytes replaced in the
 // code page.
 QString undecodableFileMessage(const QString &path);
+// A file's name as those lines give it: its full path, or "standard input".
+QString fileNameForMessages(const QString &path);
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage = ansiCodePage());
 // The event-log lines for a file's notes, none when there is nothing to tell:
 // "Error : " and the undecodable message, "Warning : " and the replaced bytes.

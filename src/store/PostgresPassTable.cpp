@@ -2,6 +2,7 @@
 
 #include "store/WordStore.h"
 #include "text/Failure.h"
+#include "text/Utf8.h"
 
 #include <QThread>
 #include <chrono>
@@ -11,15 +12,6 @@ namespace lexo {
 namespace {
 
 constexpr std::size_t copyChunkBytes = std::size_t(1) << 20;
-
-inline bool isHighSurrogate(char16_t c)
-{
-    return (c & 0xFC00) == 0xD800;
-}
-inline bool isLowSurrogate(char16_t c)
-{
-    return (c & 0xFC00) == 0xDC00;
-}
 
 // The foreign partitions of a table and where their servers are.
 const char shardQuery[] = "select c.relname, s.srvname, array_to_string(s.srvoptions, e'\\n') "
@@ -63,47 +55,41 @@ PostgresPassTable::~PostgresPassTable()
 
 int PostgresPassTable::appendCopyField(QStringView text, std::string &out)
 {
-    const char16_t *p = text.utf16();
-    const char16_t *const end = p + text.size();
-    while (p != end) {
-        const char16_t c = *p++;
-        if (c < 0x80) {
-            switch (c) {
-            case u'\\':
-                out += "\\\\";
-                break;
-            case u'\t':
-                out += "\\t";
-                break;
-            case u'\n':
-                out += "\\n";
-                break;
-            case u'\r':
-                out += "\\r";
-                break;
-            case 0:
-                return 0;
-            default:
-                out += char(c);
-            }
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (isHighSurrogate(c) && p != end && isLowSurrogate(*p)) {
-            const char32_t cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
-            return c;
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
+    const char16_t *const begin = text.utf16();
+    const char16_t *const end = begin + text.size();
+    const char16_t *run = begin; // not yet written, none of it to escape
+    auto flush = [&](const char16_t *upTo) {
+        const qsizetype refused = appendUtf8(QStringView(run, upTo), out, LoneSurrogate::Refuse);
+        return refused < 0 ? -1 : int(run[refused]);
+    };
+    for (const char16_t *p = begin; p != end; ++p) {
+        const char *escape = nullptr;
+        switch (*p) {
+        case u'\\':
+            escape = "\\\\";
+            break;
+        case u'\t':
+            escape = "\\t";
+            break;
+        case u'\n':
+            escape = "\\n";
+            break;
+        case u'\r':
+            escape = "\\r";
+            break;
+        case 0:
+            break;
+        default:
+            continue;
         }
+        if (const int refused = flush(p); refused >= 0)
+            return refused;
+        if (!escape)
+            return 0;
+        out += escape;
+        run = p + 1;
     }
-    return -1;
+    return flush(end);
 }
 
 template <typename F> auto PostgresPassTable::namingTheShard(F &&f) -> decltype(f())

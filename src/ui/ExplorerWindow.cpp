@@ -421,16 +421,9 @@ void ExplorerWindow::startGrouping()
         updateConcordance();
         checkIdle();
     });
-    const QString text = m_input.contentText;
-    PhraseOccurrences::Settings settings;
-    settings.splitNumber = m_input.splitNumber;
-    settings.textOptions = m_input.textOptions;
-    if (m_input.removeListChecked)
-        settings.removeList = m_input.removeList;
-    const auto sources = std::make_shared<const std::vector<qint32>>(m_input.sources);
-    watcher->setFuture(QtConcurrent::run([text, settings, sources, cancel]() -> Result {
-        auto built
-            = std::make_shared<const PhraseOccurrences>(PhraseOccurrences::build(text, settings, *sources, *cancel));
+    std::shared_ptr<const StoredRows> rows = m_input.storedRows;
+    watcher->setFuture(QtConcurrent::run([rows, cancel]() -> Result {
+        auto built = std::make_shared<const PhraseOccurrences>(PhraseOccurrences::build(rows, *cancel));
         return cancel->load() ? nullptr : built;
     }));
     updateTotals();

@@ -53,7 +53,7 @@ public:
     bool isBusy() const;
     // Every stored row's occurrences, once grouped; null before.
     std::shared_ptr<const PhraseOccurrences> occurrences() const { return m_occurrences; }
-    qsizetype tokens() const { return qsizetype(m_input.sources.size()); }
+    qsizetype tokens() const { return m_input.storedRows ? m_input.storedRows->size() : 0; }
 
 Q_SIGNALS:
     void idle();

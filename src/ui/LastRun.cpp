@@ -32,7 +32,7 @@ void LastRun::end(PassResult result)
     m_isRunning = false;
     if (result.failure)
         return;
-    m_running.sources = std::move(result.sources);
+    m_running.storedRows = std::move(result.storedRows);
     m_running.stopped = result.stopped;
     m_input = std::move(m_running);
     m_inputBatches = std::move(m_runningBatches);

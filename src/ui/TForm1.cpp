@@ -285,7 +285,8 @@ void TForm1::OpenFile1Click()
     lexo::TextFileReading reading;
     const QString text = lexo::readTextBoxFile(fileName, m_options.encoding, reading);
     lexo::setTextBoxText(Memo_Content, text);
-    add_log(reading.report());
+    for (const QString &line : lexo::readingLogLines(fileName, reading))
+        add_log(line);
 }
 
 void TForm1::ExportResult1Click()

@@ -187,8 +187,7 @@ void TestFileFaults::saveToFullFileSystem()
 {
     QFETCH(bool, asList);
     ScratchMount mount(64 * 1024);
-    if (!mount.isMounted())
-        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    REQUIRE_SCRATCH_MOUNT(mount);
 
     const QString path = mount.filePath(QStringLiteral("RemoveList.list"));
     QVERIFY(writeBytes(path, oldFile));
@@ -223,8 +222,7 @@ void TestFileFaults::saveToFullFileSystem()
 void TestFileFaults::saveToReadOnlyFileSystem()
 {
     ScratchMount mount(64 * 1024);
-    if (!mount.isMounted())
-        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    REQUIRE_SCRATCH_MOUNT(mount);
     const QString existing = mount.filePath(QStringLiteral("ignoreList.list"));
     QVERIFY(writeBytes(existing, oldFile));
     QVERIFY(mount.setReadOnly(true));

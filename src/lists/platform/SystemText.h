@@ -24,7 +24,8 @@ namespace platform {
 // non-ASCII letter into the same U+FFFD.
 QByteArray systemCodePageName();
 
-// The platform converter for `name`; nullptr when there is none.
+// The platform converter for `name`; nullptr when there is none. Only code
+// pages the program has no table of come here (lexo::makeCodePage decides).
 // Unrepresentable characters become '?'; undecodable bytes become U+FFFD,
 // and toUnicode counts those bytes.
 std::unique_ptr<CodePage> makeCodePage(const QByteArray &name);
