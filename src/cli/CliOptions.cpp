@@ -175,6 +175,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption table(QStringLiteral("table"), {}, QStringLiteral("TABLE"));
     const QCommandLineOption initShards(QStringLiteral("init-shards"));
     const QCommandLineOption shard(QStringLiteral("shard"), {}, QStringLiteral("URI"));
+    const QCommandLineOption rawCells(QStringLiteral("no-spreadsheet-safe"));
     const QCommandLineOption reference(QStringLiteral("reference"), {}, QStringLiteral("PATH"));
     const QCommandLineOption dispersion(QStringLiteral("dispersion"));
     const QCommandLineOption parts(QStringLiteral("parts"), {}, QStringLiteral("N"));
@@ -190,7 +191,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.addOptions(
-        { help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom });
+        { help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom, rawCells });
     parser.addOptions({ reference, dispersion, parts, collocates, window });
     parser.addOptions({ table, initShards, shard });
     parser.addOptions(textOptions);
@@ -258,6 +259,11 @@ CliOptions parseCliOptions(const QStringList &arguments)
     options.byteOrderMark = parser.isSet(bom);
     if (options.byteOrderMark && options.format != OutputFormat::Csv)
         throw UsageError(QStringLiteral("--bom goes with --format csv"));
+    if (parser.isSet(rawCells)) {
+        if (options.format != OutputFormat::Csv)
+            throw UsageError(QStringLiteral("--no-spreadsheet-safe goes with --format csv"));
+        options.textCells = TextCells::Raw;
+    }
 
     if (parser.isSet(table))
         options.table = oneOf<TableKind>(QStringLiteral("--table"), parser.value(table),
@@ -389,10 +395,17 @@ QString usageText()
                          "                        csv: for spreadsheets, RFC 4180 in UTF-8, CR LF:\n"
                          "                          a header row, then rank, phrase, count and\n"
                          "                          share of tokens (percent of the rows stored,\n"
-                         "                          two decimals); written when the analysis ends\n"
+                         "                          two decimals); written when the analysis ends.\n"
+                         "                          A phrase that begins with = + - @, a tab or a\n"
+                         "                          CR gets a leading ' so that a spreadsheet\n"
+                         "                          shows it as text rather than running it as a\n"
+                         "                          formula; numbers are never changed\n"
                          "  --bom                 with --format csv: begin with a UTF-8 byte-order\n"
                          "                        mark, which some spreadsheets need to read\n"
                          "                        Persian or Arabic correctly (none by default)\n"
+                         "  --no-spreadsheet-safe with --format csv: write every phrase as it is,\n"
+                         "                        for programs that read the file (tsv and json\n"
+                         "                        are always as they are)\n"
                          "  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
                          "                        wildcards, case-sensitive (default *.txt)\n"
                          "  -q, --quiet           no progress line\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/TextOptionArguments.h"
+#include "engine/SpreadsheetText.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ struct CliOptions
     QString db = "Lexomander.mdb";
     OutputFormat format = OutputFormat::Lines;
     bool byteOrderMark = false; // --bom: a UTF-8 byte-order mark before the CSV
+    // CSV cells that a spreadsheet would run as formulas get a leading
+    // apostrophe, unless --no-spreadsheet-safe.
+    TextCells textCells = TextCells::Defused;
     StoreKind store = StoreKind::Sqlite;
     TextOptionSettings text; // text options and the input's encoding
     TableKind table = TableKind::Words;

@@ -151,6 +151,7 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
     };
     const int workerCount = std::max(1, std::min(threads, int(files.size())));
     std::vector<std::unique_ptr<Worker>> workers;
+    workers.reserve(std::size_t(workerCount));
     for (int i = 0; i < workerCount; ++i)
         workers.push_back(std::make_unique<Worker>());
     std::atomic<qsizetype> nextFile { 0 };

@@ -8,10 +8,11 @@
 
 namespace lexo::cli {
 
-RowWriter::RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark)
+RowWriter::RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark, TextCells cells)
     : m_format(format)
     , m_out(out)
     , m_byteOrderMark(byteOrderMark)
+    , m_cells(cells)
 {
     m_pending.reserve(pendingLimit);
 }
@@ -57,17 +58,17 @@ QByteArray RowWriter::encode(OutputFormat format, const ReportRows &rows, bool f
         return out;
     }
     case OutputFormat::Csv:
-        return encodeCsv(rows, 0, false);
+        return encodeCsv(rows, 0, false, TextCells::Defused);
     }
     return QByteArray();
 }
 
-QByteArray RowWriter::encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark)
+QByteArray RowWriter::encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark, TextCells cells)
 {
     QString text = spreadsheetHeader(SpreadsheetFormat::Csv) + spreadsheetLineEnd();
     qint64 rank = 0;
     for (const ReportRow &row : rows) {
-        text += spreadsheetLine(SpreadsheetFormat::Csv, ++rank, row.phrase, row.count.toLongLong(), tokens);
+        text += spreadsheetLine(SpreadsheetFormat::Csv, ++rank, row.phrase, row.count.toLongLong(), tokens, cells);
         text += spreadsheetLineEnd();
     }
     return (byteOrderMark ? utf8ByteOrderMark() : QByteArray()) + text.toUtf8();
@@ -96,7 +97,7 @@ void RowWriter::finish()
     if (m_format == OutputFormat::Json)
         put(m_first ? "]\n" : "\n]\n");
     if (m_format == OutputFormat::Csv) {
-        put(encodeCsv(m_csvRows, m_tokens, m_byteOrderMark));
+        put(encodeCsv(m_csvRows, m_tokens, m_byteOrderMark, m_cells));
         m_csvRows.clear();
     }
     writePending();

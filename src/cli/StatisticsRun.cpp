@@ -172,7 +172,8 @@ int runStatistics(const CliOptions &options, const PassSettings &passSettings, c
     if (exitStatus != 0)
         return exitStatus;
 
-    const QByteArray bytes = encodeStatisticsTable(table, statisticsFormat(options.format), options.byteOrderMark);
+    const QByteArray bytes
+        = encodeStatisticsTable(table, statisticsFormat(options.format), options.byteOrderMark, options.textCells);
     if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
         || std::fflush(stdout) != 0 || std::ferror(stdout))
         throw Failure(QStringLiteral("Cannot write the result to standard output"));

@@ -108,7 +108,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
     if (options.inputs.size() == 1 && options.input != u"-" && !QFileInfo(options.input).isDir())
         TextFileStream check(options.input);
 
-    RowWriter writer(options.format, stdout, options.byteOrderMark);
+    RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
     const CorpusRunResult result = runCorpus(settings, store.get(), writer, stopRequested, stderr);
@@ -167,7 +167,7 @@ int run(const CliOptions &options)
     else
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
-    RowWriter writer(options.format, stdout, options.byteOrderMark);
+    RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
     TextFileReading reading;
     QString content = readInput(options.input, options.text.encoding, reading);
     if (!options.text.encoding.isSystemCodePage()) {

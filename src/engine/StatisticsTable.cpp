@@ -49,7 +49,8 @@ StatisticsCell StatisticsCell::infinite()
     return { Kind::Word, QStringLiteral("inf"), std::numeric_limits<double>::infinity() };
 }
 
-QByteArray encodeStatisticsTable(const StatisticsTable &table, StatisticsFormat format, bool byteOrderMark)
+QByteArray encodeStatisticsTable(
+    const StatisticsTable &table, StatisticsFormat format, bool byteOrderMark, TextCells cells)
 {
     if (format == StatisticsFormat::Json) {
         QByteArray out = "[";
@@ -82,14 +83,19 @@ QByteArray encodeStatisticsTable(const StatisticsTable &table, StatisticsFormat 
         if (!isText)
             text += value;
         else if (csv)
-            text += spreadsheetField(SpreadsheetFormat::Csv, value);
+            text += spreadsheetField(
+                SpreadsheetFormat::Csv, cells == TextCells::Defused ? spreadsheetSafeText(value) : value);
         else
             appendTsvField(text, value);
     };
     for (qsizetype i = 0; i < table.columns.size(); ++i) {
         if (i > 0)
             text += separator;
-        field(table.columns[i], true);
+        // Column names are the program's own: never defused.
+        if (csv)
+            text += spreadsheetField(SpreadsheetFormat::Csv, table.columns[i]);
+        else
+            appendTsvField(text, table.columns[i]);
     }
     text += lineEnd;
     for (const std::vector<StatisticsCell> &row : table.rows) {

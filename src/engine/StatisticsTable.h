@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SpreadsheetText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -46,8 +48,10 @@ enum class StatisticsFormat { Tsv, Csv, Json };
 //   rows' TSV escapes it;
 // - csv: the same with commas, after RFC 4180 (CR LF, a field quoted where
 //   it holds a comma, quote, CR or LF), with a UTF-8 byte-order mark when
-//   byteOrderMark is set;
+//   byteOrderMark is set, and a phrase that a spreadsheet would run as a
+//   formula defused unless cells is Raw (numbers are never changed);
 // - json: an array of objects, one per row, keyed by the column names.
-QByteArray encodeStatisticsTable(const StatisticsTable &table, StatisticsFormat format, bool byteOrderMark = false);
+QByteArray encodeStatisticsTable(const StatisticsTable &table, StatisticsFormat format, bool byteOrderMark = false,
+    TextCells cells = TextCells::Defused);
 
 } // namespace lexo

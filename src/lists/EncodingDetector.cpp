@@ -1,6 +1,7 @@
 #include "lists/EncodingDetector.h"
 
 #include "lists/CodePage.h"
+#include "text/Utf8.h"
 
 #include <QString>
 #include <algorithm>
@@ -14,8 +15,8 @@ namespace {
 
 // A file up to this size is judged whole; a larger one from sampleCount
 // pieces of sampleBytes spread evenly through it.
-constexpr qsizetype wholeFileBytes = 256 * 1024;
-constexpr qsizetype sampleBytes = 16 * 1024;
+constexpr qsizetype wholeFileBytes = qsizetype(256) * 1024;
+constexpr qsizetype sampleBytes = qsizetype(16) * 1024;
 constexpr int sampleCount = 16;
 
 // The pieces judged: every byte of a small file, otherwise samples from
@@ -114,32 +115,6 @@ Utf16Guess utf16Evidence(QByteArrayView sample)
 }
 
 // ---- UTF-8 ----
-
-int utf8SequenceLength(const uchar *p, const uchar *end)
-{
-    const uchar b = *p;
-    int more;
-    uchar lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-        more = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        more = 2;
-        lo = b == 0xE0 ? 0xA0 : lo;
-        hi = b == 0xED ? 0x9F : hi;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        more = 3;
-        lo = b == 0xF0 ? 0x90 : lo;
-        hi = b == 0xF4 ? 0x8F : hi;
-    } else {
-        return 0;
-    }
-    if (end - p <= more || p[1] < lo || p[1] > hi)
-        return 0;
-    for (int i = 2; i <= more; ++i)
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-    return more + 1;
-}
 
 // How the file's lines read as UTF-8. A line is UTF-8 when it has
 // well-formed sequences and at least twice as many of them as bad bytes;

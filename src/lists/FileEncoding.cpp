@@ -175,7 +175,7 @@ QString decodeTextFileBytes(
             reading.fellBack = true;
             reading.bestGuess = QString::fromLatin1(detected.bestGuess);
             reading.encoding = QString::fromLatin1(codePage.name());
-            const QString text = codePage.toUnicode(all, &reading.replacedBytes);
+            QString text = codePage.toUnicode(all, &reading.replacedBytes);
             reading.clean = reading.replacedBytes == 0;
             return text;
         }

@@ -319,7 +319,7 @@ QString readTextBoxFile(const QString &path, DecodingNotes *notes, const CodePag
     // before doubling its memory.
     if (upToNul(raw).size() > textBoxCapacity())
         throw Failure(textTooLargeMessage());
-    const QString text = normaliseLineBreaks(raw);
+    QString text = normaliseLineBreaks(raw);
     if (text.size() > textBoxCapacity())
         throw Failure(textTooLargeMessage());
     return text;

@@ -39,7 +39,7 @@ PostgresConnection::~PostgresConnection()
     close();
 }
 
-QString PostgresConnection::redacted(QString message) const
+QString PostgresConnection::redacted(const QString &message) const
 {
     return withoutSecrets(message, m_secrets);
 }

@@ -81,7 +81,7 @@ private:
     static void clear(pg_result *row);
     // A message of libpq's or the server's, or a fixed sentence in its
     // place when it holds the text of a password.
-    QString redacted(QString message) const;
+    QString redacted(const QString &message) const;
 
     pg_conn *m_conn = nullptr;
     QString m_serverName = QStringLiteral("PostgreSQL");

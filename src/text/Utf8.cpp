@@ -4,11 +4,7 @@
 
 namespace lexo {
 
-namespace {
-
-// The length of the well-formed sequence at p (1 to 4), or 0 when none
-// starts there.
-int sequenceLength(const unsigned char *p, const unsigned char *end)
+int utf8SequenceLength(const unsigned char *p, const unsigned char *end)
 {
     const unsigned char b = *p;
     if (b < 0x80)
@@ -39,6 +35,8 @@ int sequenceLength(const unsigned char *p, const unsigned char *end)
             return 0;
     return more + 1;
 }
+
+namespace {
 
 template <typename Bytes> qsizetype appendUtf8To(QStringView text, Bytes &out, LoneSurrogate loneSurrogate)
 {
@@ -85,7 +83,7 @@ bool isStrictUtf8(QByteArrayView bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *const end = p + bytes.size();
     while (p != end) {
-        const int length = sequenceLength(p, end);
+        const int length = utf8SequenceLength(p, end);
         if (length == 0)
             return false;
         p += length;
@@ -114,7 +112,7 @@ QString decodeUtf8(QByteArrayView bytes, qsizetype *replacedBytes)
     qsizetype replaced = 0;
     while (p != end) {
         const unsigned char b = *p;
-        const int length = sequenceLength(p, end);
+        const int length = utf8SequenceLength(p, end);
         switch (length) {
         case 1:
             *o++ = b;

@@ -14,6 +14,10 @@ namespace lexo {
 // U+10FFFF, no stray or missing continuation bytes.
 bool isStrictUtf8(QByteArrayView bytes);
 
+// The length (1 to 4) of the well-formed UTF-8 sequence that starts at p,
+// or 0 when none does; end is where the bytes end.
+int utf8SequenceLength(const unsigned char *p, const unsigned char *end);
+
 // Decodes UTF-8 leniently: every well-formed sequence is its character, and
 // every byte that does not start one (a stray continuation byte, a sequence
 // cut short, an overlong form, an encoded surrogate) is read as one U+FFFD

@@ -255,6 +255,15 @@ void ExplorerWindow::createMenus()
     m_byteOrderMark->setObjectName(QStringLiteral("ByteOrderMark"));
     m_byteOrderMark->setCheckable(true);
     m_byteOrderMark->setChecked(true);
+    m_spreadsheetSafe = file->addAction(tr("&Spreadsheet-Safe Phrases in CSV, TSV and Copy"));
+    m_spreadsheetSafe->setObjectName(QStringLiteral("SpreadsheetSafe"));
+    m_spreadsheetSafe->setCheckable(true);
+    m_spreadsheetSafe->setChecked(true);
+    m_spreadsheetSafe->setStatusTip(
+        tr("A phrase that begins with = + - @, a tab or a CR is exported and copied with a leading ' "
+           "so that a spreadsheet shows it as text instead of running it as a formula; "
+           "numbers are never changed. Turn off for programs that read the file."));
+    m_spreadsheetSafe->setToolTip(m_spreadsheetSafe->statusTip());
     file->addSeparator();
     QAction *close = file->addAction(tr("&Close"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
@@ -283,6 +292,7 @@ void ExplorerWindow::restoreSettings()
     m_topCount->setValue(settings.value(settingsKey("topCount"), defaultTopCount).toInt());
     m_byteOrderMark->setChecked(settings.value(settingsKey("byteOrderMark"), true).toBool());
     m_exportAllRows->setChecked(settings.value(settingsKey("exportAllRows"), false).toBool());
+    m_spreadsheetSafe->setChecked(settings.value(settingsKey("spreadsheetSafe"), true).toBool());
     m_lastFolder = settings.value(settingsKey("lastFolder")).toString();
 }
 
@@ -295,6 +305,7 @@ void ExplorerWindow::saveSettings() const
     settings.setValue(settingsKey("topCount"), m_topCount->value());
     settings.setValue(settingsKey("byteOrderMark"), m_byteOrderMark->isChecked());
     settings.setValue(settingsKey("exportAllRows"), m_exportAllRows->isChecked());
+    settings.setValue(settingsKey("spreadsheetSafe"), m_spreadsheetSafe->isChecked());
     settings.setValue(settingsKey("lastFolder"), m_lastFolder);
 }
 
@@ -553,7 +564,8 @@ void ExplorerWindow::copySelection()
     } else {
         for (const int line : selectedLines(m_table)) {
             const ExplorerRow &row = m_model->shownRow(line);
-            text += spreadsheetLine(SpreadsheetFormat::Tsv, row.rank, row.phrase, row.count, tokens());
+            text += spreadsheetLine(SpreadsheetFormat::Tsv, row.rank, row.phrase, row.count, tokens(),
+                m_spreadsheetSafe->isChecked() ? TextCells::Defused : TextCells::Raw);
             text += u'\n';
         }
     }
@@ -576,7 +588,7 @@ QString ExplorerWindow::askSaveName(const QString &title, const QString &filter,
     options.directory = m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder;
     options.filter = filter;
     options.defaultSuffix = suffix;
-    const QString name = m_prompts.saveFileName(this, options);
+    QString name = m_prompts.saveFileName(this, options);
     if (!name.isEmpty())
         m_lastFolder = QFileInfo(name).absolutePath();
     return name;
@@ -606,9 +618,10 @@ void ExplorerWindow::exportRows(SpreadsheetFormat format)
     if (path.isEmpty())
         return;
     const qsizetype all = tokens();
+    const TextCells cells = m_spreadsheetSafe->isChecked() ? TextCells::Defused : TextCells::Raw;
     QString text = spreadsheetHeader(format) + spreadsheetLineEnd();
     const auto append = [&](const ExplorerRow &row) {
-        text += spreadsheetLine(format, row.rank, row.phrase, row.count, all);
+        text += spreadsheetLine(format, row.rank, row.phrase, row.count, all, cells);
         text += spreadsheetLineEnd();
     };
     qsizetype written = 0;

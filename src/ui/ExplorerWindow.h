@@ -112,6 +112,8 @@ private:
     QSpinBox *m_topCount = nullptr;
     QTimer *m_filterDelay = nullptr;
     QAction *m_exportAllRows = nullptr;
+    QAction *m_spreadsheetSafe = nullptr; // phrases that look like formulas get a leading '
+
     QAction *m_byteOrderMark = nullptr;
     QAction *m_saveChart = nullptr;
 

@@ -43,7 +43,8 @@ public:
     Iconv(const Iconv &) = delete;
     Iconv &operator=(const Iconv &) = delete;
 
-    bool isValid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    // (iconv_t)-1 is how iconv_open reports a failure.
+    bool isValid() const { return m_cd != reinterpret_cast<iconv_t>(-1); } // NOLINT(performance-no-int-to-ptr)
     iconv_t get() const { return m_cd; }
 
 private:
