@@ -9,6 +9,7 @@
 #include "cli/RowWriter.h"
 #include "cli/ShardSetupRun.h"
 #include "cli/StatisticsRun.h"
+#include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
 #include "lists/TextFile.h"
@@ -103,6 +104,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
         settings.ignoreList = pass.ignoreList;
     settings.textOptions = pass.textOptions;
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
+    settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
     // One named file that cannot be opened fails the run as it always did.
     if (options.inputs.size() == 1 && options.input != u"-" && !QFileInfo(options.input).isDir())
@@ -168,13 +170,20 @@ int run(const CliOptions &options)
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
     RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
-    TextFileReading reading;
-    QString content = readInput(options.input, options.text.encoding, reading);
-    if (!options.text.encoding.isSystemCodePage()) {
-        printLine(stderr, reading.report());
-        if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
-            !warning.isEmpty())
-            printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
+    QString content;
+    if (std::optional<Document> document = readDocument(options.input)) {
+        if (!options.quiet)
+            printLine(stderr, openedDocumentLine(options.input, *document));
+        content = normaliseLineBreaks(document->text);
+    } else {
+        TextFileReading reading;
+        content = readInput(options.input, options.text.encoding, reading);
+        if (!options.text.encoding.isSystemCodePage()) {
+            printLine(stderr, reading.report());
+            if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
+                !warning.isEmpty())
+                printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
+        }
     }
     CliHost host(options, std::move(content), writer);
     writer.begin();
