@@ -62,12 +62,19 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
         std::fflush(stdout);
         printLine(stderr, QStringLiteral("lexomander-cli: ") + message);
     };
+    // Which format each document was read as, as the other corpus runs say.
+    const CorpusReport opened = [&](const QString &line) {
+        if (options.quiet)
+            return;
+        std::fflush(stdout);
+        printLine(stderr, line);
+    };
     CorpusCounters counters;
     CorpusProgress progress(stderr, !options.quiet && platform::standardErrorIsTerminal(), counters,
         corpus.files.size(), knownSize(corpus.files));
     MemoryWordStore total;
-    const CorpusOutcome outcome
-        = countCorpus(corpus.files, rules, std::max(1, QThread::idealThreadCount()), stop, counters, total, report);
+    const CorpusOutcome outcome = countCorpus(
+        corpus.files, rules, std::max(1, QThread::idealThreadCount()), stop, counters, total, report, opened);
     progress.finish();
     unreadable += outcome.unreadableFiles;
     if (outcome.stopped)
@@ -86,7 +93,7 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
     std::vector<RankedRow> ranked = table->rankedRows(threshold);
     table->commit();
 
-    RowWriter writer(options.format, stdout, options.byteOrderMark);
+    RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
     writer.begin();
     ReportRows rows;
     qsizetype rank = 0;
