@@ -1,5 +1,6 @@
 #include "store/PostgresPassTable.h"
 
+#include "store/PostgresCopyWriter.h"
 #include "store/WordStore.h"
 #include "text/Failure.h"
 #include "text/Utf8.h"
@@ -156,7 +157,7 @@ void PostgresPassTable::findShards()
 
 void PostgresPassTable::failNamingTheShard(const Failure &failure)
 {
-    m_db.abortCopy("the pass failed");
+    abortCopy("the pass failed");
     m_db.tryExecute("rollback");
     const Shard *failed = nullptr;
     for (const Shard &shard : m_shards)
@@ -185,7 +186,11 @@ void PostgresPassTable::endCopy()
     if (!m_db.isCopying())
         return;
     namingTheShard([&] {
-        m_db.putCopyData(m_copyBuffer);
+        if (m_writer) {
+            m_writer->put(m_copyBuffer);
+            std::unique_ptr<PostgresCopyWriter> done = std::move(m_writer);
+            done->finish();
+        }
         m_copyBuffer.clear();
         m_db.endCopy();
         if (m_sharded) {
@@ -193,6 +198,13 @@ void PostgresPassTable::endCopy()
             m_db.execute(m_shape.clearStage);
         }
     });
+}
+
+void PostgresPassTable::abortCopy(const char *reason) noexcept
+{
+    m_writer.reset();
+    m_copyBuffer.clear();
+    m_db.abortCopy(reason);
 }
 
 void PostgresPassTable::clear()
@@ -203,23 +215,22 @@ void PostgresPassTable::clear()
 
 std::string &PostgresPassTable::rowBuffer()
 {
-    if (!m_db.isCopying())
+    if (!m_db.isCopying()) {
         m_db.beginCopy(m_sharded ? m_shape.stagedCopyStatement : m_shape.copyStatement);
+        m_writer = std::make_unique<PostgresCopyWriter>(m_db);
+    }
     return m_copyBuffer;
 }
 
 void PostgresPassTable::rowWritten()
 {
-    if (m_copyBuffer.size() >= copyChunkBytes) {
-        namingTheShard([&] { m_db.putCopyData(m_copyBuffer); });
-        m_copyBuffer.clear();
-    }
+    if (m_copyBuffer.size() >= copyChunkBytes)
+        m_writer->put(m_copyBuffer); // sent on the writer's thread
 }
 
-void PostgresPassTable::refuseRow(std::size_t rowStart, const QString &what)
+void PostgresPassTable::refuseRow(std::size_t, const QString &what)
 {
-    m_copyBuffer.resize(rowStart);
-    m_db.abortCopy("a phrase PostgreSQL cannot store");
+    abortCopy("a phrase PostgreSQL cannot store");
     m_db.fail(what);
 }
 
@@ -238,6 +249,30 @@ std::vector<RankedRow> PostgresPassTable::rankedRows(qint32 threshold)
     return rows;
 }
 
+void PostgresPassTable::rankAndCommit(qint32 threshold, const std::function<void(QString, QString)> &row)
+{
+    endCopy();
+    // A cursor that outlives the commit: the server keeps the ranked rows
+    // (a coordinator has them from its shards before it commits them), and
+    // they come over a batch at a time once the pass's rows are kept. The
+    // threshold is our own integer, written as its digits.
+    const QByteArray declare = QByteArrayLiteral("declare lexo_ranked no scroll cursor with hold for ")
+        + QByteArray(m_shape.rankedQuery).replace("$1", QByteArray::number(threshold));
+    namingTheShard([&] { m_db.execute(declare.constData()); });
+    commit();
+    for (;;) {
+        qsizetype rows = 0;
+        m_db.queryRows(
+            "fetch forward 8192 from lexo_ranked", 0, nullptr, [&](const char *const *value, const int *length) {
+                ++rows;
+                row(QString::fromUtf8(value[0], length[0]), QString::fromLatin1(value[1], length[1]));
+            });
+        if (rows == 0)
+            break;
+    }
+    m_db.execute("close lexo_ranked");
+}
+
 void PostgresPassTable::commit()
 {
     endCopy();
@@ -250,9 +285,10 @@ void PostgresPassTable::commit()
 void PostgresPassTable::close() noexcept
 {
     if (m_db.isOpen() && !m_committed) {
-        m_db.abortCopy("the pass did not end");
+        abortCopy("the pass did not end");
         m_db.tryExecute("rollback");
     }
+    m_writer.reset();
     m_db.close();
     m_copyBuffer.clear();
     m_shards.clear();

@@ -6,10 +6,14 @@
 
 #include <QString>
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace lexo {
+
+class PostgresCopyWriter;
 
 // The table a pass fills on a PostgreSQL server and how it is ranked:
 // words (one row per occurrence) or word_counts (one row per distinct
@@ -32,8 +36,9 @@ struct PostgresTableShape
 // close: one transaction, serialised with other passes by an advisory lock
 // and with every other writer by LOCK TABLE, so a pass that does not commit
 // leaves the table as it was and two passes never mix rows. Rows go in by
-// COPY ... FROM STDIN in text format; the caller writes each row's fields
-// with appendCopyField.
+// COPY ... FROM STDIN in text format, sent on a second thread
+// (PostgresCopyWriter); the caller writes each row's fields with
+// appendCopyField.
 //
 // On a coordinator that --init-shards prepared, the table is partitioned by
 // hash of wf_word over foreign tables on the shards (postgres_fdw). The pass
@@ -64,6 +69,9 @@ public:
     // Drops the row being written and fails the pass with what.
     [[noreturn]] void refuseRow(std::size_t rowStart, const QString &what);
     std::vector<RankedRow> rankedRows(qint32 threshold);
+    // The ranked query held in a cursor over the commit, then its rows a
+    // batch at a time: none is shown before the pass's rows are kept.
+    void rankAndCommit(qint32 threshold, const std::function<void(QString phrase, QString count)> &row);
     void commit();
     void close() noexcept;
 
@@ -76,6 +84,8 @@ public:
 private:
     void takeTheTable();
     void endCopy();
+    // Gives up a COPY: the data not yet sent is dropped, the statement fails.
+    void abortCopy(const char *reason) noexcept;
     void findShards();
     // A failure of the table's statements, with the shard named that did
     // not answer (the coordinator's transaction is rolled back first).
@@ -94,6 +104,7 @@ private:
     const std::atomic_bool *m_stop;
     PostgresConnection m_db;
     std::string m_copyBuffer;
+    std::unique_ptr<PostgresCopyWriter> m_writer; // while a COPY is open
     bool m_committed = false;
     bool m_sharded = false;
     std::vector<Shard> m_shards;

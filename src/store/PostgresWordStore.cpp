@@ -113,6 +113,11 @@ std::vector<RankedRow> PostgresWordStore::rankedRows(qint32 threshold)
     return Impl::of(m_impl).table.rankedRows(threshold);
 }
 
+void PostgresWordStore::rankAndCommit(qint32 threshold, const RankedRowSink &row)
+{
+    Impl::of(m_impl).table.rankAndCommit(threshold, row);
+}
+
 void PostgresWordStore::commit()
 {
     Impl::of(m_impl).table.commit();
