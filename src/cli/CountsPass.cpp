@@ -1,10 +1,10 @@
 #include "cli/CountsPass.h"
 
 #include "cli/CorpusCount.h"
-#include "cli/CorpusFiles.h"
 #include "cli/CorpusProgress.h"
 #include "cli/RowWriter.h"
 #include "engine/AnalysisPass.h"
+#include "lists/CorpusFiles.h"
 #include "lists/platform/SystemText.h"
 #include "store/MemoryWordStore.h"
 #include "store/PostgresAddress.h"
