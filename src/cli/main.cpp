@@ -9,7 +9,6 @@
 #include "cli/RowWriter.h"
 #include "cli/ShardSetupRun.h"
 #include "cli/StatisticsRun.h"
-#include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
 #include "lists/TextFile.h"
@@ -170,21 +169,7 @@ int run(const CliOptions &options)
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
     RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
-    QString content;
-    if (std::optional<Document> document = readDocument(options.input)) {
-        if (!options.quiet)
-            printLine(stderr, openedDocumentLine(options.input, *document));
-        content = normaliseLineBreaks(document->text);
-    } else {
-        TextFileReading reading;
-        content = readInput(options.input, options.text.encoding, reading);
-        if (!options.text.encoding.isSystemCodePage()) {
-            printLine(stderr, reading.report());
-            if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
-                !warning.isEmpty())
-                printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
-        }
-    }
+    QString content = readInputContent(options.input, options.text.encoding, options.quiet);
     CliHost host(options, std::move(content), writer);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
