@@ -11,6 +11,7 @@
 #include "cli/StatisticsRun.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
+#include "lists/StopWordList.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 #include "lists/WordLists.h"
@@ -102,6 +103,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
     if (pass.useIgnoreList)
         settings.ignoreList = pass.ignoreList;
     settings.textOptions = pass.textOptions;
+    settings.stopWords = pass.stopWords;
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
     settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
@@ -139,6 +141,14 @@ int run(const CliOptions &options)
     settings.textOptions = options.text.text;
     if (!settings.textOptions.isExact())
         printLine(stderr, QStringLiteral("Options : ") + settings.textOptions.summary());
+    if (!settings.textOptions.stopWords.isEmpty()) {
+        DecodingNotes notes;
+        settings.stopWords = readStopWordList(settings.textOptions.stopWords, &notes);
+        if (notes.replacedBytes > 0)
+            printLine(stderr,
+                QStringLiteral("lexomander-cli: warning: ")
+                    + replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes));
+    }
 
     if (options.table == TableKind::Counts) {
         std::signal(SIGINT, onInterrupt);
