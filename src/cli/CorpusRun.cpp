@@ -54,17 +54,6 @@ private:
     qsizetype m_rank = 0;
 };
 
-qint64 knownSize(const QList<FilePath> &files)
-{
-    qint64 total = 0;
-    for (const FilePath &file : files) {
-        if (file.isStandardInput())
-            return -1;
-        total += QFileInfo(file.text()).size();
-    }
-    return total;
-}
-
 } // namespace
 
 CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, RowWriter &writer,
@@ -100,7 +89,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
         printLine(err, line);
     };
     CorpusCounters counters;
-    CorpusProgress progress(err, settings.progress, counters, corpus.files.size(), knownSize(corpus.files));
+    CorpusProgress progress(err, settings.progress, counters, corpus.files.size(), corpusByteSize(corpus.files));
 
     RowBatches rows(writer);
     if (!store) {

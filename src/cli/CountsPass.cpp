@@ -25,17 +25,6 @@ void printLine(std::FILE *out, const QString &text)
     std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
 }
 
-qint64 knownSize(const QStringList &files)
-{
-    qint64 total = 0;
-    for (const QString &file : files) {
-        if (file == u"-")
-            return -1;
-        total += QFileInfo(file).size();
-    }
-    return total;
-}
-
 std::unique_ptr<CountTable> countTableFor(const QString &db, const std::atomic_bool &stop)
 {
     if (PostgresAddress::isUri(db))
@@ -50,7 +39,12 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
     const CorpusFiles corpus = findCorpusFiles(options.inputs, options.glob);
     for (const QString &problem : corpus.problems)
         printLine(stderr, QStringLiteral("lexomander-cli: ") + problem);
+    for (const QString &notice : corpus.notices)
+        printLine(stderr, QStringLiteral("lexomander-cli: ") + notice);
     int unreadable = int(corpus.problems.size());
+    // Folders in which no file matched, and nothing else: nothing counted.
+    if (corpus.files.isEmpty())
+        ++unreadable;
 
     const CorpusRules rules {
         PipelineRules(pass.textOptions, options.split, pass.useRemoveList ? pass.removeList : QStringList(),
@@ -71,7 +65,7 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
     };
     CorpusCounters counters;
     CorpusProgress progress(stderr, !options.quiet && platform::standardErrorIsTerminal(), counters,
-        corpus.files.size(), knownSize(corpus.files));
+        corpus.files.size(), corpusByteSize(corpus.files));
     MemoryWordStore total;
     const CorpusOutcome outcome = countCorpus(
         corpus.files, rules, std::max(1, QThread::idealThreadCount()), stop, counters, total, report, opened);

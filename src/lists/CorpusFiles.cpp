@@ -3,6 +3,7 @@
 #include "lists/TextFile.h"
 #include "lists/platform/FileReading.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <vector>
@@ -80,6 +81,19 @@ private:
 };
 
 } // namespace
+
+qint64 corpusByteSize(const QList<FilePath> &files)
+{
+    qint64 total = 0;
+    for (const FilePath &file : files) {
+        if (file.isStandardInput())
+            return -1;
+        // An estimate for the progress line: a name that does not decode
+        // counts as empty here.
+        total += QFileInfo(file.text()).size();
+    }
+    return total;
+}
 
 bool isValidGlob(const QString &glob)
 {

@@ -36,6 +36,9 @@ struct CorpusFiles
 
 CorpusFiles findCorpusFiles(const QStringList &inputs, const QString &glob);
 
+// The corpus's size in bytes, for progress; -1 when it reads standard input.
+qint64 corpusByteSize(const QList<FilePath> &files);
+
 // Whether glob is a pattern findCorpusFiles can match ("[" is not).
 bool isValidGlob(const QString &glob);
 
