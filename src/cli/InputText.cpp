@@ -28,12 +28,15 @@ void checkDecoding(const QString &path, const DecodingNotes &notes)
 
 namespace {
 
-// The same for a named encoding, whose report (printed by the caller) tells
-// of replaced bytes already.
+// The same for a named encoding or "auto": its report goes to standard
+// error, and replaced bytes (or a mixed file) as a warning after it.
 void checkDecoding(const QString &path, const TextFileReading &reading)
 {
     if (!reading.clean && reading.byMark && reading.encoding == u"UTF-8")
         throw Failure(undecodableFileMessage(path));
+    printLine(stderr, reading.report());
+    if (const QString warning = reading.warning(path); !warning.isEmpty())
+        printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
 }
 
 } // namespace

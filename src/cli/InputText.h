@@ -20,7 +20,8 @@ void checkDecoding(const QString &path, const DecodingNotes &notes);
 // Open File would put it into the content box, in the encoding chosen for a
 // file without a byte-order mark. A file that reads as empty because it
 // could not be decoded throws lexo::Failure; bytes the code page could not
-// read are counted on standard error.
+// read are counted on standard error. With any encoding but the system's
+// code page, the reading's report goes to standard error too.
 QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading);
 
 } // namespace lexo::cli

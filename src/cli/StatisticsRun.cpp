@@ -40,8 +40,6 @@ bool countTokens(const QStringList &inputs, const CliOptions &options, const Pas
     for (const QString &file : corpus.files) {
         TextFileReading reading;
         const QString content = readInput(file, options.text.encoding, reading);
-        if (!options.text.encoding.isSystemCodePage())
-            printLine(stderr, reading.report());
         const QString name = file == u"-" ? QStringLiteral("standard input") : file;
         if (!tokens.addText(name, content, settings, options.minLength, stop))
             return false;

@@ -168,12 +168,6 @@ int run(const CliOptions &options)
     } else {
         TextFileReading reading;
         content = readInput(options.input, options.text.encoding, reading);
-        if (!options.text.encoding.isSystemCodePage()) {
-            printLine(stderr, reading.report());
-            if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
-                !warning.isEmpty())
-                printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
-        }
     }
     CliHost host(options, std::move(content), writer);
     writer.begin();
