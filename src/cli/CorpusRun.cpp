@@ -1,9 +1,9 @@
 #include "cli/CorpusRun.h"
 
 #include "cli/CorpusCount.h"
-#include "cli/CorpusFiles.h"
 #include "cli/CorpusProgress.h"
 #include "engine/AnalysisPass.h"
+#include "lists/CorpusFiles.h"
 #include "store/MemoryWordStore.h"
 #include "store/WordStore.h"
 #include "text/StringRules.h"

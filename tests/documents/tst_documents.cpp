@@ -43,6 +43,10 @@ void tst_documents::bodyText_data()
             QTest::newRow(qPrintable(file)) << file << lang << QString::fromLatin1(summary);
         }
     }
+    // Without a declared encoding a page is taken as UTF-8, not Latin-1.
+    QTest::newRow("fa-bare.html") << "fa-bare.html"
+                                  << "fa"
+                                  << "HTML";
 }
 
 // The paragraphs' words in order, one line a paragraph, and nothing of the
