@@ -20,8 +20,13 @@ void checkDecoding(const QString &path, const DecodingNotes &notes);
 // Open File would put it into the content box, in the encoding chosen for a
 // file without a byte-order mark. A file that reads as empty because it
 // could not be decoded throws lexo::Failure; bytes the code page could not
-// read are counted on standard error. With any encoding but the system's
-// code page, the reading's report goes to standard error too.
+// read are counted on standard error.
 QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading);
+
+// The content of one input as the companion counts it: a document (DOCX,
+// ODT, EPUB, HTML, PDF, by its name and signature) as its body text, named
+// on standard error unless quiet; otherwise readInput() in encoding, whose
+// report is written on standard error when it is not the system's.
+QString readInputContent(const QString &input, const FileEncoding &encoding, bool quiet);
 
 } // namespace lexo::cli
