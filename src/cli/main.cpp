@@ -4,8 +4,10 @@
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CorpusRun.h"
+#include "cli/CountsPass.h"
 #include "cli/InputText.h"
 #include "cli/RowWriter.h"
+#include "cli/ShardSetupRun.h"
 #include "cli/StatisticsRun.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
@@ -78,6 +80,8 @@ bool isCorpusRun(const CliOptions &options)
 {
     if (options.variants)
         return true; // spellings are counted in memory
+    if (options.table == TableKind::Counts)
+        return true; // counted in memory first, as a corpus
     const bool oneFile = options.inputs.size() == 1 && (options.input == u"-" || !QFileInfo(options.input).isDir());
     // Files of a corpus are read in the system's code page: one file in a
     // named encoding goes through the pass, which reads it so.
@@ -153,6 +157,12 @@ int run(const CliOptions &options)
                     + replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes));
     }
 
+    if (options.table == TableKind::Counts) {
+        std::signal(SIGINT, onInterrupt);
+        const int status = runCountsPass(options, settings, stopRequested);
+        std::signal(SIGINT, SIG_DFL);
+        return status;
+    }
     if (options.statistics != StatisticsMode::None) {
         std::signal(SIGINT, onInterrupt);
         const int status = runStatistics(options, settings, stopRequested);
@@ -240,6 +250,8 @@ int main(int argc, char *argv[])
 
     QString failure;
     try {
+        if (options.initShards)
+            return runShardSetup(options);
         return run(options);
     } catch (const Failure &error) {
         failure = error.message();
