@@ -11,6 +11,7 @@
 
 namespace lexo {
 class MemoryWordStore;
+class SpellingCounts;
 class WordStore;
 } // namespace lexo
 
@@ -52,9 +53,11 @@ struct CorpusOutcome
 // exit status says a file failed. Bytes replaced by U+FFFD and a file that
 // changed while it was read are warned about. When stop is set, files not
 // read whole are left out.
+// With spellings, every phrase counted also counts the spelling it had in
+// its file there, with the same rules about which files count.
 CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
     const std::atomic_bool &stop, CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report,
-    const CorpusReport &opened);
+    const CorpusReport &opened, SpellingCounts *spellings = nullptr);
 
 // The same phrases, one file after another, inserted into a database store
 // with ids from 0 as the analysis pass inserts them. A file with a UTF-8 mark
