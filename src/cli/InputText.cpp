@@ -4,26 +4,15 @@
 #include "text/Failure.h"
 
 #include <QFile>
-#include <cstdio>
 
 namespace lexo::cli {
 
-namespace {
-
-void printLine(std::FILE *out, const QString &text)
-{
-    std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
-}
-
-} // namespace
-
-void checkDecoding(const QString &path, const DecodingNotes &notes)
+void checkDecoding(const QString &path, const DecodingNotes &notes, ErrorOutput &err)
 {
     if (notes.invalidUtf8AfterMark)
         throw Failure(undecodableFileMessage(path));
     if (notes.replacedBytes > 0)
-        printLine(
-            stderr, QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
+        err.line(QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
 }
 
 namespace {
@@ -40,7 +29,7 @@ void checkDecoding(const QString &path, const TextFileReading &reading)
 
 // The content as File > Open File would put it into the content box, in
 // the encoding chosen for a file without a byte-order mark.
-QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading)
+QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading, ErrorOutput &err)
 {
     const bool systemCodePage = encoding.isSystemCodePage();
     DecodingNotes notes;
@@ -51,7 +40,7 @@ QString readInput(const QString &input, const FileEncoding &encoding, TextFileRe
             return normaliseLineBreaks(text);
         }
         QString text = readTextFile(input, &notes);
-        checkDecoding(input, notes);
+        checkDecoding(input, notes, err);
         return normaliseLineBreaks(text);
     }
     QFile in;
@@ -66,7 +55,7 @@ QString readInput(const QString &input, const FileEncoding &encoding, TextFileRe
         return normaliseLineBreaks(text);
     }
     QString text = decodeTextFileBytes(bytes, &notes);
-    checkDecoding(QString(), notes);
+    checkDecoding(QString(), notes, err);
     return normaliseLineBreaks(text);
 }
 
