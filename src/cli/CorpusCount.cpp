@@ -1,6 +1,8 @@
 #include "cli/CorpusCount.h"
 
+#include "documents/DocumentReader.h"
 #include "engine/TextPipeline.h"
+#include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 #include "store/MemoryWordStore.h"
 #include "store/WordStore.h"
@@ -68,8 +70,32 @@ private:
 // count.
 template <typename Take>
 FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, const CorpusReport &report, qint64 &words, Take &&take)
+    CorpusCounters &counters, const CorpusReport &report, const CorpusReport &opened, qint64 &words, Take &&take)
 {
+    if (documentFormatByName(path)) {
+        // A document is read whole (its bounds keep that small) and its text
+        // goes through the same pipeline; a file with a document's name but
+        // not its signature goes on as a text file.
+        std::optional<Document> document;
+        try {
+            document = readDocument(path);
+        } catch (const Failure &failure) {
+            report(failure.message());
+            return FileEnd::Unreadable;
+        }
+        if (document) {
+            opened(openedDocumentLine(path, *document));
+            CallSink<Take> sink(stop, rules.minimumLength, take);
+            TextPipeline pipeline(rules.pipeline, sink);
+            pipeline.feed(normaliseLineBreaks(document->text));
+            counters.bytesRead.fetch_add(QFileInfo(path).size(), std::memory_order_relaxed);
+            words = pipeline.words();
+            if (!pipeline.stopped())
+                pipeline.finish();
+            counters.phrases.fetch_add(std::exchange(sink.phrases, 0), std::memory_order_relaxed);
+            return pipeline.stopped() ? FileEnd::StoppedCounts : FileEnd::Counted;
+        }
+    }
     std::optional<TextFileStream> stream;
     try {
         stream.emplace(path);
@@ -136,12 +162,16 @@ bool isReadAsEmpty(const QString &path)
 } // namespace
 
 CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
-    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report)
+    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened)
 {
     std::mutex reportLock;
     const CorpusReport reportOne = [&](const QString &message) {
         std::lock_guard lock(reportLock);
         report(message);
+    };
+    const CorpusReport openedOne = [&](const QString &line) {
+        std::lock_guard lock(reportLock);
+        opened(line);
     };
 
     struct Worker
@@ -164,11 +194,11 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
             MemoryWordStore fileCounts;
             qint64 words = 0;
             qint64 phrases = 0;
-            const FileEnd end
-                = readPhrases(files[index], rules, stop, counters, reportOne, words, [&](QStringView phrase) {
-                      fileCounts.add(phrase, 1);
-                      ++phrases;
-                  });
+            const FileEnd end = readPhrases(
+                files[index], rules, stop, counters, reportOne, openedOne, words, [&](QStringView phrase) {
+                    fileCounts.add(phrase, 1);
+                    ++phrases;
+                });
             switch (end) {
             case FileEnd::Counted:
                 worker.outcome.words += words;
@@ -212,7 +242,7 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
 }
 
 CorpusOutcome storeCorpus(const QStringList &files, const CorpusRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, WordStore &store, const CorpusReport &report)
+    CorpusCounters &counters, WordStore &store, const CorpusReport &report, const CorpusReport &opened)
 {
     CorpusOutcome outcome;
     qint32 nextId = 0;
@@ -238,13 +268,15 @@ CorpusOutcome storeCorpus(const QStringList &files, const CorpusRules &rules, co
             spool.flush();
             path = spool.fileName();
         }
-        if (hasUtf8Mark(path) && isReadAsEmpty(path)) {
+        // An HTML page with a UTF-8 mark is a document; any other name with
+        // the mark lacks a document's signature and is a text file.
+        if (documentFormatByName(input) != DocumentFormat::Html && hasUtf8Mark(path) && isReadAsEmpty(path)) {
             report(readAsEmptyMessage(input));
             counters.filesDone.fetch_add(1, std::memory_order_relaxed);
             continue;
         }
         qint64 words = 0;
-        const FileEnd end = readPhrases(path, rules, stop, counters, report, words, [&](QStringView phrase) {
+        const FileEnd end = readPhrases(path, rules, stop, counters, report, opened, words, [&](QStringView phrase) {
             store.insert(nextId++, phrase);
             ++outcome.phrasesStored;
         });

@@ -35,6 +35,10 @@ struct CorpusOutcome
     bool stopped = false; // the stop flag ended the counting early
 };
 
+// Documents (DOCX, ODT, EPUB, HTML, PDF, by name and signature) are read
+// whole, their body text counted like a text file's; opened gets the line
+// that names the format read ("Open File : <name> (PDF, 12 pages)").
+//
 // Counts a corpus in memory: every file read by the text-file rules a piece
 // at a time (so memory follows the distinct phrases, not the text), its
 // phrases made on their own (a phrase never spans two files) and counted in
@@ -44,7 +48,7 @@ struct CorpusOutcome
 // is the same as one file after another. A file that cannot be read is
 // reported and skipped. When stop is set, files not read whole are left out.
 CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
-    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report);
+    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened);
 
 // The same phrases, one file after another, inserted into a database store
 // with ids from 0 as the analysis pass inserts them. A file with a UTF-8 mark
@@ -54,6 +58,6 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
 // so the rows of a folder are the sum of its files counted alone. When stop
 // is set, the phrases stored so far stay, as in the pass.
 CorpusOutcome storeCorpus(const QStringList &files, const CorpusRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, WordStore &store, const CorpusReport &report);
+    CorpusCounters &counters, WordStore &store, const CorpusReport &report, const CorpusReport &opened);
 
 } // namespace lexo::cli

@@ -1,9 +1,9 @@
 #include "cli/CorpusRun.h"
 
 #include "cli/CorpusCount.h"
-#include "cli/CorpusFiles.h"
 #include "cli/CorpusProgress.h"
 #include "engine/AnalysisPass.h"
+#include "lists/CorpusFiles.h"
 #include "store/MemoryWordStore.h"
 #include "store/WordStore.h"
 #include "text/StringRules.h"
@@ -80,13 +80,21 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
         std::fflush(stdout);
         err.line(QStringLiteral("lexomander-cli: ") + message);
     };
+    // Which format each document was read as, as the window logs it.
+    const CorpusReport opened = [&](const QString &line) {
+        if (!settings.announceDocuments)
+            return;
+        std::fflush(stdout);
+        err.line(line);
+    };
     CorpusCounters counters;
     CorpusProgress progress(err, settings.progress, counters, corpus.files.size(), knownSize(corpus.files));
 
     RowBatches rows(writer);
     if (!store) {
         MemoryWordStore total;
-        const CorpusOutcome outcome = countCorpus(corpus.files, rules, settings.threads, stop, counters, total, report);
+        const CorpusOutcome outcome
+            = countCorpus(corpus.files, rules, settings.threads, stop, counters, total, report, opened);
         progress.finish();
         result.unreadable += outcome.unreadableFiles;
         result.stopped = outcome.stopped;
@@ -107,7 +115,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     } closeStore { *store };
     store->open();
     store->clear();
-    const CorpusOutcome outcome = storeCorpus(corpus.files, rules, stop, counters, *store, report);
+    const CorpusOutcome outcome = storeCorpus(corpus.files, rules, stop, counters, *store, report, opened);
     progress.finish();
     result.unreadable += outcome.unreadableFiles;
     result.stopped = outcome.stopped;

@@ -1,11 +1,11 @@
 #include "cli/StatisticsRun.h"
 
-#include "cli/CorpusFiles.h"
 #include "cli/InputText.h"
 #include "engine/AnalysisPass.h"
 #include "engine/CollocateNode.h"
 #include "engine/CorpusTokens.h"
 #include "engine/StatisticsColumns.h"
+#include "lists/CorpusFiles.h"
 #include "store/MemoryWordStore.h"
 #include "text/Failure.h"
 #include "text/StringRules.h"

@@ -8,6 +8,7 @@
 #include "cli/InputText.h"
 #include "cli/RowWriter.h"
 #include "cli/StatisticsRun.h"
+#include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
 #include "lists/TextFile.h"
@@ -95,6 +96,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
         settings.ignoreList = pass.ignoreList;
     settings.textOptions = pass.textOptions;
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
+    settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
     // One named file that cannot be opened fails the run as it always did.
     if (options.inputs.size() == 1 && options.input != u"-" && !QFileInfo(options.input).isDir())
@@ -154,13 +156,20 @@ int run(const CliOptions &options, ErrorOutput &err)
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
     RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
-    TextFileReading reading;
-    QString content = readInput(options.input, options.text.encoding, reading, err);
-    if (!options.text.encoding.isSystemCodePage()) {
-        err.line(reading.report());
-        if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
-            !warning.isEmpty())
-            err.line(QStringLiteral("lexomander-cli: warning: ") + warning);
+    QString content;
+    if (std::optional<Document> document = readDocument(options.input)) {
+        if (!options.quiet)
+            err.line(openedDocumentLine(options.input, *document));
+        content = normaliseLineBreaks(document->text);
+    } else {
+        TextFileReading reading;
+        content = readInput(options.input, options.text.encoding, reading, err);
+        if (!options.text.encoding.isSystemCodePage()) {
+            err.line(reading.report());
+            if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
+                !warning.isEmpty())
+                err.line(QStringLiteral("lexomander-cli: warning: ") + warning);
+        }
     }
     CliHost host(options, std::move(content), writer, err);
     writer.begin();

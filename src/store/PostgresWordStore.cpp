@@ -1,6 +1,7 @@
 #include "store/PostgresWordStore.h"
 
 #include "store/PostgresConnection.h"
+#include "store/PostgresCopyWriter.h"
 #include "text/Failure.h"
 #include "text/StringRules.h"
 #include "text/Utf8.h"
@@ -8,6 +9,7 @@
 #include <QThread>
 #include <charconv>
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace lexo {
@@ -85,6 +87,7 @@ struct PostgresWordStore::Impl
 {
     PostgresConnection db;
     std::string copyBuffer;
+    std::unique_ptr<PostgresCopyWriter> writer; // while a COPY is open
     bool committed = false;
 
     static Impl &of(const std::unique_ptr<Impl> &impl)
@@ -98,9 +101,21 @@ struct PostgresWordStore::Impl
     {
         if (!db.isCopying())
             return;
-        db.putCopyData(copyBuffer);
+        if (writer) {
+            writer->put(copyBuffer);
+            std::unique_ptr<PostgresCopyWriter> done = std::move(writer);
+            done->finish();
+        }
         copyBuffer.clear();
         db.endCopy();
+    }
+
+    // Gives up a COPY: the data not yet sent is dropped, the statement fails.
+    void abortCopy(const char *reason) noexcept
+    {
+        writer.reset();
+        copyBuffer.clear();
+        db.abortCopy(reason);
     }
 
     void takeTheTable(const std::atomic_bool *stop)
@@ -165,17 +180,17 @@ void PostgresWordStore::clear()
 void PostgresWordStore::insert(qint32 id, QStringView phrase)
 {
     Impl &d = Impl::of(m_impl);
-    if (!d.db.isCopying())
+    if (!d.db.isCopying()) {
         d.db.beginCopy(copyStatement);
+        d.writer = std::make_unique<PostgresCopyWriter>(d.db);
+    }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-    const std::size_t rowStart = d.copyBuffer.size();
     d.copyBuffer.append(digits, end);
     d.copyBuffer += '\t';
     const int refused = appendCopyField(phrase, d.copyBuffer);
     if (refused >= 0) {
-        d.copyBuffer.resize(rowStart);
-        d.db.abortCopy("a phrase PostgreSQL cannot store");
+        d.abortCopy("a phrase PostgreSQL cannot store");
         if (refused == 0)
             d.db.fail(QStringLiteral("a phrase holds U+0000, which PostgreSQL cannot store in text"));
         d.db.fail(QStringLiteral("a phrase holds an unpaired surrogate (%1), which UTF-8 and so PostgreSQL "
@@ -184,10 +199,8 @@ void PostgresWordStore::insert(qint32 id, QStringView phrase)
                       .arg(id));
     }
     d.copyBuffer += '\n';
-    if (d.copyBuffer.size() >= copyChunkBytes) {
-        d.db.putCopyData(d.copyBuffer);
-        d.copyBuffer.clear();
-    }
+    if (d.copyBuffer.size() >= copyChunkBytes)
+        d.writer->put(d.copyBuffer); // sent on the writer's thread
 }
 
 std::vector<RankedRow> PostgresWordStore::rankedRows(qint32 threshold)
@@ -201,6 +214,30 @@ std::vector<RankedRow> PostgresWordStore::rankedRows(qint32 threshold)
         rows.push_back(RankedRow { QString::fromUtf8(value[0], length[0]), QString::fromLatin1(value[1], length[1]) });
     });
     return rows;
+}
+
+void PostgresWordStore::rankAndCommit(qint32 threshold, const RankedRowSink &row)
+{
+    Impl &d = Impl::of(m_impl);
+    d.endCopy();
+    // A cursor that outlives the commit: the server keeps the ranked rows,
+    // and they come over a batch at a time once the pass's rows are kept.
+    // The threshold is our own integer, written as its digits.
+    const QByteArray declare = QByteArrayLiteral("declare lexo_ranked no scroll cursor with hold for ")
+        + QByteArray(rankedQuery).replace("$1", QByteArray::number(threshold));
+    d.db.execute(declare.constData());
+    commit();
+    for (;;) {
+        qsizetype rows = 0;
+        d.db.queryRows(
+            "fetch forward 8192 from lexo_ranked", 0, nullptr, [&](const char *const *value, const int *length) {
+                ++rows;
+                row(QString::fromUtf8(value[0], length[0]), QString::fromLatin1(value[1], length[1]));
+            });
+        if (rows == 0)
+            break;
+    }
+    d.db.execute("close lexo_ranked");
 }
 
 void PostgresWordStore::commit()
@@ -217,7 +254,7 @@ void PostgresWordStore::close() noexcept
         return;
     Impl &d = *m_impl;
     if (d.db.isOpen() && !d.committed) {
-        d.db.abortCopy("the pass did not end");
+        d.abortCopy("the pass did not end");
         d.db.tryExecute("rollback");
     }
     d.db.close();

@@ -236,6 +236,7 @@ void TestMainWindow::menusAndNames()
     };
     const Item items[] = {
         { "File2", "OpenFile1", "Open File" },
+        { "File2", "RecentFiles1", "Recent Files" },
         { "File2", "N3", "" },
         { "File2", "ExportResult1", "Export Result" },
         { "File2", "Exit1", "Exit" },
@@ -263,8 +264,10 @@ void TestMainWindow::menusAndNames()
         order[QLatin1String(it.menu)] << QLatin1String(it.name);
         if (*it.caption) {
             QCOMPARE(stripAccessLetter(action->text()), QLatin1String(it.caption));
-            // Options... came later than the form's icon set and has none.
-            if (action != f.findChild<QAction *>(QStringLiteral("Options1")))
+            // Options... and Recent Files came later than the form's icon
+            // set and have none.
+            if (action != f.findChild<QAction *>(QStringLiteral("Options1"))
+                && action != f.findChild<QAction *>(QStringLiteral("RecentFiles1")))
                 QVERIFY2(!action->icon().isNull(), it.name);
             QVERIFY(action->isEnabled());
             QVERIFY(action->shortcut().isEmpty());
