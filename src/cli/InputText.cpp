@@ -1,5 +1,6 @@
 #include "cli/InputText.h"
 
+#include "documents/DocumentReader.h"
 #include "lists/TextFile.h"
 #include "text/Failure.h"
 
@@ -57,6 +58,23 @@ QString readInput(const QString &input, const FileEncoding &encoding, TextFileRe
     QString text = decodeTextFileBytes(bytes, &notes);
     checkDecoding(QString(), notes, err);
     return normaliseLineBreaks(text);
+}
+
+QString readInputContent(const QString &input, const FileEncoding &encoding, bool quiet, ErrorOutput &err)
+{
+    if (std::optional<Document> document = readDocument(input)) {
+        if (!quiet)
+            err.line(openedDocumentLine(input, *document));
+        return normaliseLineBreaks(document->text);
+    }
+    TextFileReading reading;
+    QString content = readInput(input, encoding, reading, err);
+    if (!encoding.isSystemCodePage()) {
+        err.line(reading.report());
+        if (const QString warning = reading.warning(input == u"-" ? QString() : input); !warning.isEmpty())
+            err.line(QStringLiteral("lexomander-cli: warning: ") + warning);
+    }
+    return content;
 }
 
 } // namespace lexo::cli

@@ -24,4 +24,10 @@ void checkDecoding(const QString &path, const DecodingNotes &notes, ErrorOutput 
 // read are counted on err.
 QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading, ErrorOutput &err);
 
+// The content of one input as the companion counts it: a document (DOCX,
+// ODT, EPUB, HTML, PDF, by its name and signature) as its body text, named
+// on err unless quiet; otherwise readInput() in encoding, whose report is
+// written on err when it is not the system's.
+QString readInputContent(const QString &input, const FileEncoding &encoding, bool quiet, ErrorOutput &err);
+
 } // namespace lexo::cli

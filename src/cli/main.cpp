@@ -8,7 +8,6 @@
 #include "cli/InputText.h"
 #include "cli/RowWriter.h"
 #include "cli/StatisticsRun.h"
-#include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
 #include "lists/TextFile.h"
@@ -156,21 +155,7 @@ int run(const CliOptions &options, ErrorOutput &err)
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
     RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
-    QString content;
-    if (std::optional<Document> document = readDocument(options.input)) {
-        if (!options.quiet)
-            err.line(openedDocumentLine(options.input, *document));
-        content = normaliseLineBreaks(document->text);
-    } else {
-        TextFileReading reading;
-        content = readInput(options.input, options.text.encoding, reading, err);
-        if (!options.text.encoding.isSystemCodePage()) {
-            err.line(reading.report());
-            if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
-                !warning.isEmpty())
-                err.line(QStringLiteral("lexomander-cli: warning: ") + warning);
-        }
-    }
+    QString content = readInputContent(options.input, options.text.encoding, options.quiet, err);
     CliHost host(options, std::move(content), writer, err);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
