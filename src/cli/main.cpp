@@ -10,6 +10,7 @@
 #include "cli/StatisticsRun.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
+#include "lists/StopWordList.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 #include "lists/WordLists.h"
@@ -94,6 +95,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
     if (pass.useIgnoreList)
         settings.ignoreList = pass.ignoreList;
     settings.textOptions = pass.textOptions;
+    settings.stopWords = pass.stopWords;
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
     settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
@@ -131,6 +133,13 @@ int run(const CliOptions &options, ErrorOutput &err)
     settings.textOptions = options.text.text;
     if (!settings.textOptions.isExact())
         err.line(QStringLiteral("Options : ") + settings.textOptions.summary());
+    if (!settings.textOptions.stopWords.isEmpty()) {
+        DecodingNotes notes;
+        settings.stopWords = readStopWordList(settings.textOptions.stopWords, &notes);
+        if (notes.replacedBytes > 0)
+            err.line(QStringLiteral("lexomander-cli: warning: ")
+                + replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes));
+    }
 
     if (options.statistics != StatisticsMode::None) {
         std::signal(SIGINT, onInterrupt);
