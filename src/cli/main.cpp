@@ -4,9 +4,11 @@
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CorpusRun.h"
+#include "cli/CountsPass.h"
 #include "cli/ErrorOutput.h"
 #include "cli/InputText.h"
 #include "cli/RowWriter.h"
+#include "cli/ShardSetupRun.h"
 #include "cli/StatisticsRun.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
@@ -72,6 +74,8 @@ bool namesEncoding(const CliOptions &options)
 
 bool isCorpusRun(const CliOptions &options)
 {
+    if (options.table == TableKind::Counts)
+        return true; // counted in memory first, as a corpus
     const bool oneFile = options.inputs.size() == 1 && (options.input == u"-" || !QFileInfo(options.input).isDir());
     // Files of a corpus are read in the system's code page: one file in a
     // named encoding goes through the pass, which reads it so.
@@ -141,6 +145,12 @@ int run(const CliOptions &options, ErrorOutput &err)
                 + replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes));
     }
 
+    if (options.table == TableKind::Counts) {
+        std::signal(SIGINT, onInterrupt);
+        const int status = runCountsPass(options, settings, stopRequested, err);
+        std::signal(SIGINT, SIG_DFL);
+        return status;
+    }
     if (options.statistics != StatisticsMode::None) {
         std::signal(SIGINT, onInterrupt);
         const int status = runStatistics(options, settings, stopRequested, err);
@@ -229,6 +239,8 @@ int main(int argc, char *argv[])
 
     QString failure;
     try {
+        if (options.initShards)
+            return runShardSetup(options, err);
         return run(options, err);
     } catch (const Failure &error) {
         failure = error.message();
