@@ -53,7 +53,7 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
         options.minLength,
     };
     const qint32 threshold = readInteger(options.minCount, 1);
-    const CorpusReport report = [](const QString &message) {
+    const CorpusReport report = [&err](const QString &message) {
         std::fflush(stdout);
         err.line(QStringLiteral("lexomander-cli: ") + message);
     };
