@@ -14,11 +14,6 @@ namespace lexo::cli {
 
 namespace {
 
-void printLine(std::FILE *err, const QString &text)
-{
-    std::fprintf(err, "%s\n", text.toLocal8Bit().constData());
-}
-
 QString rankCaption(qsizetype rank)
 {
     return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
@@ -57,14 +52,14 @@ private:
 } // namespace
 
 CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, RowWriter &writer,
-    const std::atomic_bool &stop, std::FILE *err)
+    const std::atomic_bool &stop, ErrorOutput &err)
 {
     CorpusRunResult result;
     const CorpusFiles corpus = findCorpusFiles(settings.inputs, settings.glob);
     for (const QString &problem : corpus.problems)
-        printLine(err, QStringLiteral("lexomander-cli: ") + problem);
+        err.line(QStringLiteral("lexomander-cli: ") + problem);
     for (const QString &notice : corpus.notices)
-        printLine(err, QStringLiteral("lexomander-cli: ") + notice);
+        err.line(QStringLiteral("lexomander-cli: ") + notice);
     result.unreadable = int(corpus.problems.size());
     // Folders in which no file matched, and nothing else: no count at all
     // is no result, whatever the exit status of an empty count would say.
@@ -79,14 +74,14 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     const qint32 threshold = readInteger(settings.minCount, 1);
     const CorpusReport report = [&](const QString &message) {
         std::fflush(stdout);
-        printLine(err, QStringLiteral("lexomander-cli: ") + message);
+        err.line(QStringLiteral("lexomander-cli: ") + message);
     };
     // Which format each document was read as, as the window logs it.
     const CorpusReport opened = [&](const QString &line) {
         if (!settings.announceDocuments)
             return;
         std::fflush(stdout);
-        printLine(err, line);
+        err.line(line);
     };
     CorpusCounters counters;
     CorpusProgress progress(err, settings.progress, counters, corpus.files.size(), corpusByteSize(corpus.files));
@@ -100,7 +95,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
         result.unreadable += outcome.unreadableFiles;
         result.stopped = outcome.stopped;
         if (outcome.stopped)
-            printLine(err, threadTerminatedText());
+            err.line(threadTerminatedText());
         total.rankAndCommit(
             threshold, [&](QString phrase, QString count) { rows.add(std::move(phrase), std::move(count)); });
         rows.flush();
@@ -122,7 +117,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     result.unreadable += outcome.unreadableFiles;
     result.stopped = outcome.stopped;
     if (outcome.stopped)
-        printLine(err, threadTerminatedText());
+        err.line(threadTerminatedText());
     store->rankAndCommit(
         threshold, [&](QString phrase, QString count) { rows.add(std::move(phrase), std::move(count)); });
     rows.flush();

@@ -12,18 +12,12 @@
 #include "store/SqliteCountTable.h"
 #include "text/StringRules.h"
 
-#include <QFileInfo>
 #include <QThread>
 #include <memory>
 
 namespace lexo::cli {
 
 namespace {
-
-void printLine(std::FILE *out, const QString &text)
-{
-    std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
-}
 
 std::unique_ptr<CountTable> countTableFor(const QString &db, const std::atomic_bool &stop)
 {
@@ -34,13 +28,13 @@ std::unique_ptr<CountTable> countTableFor(const QString &db, const std::atomic_b
 
 } // namespace
 
-int runCountsPass(const CliOptions &options, const PassSettings &pass, const std::atomic_bool &stop)
+int runCountsPass(const CliOptions &options, const PassSettings &pass, const std::atomic_bool &stop, ErrorOutput &err)
 {
     const CorpusFiles corpus = findCorpusFiles(options.inputs, options.glob);
     for (const QString &problem : corpus.problems)
-        printLine(stderr, QStringLiteral("lexomander-cli: ") + problem);
+        err.line(QStringLiteral("lexomander-cli: ") + problem);
     for (const QString &notice : corpus.notices)
-        printLine(stderr, QStringLiteral("lexomander-cli: ") + notice);
+        err.line(QStringLiteral("lexomander-cli: ") + notice);
     int unreadable = int(corpus.problems.size());
     // Folders in which no file matched, and nothing else: nothing counted.
     if (corpus.files.isEmpty())
@@ -52,27 +46,27 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
         options.minLength,
     };
     const qint32 threshold = readInteger(options.minCount, 1);
-    const CorpusReport report = [](const QString &message) {
+    const CorpusReport report = [&err](const QString &message) {
         std::fflush(stdout);
-        printLine(stderr, QStringLiteral("lexomander-cli: ") + message);
+        err.line(QStringLiteral("lexomander-cli: ") + message);
     };
     // Which format each document was read as, as the other corpus runs say.
     const CorpusReport opened = [&](const QString &line) {
         if (options.quiet)
             return;
         std::fflush(stdout);
-        printLine(stderr, line);
+        err.line(line);
     };
     CorpusCounters counters;
-    CorpusProgress progress(stderr, !options.quiet && platform::standardErrorIsTerminal(), counters,
-        corpus.files.size(), corpusByteSize(corpus.files));
+    CorpusProgress progress(err, !options.quiet && platform::standardErrorIsTerminal(), counters, corpus.files.size(),
+        corpusByteSize(corpus.files));
     MemoryWordStore total;
     const CorpusOutcome outcome = countCorpus(
         corpus.files, rules, std::max(1, QThread::idealThreadCount()), stop, counters, total, report, opened);
     progress.finish();
     unreadable += outcome.unreadableFiles;
     if (outcome.stopped)
-        printLine(stderr, threadTerminatedText());
+        err.line(threadTerminatedText());
 
     // The table holds what was counted, as words holds a stopped pass's
     // rows.
@@ -102,7 +96,7 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
     writer.write(rows);
     writer.setTokens(outcome.phrasesStored);
     writer.finish();
-    printLine(stderr, QStringLiteral("Result : %1").arg(rank));
+    err.line(QStringLiteral("Result : %1").arg(rank));
     if (outcome.stopped)
         return 130;
     return unreadable > 0 ? 1 : 0;
