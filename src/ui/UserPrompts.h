@@ -2,6 +2,7 @@
 
 #include <QQueue>
 #include <QString>
+#include <utility>
 
 class QWidget;
 
@@ -12,7 +13,9 @@ struct FileDialogOptions
     QString title;
     QString directory;
     QString filter; // Qt filter list, e.g. "Text file (*.txt);;ALL Text file (*)"
-    QString defaultSuffix; // added to a chosen name that has no extension
+    // Added to a chosen name that has no extension, unless the file type
+    // chosen in the dialog names its own ("SVG image (*.svg)" adds svg).
+    QString defaultSuffix;
 };
 
 // Every modal question the program asks goes through here, so tests can
@@ -31,7 +34,9 @@ public:
 
     // Test seam. Answers are used in the order queued, one per question.
     void setNextConfirmAnswer(bool yes);
-    void setNextFileName(const QString &fileName); // empty: cancel
+    // empty: cancel. nameFilter: the file type chosen with it (one of the
+    // dialog's filters; empty, the first).
+    void setNextFileName(const QString &fileName, const QString &nameFilter = {});
     void clearNextAnswers();
     // Number of questions asked since the last clearNextAnswers().
     int questionsAsked() const { return m_asked; }
@@ -43,7 +48,7 @@ private:
     QString askFileName(QWidget *parent, const FileDialogOptions &options, int acceptMode);
 
     QQueue<bool> m_confirmAnswers;
-    QQueue<QString> m_fileNames;
+    QQueue<std::pair<QString, QString>> m_fileNames; // name, file type
     int m_asked = 0;
     FileDialogOptions m_lastOptions;
 };

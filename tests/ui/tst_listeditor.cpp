@@ -65,7 +65,7 @@ private Q_SLOTS:
     void layout();
     void closeWithoutSave_data();
     void closeWithoutSave();
-    void modalOpeningClosesOnEscape();
+    void escapeNeitherClosesNorApplies();
     void enterInsertsLineBreak();
     void paragraphMarksStayInTheList_data();
     void paragraphMarksStayInTheList();
@@ -193,8 +193,7 @@ void TestListEditor::closeWithoutSave_data()
 {
     QTest::addColumn<Editor>("which");
     QTest::addColumn<QString>("how");
-    for (const QString &how :
-        { QStringLiteral("close box"), QStringLiteral("window manager"), QStringLiteral("Escape") }) {
+    for (const QString &how : { QStringLiteral("close box"), QStringLiteral("window manager") }) {
         QTest::newRow(qPrintable("remove, " + how)) << Editor::Remove << how;
         QTest::newRow(qPrintable("ignore, " + how)) << Editor::Ignore << how;
     }
@@ -213,10 +212,8 @@ void TestListEditor::closeWithoutSave()
     const auto closeIt = [&] {
         if (how == QLatin1String("close box"))
             form->close();
-        else if (how == QLatin1String("window manager"))
-            form->windowHandle()->close();
         else
-            QTest::keyClick(memo, Qt::Key_Escape);
+            form->windowHandle()->close();
     };
 
     form->show();
@@ -237,19 +234,32 @@ void TestListEditor::closeWithoutSave()
     QVERIFY(m_failures.isEmpty());
 }
 
-void TestListEditor::modalOpeningClosesOnEscape()
+void TestListEditor::escapeNeitherClosesNorApplies()
 {
     QVERIFY(writeBytes(QStringLiteral("removelist.list"), "x\r\ny"));
+    m_lists.RemoveList = QStringList { QStringLiteral("before") };
     bool wasModal = false;
+    bool openAfterEscape = false;
+    QStringList listAfterEscape;
     QTimer::singleShot(0, m_form2, [&] {
         wasModal = m_form2->isVisible() && QApplication::activeModalWidget() == m_form2;
+        memoOf(Editor::Remove)->setFocus();
         memoOf(Editor::Remove)->setPlainText(QStringLiteral("Edited"));
         QTest::keyClick(memoOf(Editor::Remove), Qt::Key_Escape);
+        QTest::keyClick(m_form2, Qt::Key_Escape);
+        openAfterEscape = m_form2->isVisible() && QApplication::activeModalWidget() == m_form2;
+        listAfterEscape = m_lists.RemoveList;
+        // Its own close box still closes it, and applies the edits.
+        m_form2->close();
     });
     m_form2->exec();
     QVERIFY(wasModal);
+    QVERIFY(openAfterEscape);
+    QCOMPARE(listAfterEscape, QStringList { QStringLiteral("before") });
+    QCOMPARE(memoOf(Editor::Remove)->toPlainText(), QStringLiteral("Edited"));
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_lists.RemoveList, QStringList { QStringLiteral("Edited") });
+    QCOMPARE(readBytes(QStringLiteral("removelist.list")), QByteArray("x\r\ny"));
 }
 
 void TestListEditor::enterInsertsLineBreak()

@@ -1,0 +1,48 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>lexo::ExplorerWindow</name>
+    <message numerus="yes">
+        <source>%n occurrences of %1</source>
+        <translation>
+            <numerusform>%n occurrence of %1</numerusform>
+            <numerusform>%n occurrences of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows written to %1</source>
+        <translation>
+            <numerusform>%n row written to %1</numerusform>
+            <numerusform>%n rows written to %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines written to %1</source>
+        <translation>
+            <numerusform>%n line written to %1</numerusform>
+            <numerusform>%n lines written to %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lexo::RankFrequencyChart</name>
+    <message numerus="yes">
+        <source>; %n more ranks</source>
+        <translation>
+            <numerusform>; %n more rank</numerusform>
+            <numerusform>; %n more ranks</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lexo::TopPhrasesChart</name>
+    <message numerus="yes">
+        <source>Top %n phrases</source>
+        <translation>
+            <numerusform>Top %n phrase</numerusform>
+            <numerusform>Top %n phrases</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
