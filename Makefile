@@ -3,7 +3,8 @@
 #   make test   build and run every test headless
 #   make bench  release build, then the side-by-side benchmark
 #   make fuzz   sanitizer build, then each fuzz target for a bounded time
-.PHONY: all deps configure build run test bench fuzz cli clean
+#   make package  build, then the Debian package $(BUILD_DIR)/lexomander_<version>_amd64.deb
+.PHONY: all deps configure build run test bench fuzz package cli clean
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -29,6 +30,9 @@ run: configure
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 bench:
 	@scripts/install-deps --bench

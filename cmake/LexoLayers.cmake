@@ -8,23 +8,25 @@
 #
 #   text   Qt Core
 #   store  text; SQLite and libpq
-#   engine store, text
+#   engine store, text; Snowball's stemmers
 #   lists  text; ICU (the charset detector)
+#   documents lists, text; poppler-cpp, libzip, libxml2 (documents in)
 #   run    engine, text
-#   ui     lists, run, engine, store, text; Qt Gui, Widgets, Charts, Svg,
+#   ui     documents, lists, run, engine, store, text; Qt Gui, Widgets, Charts, Svg,
 #          Concurrent (the only layer with windows)
-#   cli    lists, engine, store, text; threads
+#   cli    documents, lists, engine, store, text; threads
 #
 # Qt Core is allowed everywhere.
-set(LEXO_LAYERS text store engine lists run ui cli)
+set(LEXO_LAYERS text store engine lists documents run ui cli)
 set(LEXO_ALLOWED_text "")
 set(LEXO_ALLOWED_store lexo_text SQLite::SQLite3 PkgConfig::LIBPQ)
-set(LEXO_ALLOWED_engine lexo_store lexo_text)
+set(LEXO_ALLOWED_engine lexo_store lexo_text Snowball::Stemmer)
 set(LEXO_ALLOWED_lists lexo_text PkgConfig::ICU_I18N)
+set(LEXO_ALLOWED_documents lexo_lists lexo_text PkgConfig::POPPLER_CPP PkgConfig::LIBZIP PkgConfig::LIBXML2)
 set(LEXO_ALLOWED_run lexo_engine lexo_text)
-set(LEXO_ALLOWED_ui lexo_lists lexo_run lexo_engine lexo_store lexo_text
+set(LEXO_ALLOWED_ui lexo_documents lexo_lists lexo_run lexo_engine lexo_store lexo_text
   Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg Qt6::Concurrent)
-set(LEXO_ALLOWED_cli lexo_lists lexo_engine lexo_store lexo_text Threads::Threads)
+set(LEXO_ALLOWED_cli lexo_documents lexo_lists lexo_engine lexo_store lexo_text Threads::Threads)
 
 function(lexo_check_layers)
   set(problems "")

@@ -3,6 +3,9 @@
 # One QtTest executable per unit. Every test runs headless under the offscreen
 # platform, in a fixed locale and time zone, from its own scratch folder, so
 # that no test depends on the machine it runs on or on another test's files.
+# Every test is labelled with its folder under tests/ (text, store, ... cli),
+# and lexo_tests_<folder> builds the tests of one folder: the sanitizer job
+# picks the layers it runs that way.
 function(lexo_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -11,8 +14,15 @@ function(lexo_add_test)
   set(workdir "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.work")
   file(MAKE_DIRECTORY "${workdir}")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY "${workdir}")
+  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  set(labels ${folder} ${T_LABELS})
+  list(REMOVE_DUPLICATES labels)
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QT_LOGGING_RULES=qt.qpa.*=false;${T_ENV}"
-    LABELS "${T_LABELS}"
+    LABELS "${labels}"
     TIMEOUT 300)
+  if(NOT TARGET lexo_tests_${folder})
+    add_custom_target(lexo_tests_${folder})
+  endif()
+  add_dependencies(lexo_tests_${folder} ${T_NAME})
 endfunction()

@@ -4,14 +4,16 @@
 // up, or that really refuses writes once remounted read-only. Tests run as
 // root in CI, where file permissions stop nothing, so only a file system that
 // is full or read-only gives these faults for real. Mounting needs the right
-// to mount; where the machine does not give it, isMounted() is false and the
-// test says so and skips.
+// to mount; where the machine does not give it, isMounted() is false and
+// REQUIRE_SCRATCH_MOUNT skips the test, saying why. Under CI=true, where
+// every test must run, it fails the test instead.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <sys/mount.h>
@@ -78,4 +80,20 @@ inline bool fillUp(const QString &folder)
     return true;
 }
 
+// Whether the tests run in CI, where a test that cannot run fails.
+inline bool runsInCi()
+{
+    return qgetenv("CI") == "true";
+}
+
 } // namespace testing
+
+#define REQUIRE_SCRATCH_MOUNT(mount)                                                                                   \
+    do {                                                                                                               \
+        if (!(mount).isMounted()) {                                                                                    \
+            const QString why = QStringLiteral("cannot mount a scratch file system: ") + (mount).error();              \
+            if (testing::runsInCi())                                                                                   \
+                QFAIL(qPrintable(why));                                                                                \
+            QSKIP(qPrintable(why));                                                                                    \
+        }                                                                                                              \
+    } while (false)

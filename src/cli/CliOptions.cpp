@@ -1,7 +1,11 @@
 #include "cli/CliOptions.h"
 
+#include "store/PostgresAddress.h"
+#include "text/Failure.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <array>
 
 namespace lexo::cli {
 
@@ -36,6 +40,24 @@ T oneOf(const QString &option, const QString &value, std::initializer_list<std::
     }
     const QString last = names.takeLast();
     throw UsageError(QStringLiteral("%1 takes %2 or %3, not \"%4\"").arg(option, names.join(u", "), last, value));
+}
+
+// A password written into an address is in the program's arguments, which
+// every user of the machine can read (ps) while the run lasts.
+void warnOfPasswordIn(const QString &option, const QString &address, QStringList &warnings)
+{
+    if (!PostgresAddress::isUri(address))
+        return;
+    try {
+        if (!PostgresAddress::parse(address).hasPassword())
+            return;
+    } catch (const Failure &) {
+        return; // the store reports an address it cannot read
+    }
+    warnings.append(QStringLiteral("warning: the password in the %1 address shows in the process list (ps) to "
+                                   "every user of this machine while the run lasts; PGPASSFILE or PGPASSWORD keep "
+                                   "it out of sight")
+                        .arg(option));
 }
 
 QString dashed(const QString &name)
@@ -76,6 +98,61 @@ QString textOptionsUsage()
     return out;
 }
 
+// --reference, --dispersion or --collocates, with the options that go with
+// each. Only one statistic at a time; they write tables, never the lines.
+void parseStatisticsOptions(
+    const QCommandLineParser &parser, const std::array<QCommandLineOption, 5> &names, CliOptions &options)
+{
+    const auto &[reference, dispersion, parts, collocates, window] = names;
+    const int modes = int(parser.isSet(reference)) + int(parser.isSet(dispersion)) + int(parser.isSet(collocates));
+    if (modes > 1)
+        throw UsageError(QStringLiteral("--reference, --dispersion and --collocates go one at a time"));
+    if (parser.isSet(reference)) {
+        options.statistics = StatisticsMode::Keywords;
+        options.references = parser.values(reference);
+        if (options.references.contains(QStringLiteral("")))
+            throw UsageError(QStringLiteral("--reference takes a file or folder"));
+    } else if (parser.isSet(dispersion)) {
+        options.statistics = StatisticsMode::Dispersion;
+    } else if (parser.isSet(collocates)) {
+        options.statistics = StatisticsMode::Collocates;
+        options.collocateNode = parser.value(collocates);
+        if (options.collocateNode.isEmpty())
+            throw UsageError(QStringLiteral("--collocates takes a word"));
+    }
+    if (parser.isSet(parts)) {
+        if (options.statistics != StatisticsMode::Dispersion)
+            throw UsageError(QStringLiteral("--parts goes with --dispersion"));
+        options.parts = boundedNumber(QStringLiteral("--parts"), parser.value(parts), 2, 100);
+    }
+    if (parser.isSet(window)) {
+        if (options.statistics != StatisticsMode::Collocates)
+            throw UsageError(QStringLiteral("--window goes with --collocates"));
+        const QString value = parser.value(window);
+        const QStringList sides = value.split(u',');
+        const QString wrong = QStringLiteral("--window takes L,R: two whole numbers from 0 to 20, not both 0, "
+                                             "not \"%1\"")
+                                  .arg(value);
+        if (sides.size() != 2)
+            throw UsageError(wrong);
+        try {
+            options.windowLeft = boundedNumber(QStringLiteral("--window"), sides[0], 0, 20);
+            options.windowRight = boundedNumber(QStringLiteral("--window"), sides[1], 0, 20);
+        } catch (const UsageError &) {
+            throw UsageError(wrong);
+        }
+        if (options.windowLeft == 0 && options.windowRight == 0)
+            throw UsageError(wrong);
+    }
+    if (options.statistics == StatisticsMode::None)
+        return;
+    // The lines are the report's; a table of figures needs named columns.
+    if (options.formatGiven && options.format == OutputFormat::Lines)
+        throw UsageError(QStringLiteral("--format lines has no room for statistics: use tsv, csv or json"));
+    if (!options.formatGiven)
+        options.format = OutputFormat::Tsv;
+}
+
 } // namespace
 
 CliOptions parseCliOptions(const QStringList &arguments)
@@ -95,6 +172,12 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption glob(QStringLiteral("glob"), {}, QStringLiteral("PATTERN"));
     const QCommandLineOption quiet(QStringList { QStringLiteral("q"), QStringLiteral("quiet") });
     const QCommandLineOption bom(QStringLiteral("bom"));
+    const QCommandLineOption rawCells(QStringLiteral("no-spreadsheet-safe"));
+    const QCommandLineOption reference(QStringLiteral("reference"), {}, QStringLiteral("PATH"));
+    const QCommandLineOption dispersion(QStringLiteral("dispersion"));
+    const QCommandLineOption parts(QStringLiteral("parts"), {}, QStringLiteral("N"));
+    const QCommandLineOption collocates(QStringLiteral("collocates"), {}, QStringLiteral("WORD"));
+    const QCommandLineOption window(QStringLiteral("window"), {}, QStringLiteral("L,R"));
 
     const std::vector<TextOptionArgument> textArguments = textOptionArguments();
     QList<QCommandLineOption> textOptions;
@@ -105,7 +188,8 @@ CliOptions parseCliOptions(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.addOptions(
-        { help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom });
+        { help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom, rawCells });
+    parser.addOptions({ reference, dispersion, parts, collocates, window });
     parser.addOptions(textOptions);
     // parse(), not process(): a usage error is this program's to report, with
     // its own exit status.
@@ -141,6 +225,8 @@ CliOptions parseCliOptions(const QStringList &arguments)
     options.ignoreFile = parser.value(ignore);
     if (parser.isSet(db))
         options.db = parser.value(db);
+    warnOfPasswordIn(QStringLiteral("--db"), options.db, options.warnings);
+    options.formatGiven = parser.isSet(format);
     if (parser.isSet(format))
         options.format = oneOf<OutputFormat>(QStringLiteral("--format"), parser.value(format),
             { { u"lines", OutputFormat::Lines }, { u"tsv", OutputFormat::Tsv }, { u"json", OutputFormat::Json },
@@ -164,9 +250,16 @@ CliOptions parseCliOptions(const QStringList &arguments)
             throw UsageError(error);
     }
 
+    parseStatisticsOptions(parser, { reference, dispersion, parts, collocates, window }, options);
+
     options.byteOrderMark = parser.isSet(bom);
     if (options.byteOrderMark && options.format != OutputFormat::Csv)
         throw UsageError(QStringLiteral("--bom goes with --format csv"));
+    if (parser.isSet(rawCells)) {
+        if (options.format != OutputFormat::Csv)
+            throw UsageError(QStringLiteral("--no-spreadsheet-safe goes with --format csv"));
+        options.textCells = TextCells::Raw;
+    }
 
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
@@ -190,12 +283,21 @@ QString usageText()
                          "FILE is read like File > Open File reads it: a UTF-8 or UTF-16 byte-order\n"
                          "mark decides the encoding, otherwise the system's code page (or the\n"
                          "encoding --encoding names).\n"
+                         "Documents are read for their body text, one line a paragraph: a .docx,\n"
+                         ".odt or .epub holding a zip archive, a .pdf beginning with %PDF-, and any\n"
+                         ".html, .htm or .xhtml; standard error names the format read (\"Open File :\n"
+                         "book.pdf (PDF, 12 pages)\"). An encrypted, damaged or image-only PDF and a\n"
+                         "damaged zip are errors. Every other file is read as text.\n"
                          "\n"
                          "A corpus: give any number of files and folders. A folder stands for every\n"
                          "file under it, at any depth, whose name matches --glob (default *.txt),\n"
                          "in path order. Each file is read on its own (its own byte-order mark) and\n"
                          "its words are grouped into phrases on their own: a phrase never spans two\n"
-                         "files. The counts of all files are added together. A file that cannot be\n"
+                         "files, and a file with no more words than the phrase size adds no phrase,\n"
+                         "as it would alone. The counts of all files are added together, so a\n"
+                         "folder counts what its files count one by one. The text options apply to\n"
+                         "every file and to both lists; --encoding applies to one input file only.\n"
+                         "A file that cannot be\n"
                          "read is reported on standard error with its path and the run goes on\n"
                          "(exit status 1); a file that the reading rule makes empty (a bad byte\n"
                          "after a UTF-8 mark) adds nothing and is reported.\n"
@@ -229,7 +331,13 @@ QString usageText()
                          "                        postgres://; any libpq URI): table words is\n"
                          "                        created when missing, the pass holds it in one\n"
                          "                        transaction; the database must be UTF8, and a\n"
-                         "                        text with an unpaired surrogate is refused\n"
+                         "                        text with an unpaired surrogate is refused.\n"
+                         "                        The password comes from the file PGPASSFILE\n"
+                         "                        names (default ~/.pgpass), from PGPASSWORD, or\n"
+                         "                        from the address (USER:PASSWORD@HOST, with\n"
+                         "                        / @ : ? # % percent-encoded), which every user\n"
+                         "                        of the machine sees in the process list: a\n"
+                         "                        warning says so. No message shows a password\n"
                          "  --store sqlite|memory count in the database (default) or in memory,\n"
                          "                        with the same result and no database\n"
                          "  --format lines|tsv|json|csv\n"
@@ -242,15 +350,51 @@ QString usageText()
                          "                        csv: for spreadsheets, RFC 4180 in UTF-8, CR LF:\n"
                          "                          a header row, then rank, phrase, count and\n"
                          "                          share of tokens (percent of the rows stored,\n"
-                         "                          two decimals); written when the analysis ends\n"
+                         "                          two decimals); written when the analysis ends.\n"
+                         "                          A phrase that begins with = + - @, a tab or a\n"
+                         "                          CR gets a leading ' so that a spreadsheet\n"
+                         "                          shows it as text rather than running it as a\n"
+                         "                          formula; numbers are never changed\n"
                          "  --bom                 with --format csv: begin with a UTF-8 byte-order\n"
                          "                        mark, which some spreadsheets need to read\n"
                          "                        Persian or Arabic correctly (none by default)\n"
+                         "  --no-spreadsheet-safe with --format csv: write every phrase as it is,\n"
+                         "                        for programs that read the file (tsv and json\n"
+                         "                        are always as they are)\n"
                          "  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
                          "                        wildcards, case-sensitive (default *.txt)\n"
-                         "  -q, --quiet           no progress line\n"
+                         "  -q, --quiet           no progress line and no \"Open File :\" lines\n"
                          "  -h, --help            show this text\n"
                          "      --version         show the program's version\n"
+                         "\n"
+                         "Corpus statistics (one at a time; each writes a table in tsv, the\n"
+                         "default here, csv or json; --format lines is refused; the tokens are\n"
+                         "the phrases the analysis stores, after the lists, --min-length and the\n"
+                         "text options, before --min-count; every file is counted on its own by\n"
+                         "the analysis, text options included, in memory: no database is used):\n"
+                         "  --reference PATH      keywords: count FILE... and the reference corpus\n"
+                         "                        PATH (repeat it for more files and folders) with\n"
+                         "                        the same settings; one row per phrase counted at\n"
+                         "                        least --min-count times in FILE... (with 0, also\n"
+                         "                        the phrases only the reference holds): phrase,\n"
+                         "                        count, reference_count, keyness (signed\n"
+                         "                        log-likelihood), log_ratio (log2, a zero count\n"
+                         "                        taken as 0.5), pct_diff (inf when the reference\n"
+                         "                        lacks it) and p (chi-square, 1 degree of\n"
+                         "                        freedom), by keyness descending\n"
+                         "  --dispersion          the ranked rows with range, juilland_d and dp\n"
+                         "                        over the parts: each file with several files,\n"
+                         "                        --parts N equal parts of the stored phrases of\n"
+                         "                        one file\n"
+                         "  --parts N             with --dispersion: 2 to 100 (default 10)\n"
+                         "  --collocates WORD     the words near WORD (as the single-word analysis\n"
+                         "                        stores it), within one file: collocate, O, left,\n"
+                         "                        right, f, expected, MI, t and logDice, for every\n"
+                         "                        word found at least --min-count times, by O\n"
+                         "                        descending; single words always (--split is\n"
+                         "                        ignored, and a note says so)\n"
+                         "  --window L,R          with --collocates: words before and after WORD,\n"
+                         "                        each 0 to 20, not both 0 (default 5,5)\n"
                          "\n"
                          "Text options (at their defaults the text is counted exactly as it is;\n"
                          "any other setting is named on standard error before the count):\n"
@@ -266,7 +410,9 @@ QString usageText()
                          "\n"
                          "Examples:\n"
                          "  lexomander-cli --split 2 --min-count 3 --format tsv book.txt\n"
-                         "  lexomander-cli --store memory --glob '*.md' notes/ drafts/ extra.txt\n");
+                         "  lexomander-cli --store memory --glob '*.md' notes/ drafts/ extra.txt\n"
+                         "  lexomander-cli --reference corpus/ --format csv novel.txt\n"
+                         "  lexomander-cli --collocates book --window 3,3 novel.txt\n");
     return QString(text).replace(QStringLiteral("@TEXT_OPTIONS@"), textOptionsUsage());
 }
 

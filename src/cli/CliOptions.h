@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/TextOptionArguments.h"
+#include "engine/SpreadsheetText.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,8 @@ namespace lexo::cli {
 
 enum class OutputFormat { Lines, Tsv, Json, Csv };
 enum class StoreKind { Sqlite, Memory };
+// The corpus statistics, instead of the ranked rows alone.
+enum class StatisticsMode { None, Keywords, Dispersion, Collocates };
 
 struct CliOptions
 {
@@ -27,8 +30,20 @@ struct CliOptions
     QString db = "Lexomander.mdb";
     OutputFormat format = OutputFormat::Lines;
     bool byteOrderMark = false; // --bom: a UTF-8 byte-order mark before the CSV
+    // CSV cells that a spreadsheet would run as formulas get a leading
+    // apostrophe, unless --no-spreadsheet-safe.
+    TextCells textCells = TextCells::Defused;
     StoreKind store = StoreKind::Sqlite;
     TextOptionSettings text; // text options and the input's encoding
+    bool formatGiven = false; // --format was on the command line
+
+    StatisticsMode statistics = StatisticsMode::None;
+    QStringList references; // --reference: the reference corpus's files and folders
+    int parts = 10; // --parts: parts of a single file for --dispersion, 2..100
+    QString collocateNode; // --collocates WORD
+    int windowLeft = 5; // --window L,R
+    int windowRight = 5;
+    QStringList warnings; // for standard error before the run (a password in an address)
 };
 
 // A command line that cannot be run; the message names what is wrong.

@@ -1,5 +1,8 @@
 #include "cli/CorpusCount.h"
 
+#include "documents/DocumentReader.h"
+#include "engine/TextPipeline.h"
+#include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 #include "store/MemoryWordStore.h"
 #include "store/WordStore.h"
@@ -36,12 +39,63 @@ QString readAsEmptyMessage(const QString &path)
 // phrases so far count (its end could not have made it empty).
 enum class FileEnd { Counted, Empty, Unreadable, Stopped, StoppedCounts };
 
-// Reads one file through the phrase rules, handing every phrase to sink.
-// Returns how the file ended; words gets the file's word count.
-template <typename Sink>
-FileEnd readPhrases(const QString &path, const PhraseRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, const CorpusReport &report, qint64 &words, Sink &&sink)
+// The phrases of one file go to a callable; the stop flag ends the making.
+template <typename Take> class CallSink final : public PhraseSink
 {
+public:
+    CallSink(const std::atomic_bool &stop, int minimumLength, Take &take)
+        : m_stop(stop)
+        , m_minimumLength(minimumLength)
+        , m_take(take)
+    {
+    }
+    bool stopRequested() override { return m_stop.load(std::memory_order_relaxed); }
+    int minimumLength() override { return m_minimumLength; }
+    void store(QStringView phrase, PhraseSpan) override
+    {
+        m_take(phrase);
+        ++phrases;
+    }
+    qint64 phrases = 0; // handed over since the last look
+
+private:
+    const std::atomic_bool &m_stop;
+    const int m_minimumLength;
+    Take &m_take;
+};
+
+// Reads one file through the pipeline, handing every phrase to take. The
+// file is one text: its own "too few words" test, and no phrase runs into
+// the next file. Returns how the file ended; words gets the file's word
+// count.
+template <typename Take>
+FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::atomic_bool &stop,
+    CorpusCounters &counters, const CorpusReport &report, const CorpusReport &opened, qint64 &words, Take &&take)
+{
+    if (documentFormatByName(path)) {
+        // A document is read whole (its bounds keep that small) and its text
+        // goes through the same pipeline; a file with a document's name but
+        // not its signature goes on as a text file.
+        std::optional<Document> document;
+        try {
+            document = readDocument(path);
+        } catch (const Failure &failure) {
+            report(failure.message());
+            return FileEnd::Unreadable;
+        }
+        if (document) {
+            opened(openedDocumentLine(path, *document));
+            CallSink<Take> sink(stop, rules.minimumLength, take);
+            TextPipeline pipeline(rules.pipeline, sink);
+            pipeline.feed(normaliseLineBreaks(document->text));
+            counters.bytesRead.fetch_add(QFileInfo(path).size(), std::memory_order_relaxed);
+            words = pipeline.words();
+            if (!pipeline.stopped())
+                pipeline.finish();
+            counters.phrases.fetch_add(std::exchange(sink.phrases, 0), std::memory_order_relaxed);
+            return pipeline.stopped() ? FileEnd::StoppedCounts : FileEnd::Counted;
+        }
+    }
     std::optional<TextFileStream> stream;
     try {
         stream.emplace(path);
@@ -49,25 +103,24 @@ FileEnd readPhrases(const QString &path, const PhraseRules &rules, const std::at
         report(failure.message());
         return FileEnd::Unreadable;
     }
-    PhraseStream phrases(rules);
-    qint64 counted = 0;
-    auto count = [&](QStringView phrase) {
-        sink(phrase, phrases);
-        ++counted;
+    CallSink<Take> sink(stop, rules.minimumLength, take);
+    TextPipeline pipeline(rules.pipeline, sink);
+    auto stoppedEnd = [&] {
+        words = pipeline.words();
+        return stream->mayStillBeEmptied() ? FileEnd::Stopped : FileEnd::StoppedCounts;
     };
     QString piece;
     qint64 bytesSeen = 0;
     try {
         while (stream->next(piece)) {
-            if (stop.load(std::memory_order_relaxed)) {
-                words = phrases.wordCount();
-                return stream->mayStillBeEmptied() ? FileEnd::Stopped : FileEnd::StoppedCounts;
-            }
-            phrases.feed(piece, count);
+            if (stop.load(std::memory_order_relaxed))
+                return stoppedEnd();
+            pipeline.feed(piece);
             counters.bytesRead.fetch_add(stream->bytesRead() - bytesSeen, std::memory_order_relaxed);
             bytesSeen = stream->bytesRead();
-            counters.phrases.fetch_add(counted, std::memory_order_relaxed);
-            counted = 0;
+            counters.phrases.fetch_add(std::exchange(sink.phrases, 0), std::memory_order_relaxed);
+            if (pipeline.stopped())
+                return stoppedEnd();
         }
     } catch (const Failure &failure) {
         report(failure.message());
@@ -78,9 +131,11 @@ FileEnd readPhrases(const QString &path, const PhraseRules &rules, const std::at
         report(readAsEmptyMessage(path));
         return FileEnd::Empty;
     }
-    phrases.finish(count);
-    counters.phrases.fetch_add(counted, std::memory_order_relaxed);
-    words = phrases.wordCount();
+    words = pipeline.words();
+    pipeline.finish();
+    counters.phrases.fetch_add(std::exchange(sink.phrases, 0), std::memory_order_relaxed);
+    if (pipeline.stopped())
+        return FileEnd::StoppedCounts;
     return FileEnd::Counted;
 }
 
@@ -106,13 +161,17 @@ bool isReadAsEmpty(const QString &path)
 
 } // namespace
 
-CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, int threads, const std::atomic_bool &stop,
-    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report)
+CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
+    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened)
 {
     std::mutex reportLock;
     const CorpusReport reportOne = [&](const QString &message) {
         std::lock_guard lock(reportLock);
         report(message);
+    };
+    const CorpusReport openedOne = [&](const QString &line) {
+        std::lock_guard lock(reportLock);
+        opened(line);
     };
 
     struct Worker
@@ -122,6 +181,7 @@ CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, in
     };
     const int workerCount = std::max(1, std::min(threads, int(files.size())));
     std::vector<std::unique_ptr<Worker>> workers;
+    workers.reserve(std::size_t(workerCount));
     for (int i = 0; i < workerCount; ++i)
         workers.push_back(std::make_unique<Worker>());
     std::atomic<qsizetype> nextFile { 0 };
@@ -135,7 +195,7 @@ CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, in
             qint64 words = 0;
             qint64 phrases = 0;
             const FileEnd end = readPhrases(
-                files[index], rules, stop, counters, reportOne, words, [&](QStringView phrase, const PhraseStream &) {
+                files[index], rules, stop, counters, reportOne, openedOne, words, [&](QStringView phrase) {
                     fileCounts.add(phrase, 1);
                     ++phrases;
                 });
@@ -181,19 +241,11 @@ CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, in
     return outcome;
 }
 
-CorpusOutcome storeCorpus(const QStringList &files, const PhraseRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, WordStore &store, const CorpusReport &report)
+CorpusOutcome storeCorpus(const QStringList &files, const CorpusRules &rules, const std::atomic_bool &stop,
+    CorpusCounters &counters, WordStore &store, const CorpusReport &report, const CorpusReport &opened)
 {
     CorpusOutcome outcome;
     qint32 nextId = 0;
-    // Phrases wait here until the corpus has more words than the phrase
-    // size; then they go in, in order, and the rest straight after them.
-    std::vector<QString> heldBack;
-    bool released = false;
-    auto insert = [&](QStringView phrase) {
-        store.insert(nextId++, phrase);
-        ++outcome.phrasesStored;
-    };
 
     for (const QString &input : files) {
         if (stop.load()) {
@@ -216,30 +268,18 @@ CorpusOutcome storeCorpus(const QStringList &files, const PhraseRules &rules, co
             spool.flush();
             path = spool.fileName();
         }
-        if (hasUtf8Mark(path) && isReadAsEmpty(path)) {
+        // An HTML page with a UTF-8 mark is a document; any other name with
+        // the mark lacks a document's signature and is a text file.
+        if (documentFormatByName(input) != DocumentFormat::Html && hasUtf8Mark(path) && isReadAsEmpty(path)) {
             report(readAsEmptyMessage(input));
             counters.filesDone.fetch_add(1, std::memory_order_relaxed);
             continue;
         }
         qint64 words = 0;
-        const FileEnd end = readPhrases(
-            path, rules, stop, counters, report, words, [&](QStringView phrase, const PhraseStream &phrases) {
-                if (outcome.stopped || stop.load(std::memory_order_relaxed)) {
-                    outcome.stopped = true;
-                    return;
-                }
-                if (!released) {
-                    if (outcome.words + phrases.wordCount() <= rules.splitNumber) {
-                        heldBack.emplace_back(phrase.toString());
-                        return;
-                    }
-                    released = true;
-                    for (const QString &held : heldBack)
-                        insert(held);
-                    heldBack.clear();
-                }
-                insert(phrase);
-            });
+        const FileEnd end = readPhrases(path, rules, stop, counters, report, opened, words, [&](QStringView phrase) {
+            store.insert(nextId++, phrase);
+            ++outcome.phrasesStored;
+        });
         if (end == FileEnd::Unreadable)
             ++outcome.unreadableFiles;
         outcome.words += words;

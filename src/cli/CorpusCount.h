@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/CorpusProgress.h"
-#include "engine/PhraseStream.h"
+#include "engine/TextPipeline.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +19,14 @@ namespace lexo::cli {
 // empty"). Called from any counting thread, one call at a time.
 using CorpusReport = std::function<void(const QString &message)>;
 
+// What a corpus run applies to every file: the pipeline's rules and the
+// shortest phrase kept.
+struct CorpusRules
+{
+    PipelineRules pipeline;
+    int minimumLength = 1;
+};
+
 struct CorpusOutcome
 {
     qint64 words = 0; // words of the files that count
@@ -27,6 +35,10 @@ struct CorpusOutcome
     bool stopped = false; // the stop flag ended the counting early
 };
 
+// Documents (DOCX, ODT, EPUB, HTML, PDF, by name and signature) are read
+// whole, their body text counted like a text file's; opened gets the line
+// that names the format read ("Open File : <name> (PDF, 12 pages)").
+//
 // Counts a corpus in memory: every file read by the text-file rules a piece
 // at a time (so memory follows the distinct phrases, not the text), its
 // phrases made on their own (a phrase never spans two files) and counted in
@@ -35,17 +47,17 @@ struct CorpusOutcome
 // are counted on `threads` threads at once; counts only add up, so the total
 // is the same as one file after another. A file that cannot be read is
 // reported and skipped. When stop is set, files not read whole are left out.
-CorpusOutcome countCorpus(const QStringList &files, const PhraseRules &rules, int threads, const std::atomic_bool &stop,
-    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report);
+CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
+    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened);
 
 // The same phrases, one file after another, inserted into a database store
 // with ids from 0 as the analysis pass inserts them. A file with a UTF-8 mark
 // is checked whole before any of its rows go in (standard input is first
 // kept in a temporary file for that), so that a file the rules read as empty
-// stores nothing. Phrases are held back until the corpus has more words than
-// the phrase size: with fewer, the pass stores nothing. When stop is set,
-// the phrases stored so far stay, as in the pass.
-CorpusOutcome storeCorpus(const QStringList &files, const PhraseRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, WordStore &store, const CorpusReport &report);
+// stores nothing. Each file is one text with its own "too few words" test,
+// so the rows of a folder are the sum of its files counted alone. When stop
+// is set, the phrases stored so far stay, as in the pass.
+CorpusOutcome storeCorpus(const QStringList &files, const CorpusRules &rules, const std::atomic_bool &stop,
+    CorpusCounters &counters, WordStore &store, const CorpusReport &report, const CorpusReport &opened);
 
 } // namespace lexo::cli

@@ -1,10 +1,9 @@
 #include "cli/CorpusRun.h"
 
 #include "cli/CorpusCount.h"
-#include "cli/CorpusFiles.h"
 #include "cli/CorpusProgress.h"
 #include "engine/AnalysisPass.h"
-#include "engine/PhraseStream.h"
+#include "lists/CorpusFiles.h"
 #include "store/MemoryWordStore.h"
 #include "store/WordStore.h"
 #include "text/StringRules.h"
@@ -77,11 +76,21 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
         printLine(err, QStringLiteral("lexomander-cli: ") + problem);
     result.unreadable = int(corpus.problems.size());
 
-    const PhraseRules rules(settings.split, settings.removeList, settings.ignoreList, settings.minLength);
+    const CorpusRules rules {
+        PipelineRules(settings.textOptions, settings.split, settings.removeList, settings.ignoreList),
+        settings.minLength,
+    };
     const qint32 threshold = readInteger(settings.minCount, 1);
     const CorpusReport report = [&](const QString &message) {
         std::fflush(stdout);
         printLine(err, QStringLiteral("lexomander-cli: ") + message);
+    };
+    // Which format each document was read as, as the window logs it.
+    const CorpusReport opened = [&](const QString &line) {
+        if (!settings.announceDocuments)
+            return;
+        std::fflush(stdout);
+        printLine(err, line);
     };
     CorpusCounters counters;
     CorpusProgress progress(err, settings.progress, counters, corpus.files.size(), knownSize(corpus.files));
@@ -89,18 +98,15 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     RowBatches rows(writer);
     if (!store) {
         MemoryWordStore total;
-        const CorpusOutcome outcome = countCorpus(corpus.files, rules, settings.threads, stop, counters, total, report);
+        const CorpusOutcome outcome
+            = countCorpus(corpus.files, rules, settings.threads, stop, counters, total, report, opened);
         progress.finish();
         result.unreadable += outcome.unreadableFiles;
         result.stopped = outcome.stopped;
         if (outcome.stopped)
             printLine(err, threadTerminatedText());
-        // The pass's "too few words": with no more words than the phrase
-        // size, nothing is counted.
-        if (outcome.words > settings.split) {
-            total.forEachRankedRow(
-                threshold, [&](QStringView phrase, quint32 count) { rows.add(phrase.toString(), decimalText(count)); });
-        }
+        total.rankAndCommit(
+            threshold, [&](QString phrase, QString count) { rows.add(std::move(phrase), std::move(count)); });
         rows.flush();
         result.rowsShown = rows.rows();
         result.rowsStored = outcome.phrasesStored;
@@ -114,17 +120,14 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     } closeStore { *store };
     store->open();
     store->clear();
-    const CorpusOutcome outcome = storeCorpus(corpus.files, rules, stop, counters, *store, report);
+    const CorpusOutcome outcome = storeCorpus(corpus.files, rules, stop, counters, *store, report, opened);
     progress.finish();
     result.unreadable += outcome.unreadableFiles;
     result.stopped = outcome.stopped;
     if (outcome.stopped)
         printLine(err, threadTerminatedText());
-    if (outcome.words > settings.split) {
-        for (RankedRow &row : store->rankedRows(threshold))
-            rows.add(std::move(row.phrase), std::move(row.count));
-    }
-    store->commit();
+    store->rankAndCommit(
+        threshold, [&](QString phrase, QString count) { rows.add(std::move(phrase), std::move(count)); });
     rows.flush();
     result.rowsShown = rows.rows();
     result.rowsStored = outcome.phrasesStored;

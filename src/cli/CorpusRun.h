@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/RowWriter.h"
+#include "text/TextOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,9 @@ struct CorpusRunSettings
     QString minCount = QStringLiteral("1"); // threshold text, read like the window's field
     QStringList removeList; // empty: not used
     QStringList ignoreList; // empty: not used
+    TextOptions textOptions; // applied to every file, and to both lists
     bool progress = false; // a progress line on err (a terminal)
+    bool announceDocuments = true; // "Open File : <name> (PDF, 12 pages)" on err for each document
     int threads = 1; // files counted at once, with the memory store
 };
 

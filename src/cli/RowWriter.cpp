@@ -1,99 +1,18 @@
 #include "cli/RowWriter.h"
 
 #include "engine/ExportLine.h"
+#include "engine/FieldText.h"
 #include "engine/SpreadsheetText.h"
 #include "lists/CodePage.h"
 #include "text/Failure.h"
 
 namespace lexo::cli {
 
-namespace {
-
-void appendHexEscape(QByteArray &out, char16_t c)
-{
-    static const char digits[] = "0123456789abcdef";
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        out += digits[(c >> shift) & 0xF];
-}
-
-// A JSON string: UTF-8, with an unpaired surrogate kept as its \u escape so
-// that the phrase comes back exactly as the store counted it.
-void appendJsonString(QByteArray &out, QStringView text)
-{
-    out += '"';
-    const char16_t *p = text.utf16();
-    const char16_t *const end = p + text.size();
-    while (p != end) {
-        const char16_t c = *p;
-        if (c == u'"' || c == u'\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            switch (c) {
-            case u'\n':
-                out += "\\n";
-                break;
-            case u'\r':
-                out += "\\r";
-                break;
-            case u'\t':
-                out += "\\t";
-                break;
-            case u'\b':
-                out += "\\b";
-                break;
-            case u'\f':
-                out += "\\f";
-                break;
-            default:
-                appendHexEscape(out, c);
-            }
-        } else if (c < 0x80) {
-            out += char(c);
-        } else if (QChar::isHighSurrogate(c) && p + 1 != end && QChar::isLowSurrogate(p[1])) {
-            out += QStringView(p, 2).toUtf8();
-            ++p;
-        } else if (QChar::isSurrogate(c)) {
-            appendHexEscape(out, c);
-        } else {
-            out += QStringView(p, 1).toUtf8();
-        }
-        ++p;
-    }
-    out += '"';
-}
-
-// A TSV field: the separators that would break the layout are escaped, and
-// so is the escape character itself.
-void appendTsvField(QString &out, QStringView text)
-{
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += u"\\\\";
-            break;
-        case u'\t':
-            out += u"\\t";
-            break;
-        case u'\n':
-            out += u"\\n";
-            break;
-        case u'\r':
-            out += u"\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-}
-
-} // namespace
-
-RowWriter::RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark)
+RowWriter::RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark, TextCells cells)
     : m_format(format)
     , m_out(out)
     , m_byteOrderMark(byteOrderMark)
+    , m_cells(cells)
 {
     m_pending.reserve(pendingLimit);
 }
@@ -139,17 +58,17 @@ QByteArray RowWriter::encode(OutputFormat format, const ReportRows &rows, bool f
         return out;
     }
     case OutputFormat::Csv:
-        return encodeCsv(rows, 0, false);
+        return encodeCsv(rows, 0, false, TextCells::Defused);
     }
     return QByteArray();
 }
 
-QByteArray RowWriter::encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark)
+QByteArray RowWriter::encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark, TextCells cells)
 {
     QString text = spreadsheetHeader(SpreadsheetFormat::Csv) + spreadsheetLineEnd();
     qint64 rank = 0;
     for (const ReportRow &row : rows) {
-        text += spreadsheetLine(SpreadsheetFormat::Csv, ++rank, row.phrase, row.count.toLongLong(), tokens);
+        text += spreadsheetLine(SpreadsheetFormat::Csv, ++rank, row.phrase, row.count.toLongLong(), tokens, cells);
         text += spreadsheetLineEnd();
     }
     return (byteOrderMark ? utf8ByteOrderMark() : QByteArray()) + text.toUtf8();
@@ -178,7 +97,7 @@ void RowWriter::finish()
     if (m_format == OutputFormat::Json)
         put(m_first ? "]\n" : "\n]\n");
     if (m_format == OutputFormat::Csv) {
-        put(encodeCsv(m_csvRows, m_tokens, m_byteOrderMark));
+        put(encodeCsv(m_csvRows, m_tokens, m_byteOrderMark, m_cells));
         m_csvRows.clear();
     }
     writePending();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "engine/SpreadsheetText.h"
 #include "store/ReportRow.h"
 
 #include <QByteArray>
@@ -15,7 +16,8 @@ namespace lexo::cli {
 class RowWriter
 {
 public:
-    RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark = false);
+    // byteOrderMark and cells are for CSV only.
+    RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark = false, TextCells cells = TextCells::Defused);
     // Writes what is still gathered, so a failed run shows the rows it got to.
     ~RowWriter();
     RowWriter(const RowWriter &) = delete;
@@ -31,7 +33,7 @@ public:
 
     // The bytes of one batch; exposed for tests of the formats.
     static QByteArray encode(OutputFormat format, const ReportRows &rows, bool firstBatch);
-    static QByteArray encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark);
+    static QByteArray encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark, TextCells cells);
 
 private:
     void put(const QByteArray &bytes);
@@ -44,6 +46,7 @@ private:
     QByteArray m_pending;
     bool m_first = true;
     bool m_byteOrderMark = false;
+    TextCells m_cells = TextCells::Defused;
     qint64 m_tokens = 0;
     ReportRows m_csvRows; // held until the number of tokens is known
 };

@@ -4,7 +4,10 @@
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CorpusRun.h"
+#include "cli/InputText.h"
 #include "cli/RowWriter.h"
+#include "cli/StatisticsRun.h"
+#include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
 #include "lists/TextFile.h"
@@ -54,59 +57,6 @@ void printLine(std::FILE *out, const QString &text)
     std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
 }
 
-// A file that reads as empty because it could not be decoded ends the run:
-// counting nothing, or counting without the list, would pass for a result.
-// Bytes the code page could not read are counted on standard error. An
-// empty path stands for standard input.
-void checkDecoding(const QString &path, const DecodingNotes &notes)
-{
-    if (notes.invalidUtf8AfterMark)
-        throw Failure(undecodableFileMessage(path));
-    if (notes.replacedBytes > 0)
-        printLine(
-            stderr, QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
-}
-
-// The same for a named encoding, whose report (printed by the caller) tells
-// of replaced bytes already.
-void checkDecoding(const QString &path, const TextFileReading &reading)
-{
-    if (!reading.clean && reading.byMark && reading.encoding == u"UTF-8")
-        throw Failure(undecodableFileMessage(path));
-}
-
-// The content as File > Open File would put it into the content box, in
-// the encoding chosen for a file without a byte-order mark.
-QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading)
-{
-    const bool systemCodePage = encoding.isSystemCodePage();
-    DecodingNotes notes;
-    if (input != u"-") {
-        if (!systemCodePage) {
-            QString text = readTextFile(input, encoding, reading);
-            checkDecoding(input, reading);
-            return normaliseLineBreaks(text);
-        }
-        QString text = readTextFile(input, &notes);
-        checkDecoding(input, notes);
-        return normaliseLineBreaks(text);
-    }
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    if (!systemCodePage) {
-        QString text = decodeTextFileBytes(bytes, encoding, reading);
-        checkDecoding(QString(), reading);
-        return normaliseLineBreaks(text);
-    }
-    QString text = decodeTextFileBytes(bytes, &notes);
-    checkDecoding(QString(), notes);
-    return normaliseLineBreaks(text);
-}
-
 void loadCheckedList(QStringList &list, const QString &path)
 {
     DecodingNotes notes;
@@ -114,20 +64,22 @@ void loadCheckedList(QStringList &list, const QString &path)
     checkDecoding(path, notes);
 }
 
-// A corpus goes through the streamed front end: several inputs, a folder,
-// or the memory store (whose memory then follows the distinct phrases, not
-// the text). One file with a database keeps the pass's own path.
-bool usesTextOptions(const CliOptions &options)
+// A corpus goes through the file-by-file front end: several inputs, a
+// folder, or the memory store (whose memory then follows the distinct
+// phrases, not the text). One file with a database keeps the pass's own
+// path, which reads the file whole first, so that a file that cannot be
+// decoded fails before the store is touched.
+bool namesEncoding(const CliOptions &options)
 {
-    return !options.text.text.isExact() || !options.text.encoding.isSystemCodePage();
+    return !options.text.encoding.isSystemCodePage();
 }
 
 bool isCorpusRun(const CliOptions &options)
 {
     const bool oneFile = options.inputs.size() == 1 && (options.input == u"-" || !QFileInfo(options.input).isDir());
-    // The streamed front end counts by the exact rules only: one file with
-    // text options goes through the pass, which applies them.
-    if (oneFile && usesTextOptions(options))
+    // Files of a corpus are read in the system's code page: one file in a
+    // named encoding goes through the pass, which reads it so.
+    if (oneFile && namesEncoding(options))
         return false;
     if (options.store == StoreKind::Memory || options.inputs.size() > 1)
         return true;
@@ -146,13 +98,15 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
         settings.removeList = pass.removeList;
     if (pass.useIgnoreList)
         settings.ignoreList = pass.ignoreList;
+    settings.textOptions = pass.textOptions;
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
+    settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
     // One named file that cannot be opened fails the run as it always did.
     if (options.inputs.size() == 1 && options.input != u"-" && !QFileInfo(options.input).isDir())
         TextFileStream check(options.input);
 
-    RowWriter writer(options.format, stdout, options.byteOrderMark);
+    RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
     const CorpusRunResult result = runCorpus(settings, store.get(), writer, stopRequested, stderr);
@@ -183,6 +137,13 @@ int run(const CliOptions &options)
     if (!settings.textOptions.isExact())
         printLine(stderr, QStringLiteral("Options : ") + settings.textOptions.summary());
 
+    if (options.statistics != StatisticsMode::None) {
+        std::signal(SIGINT, onInterrupt);
+        const int status = runStatistics(options, settings, stopRequested);
+        std::signal(SIGINT, SIG_DFL);
+        return status;
+    }
+
     std::unique_ptr<WordStore> store;
     if (isCorpusRun(options)) {
         if (options.store != StoreKind::Memory)
@@ -198,11 +159,22 @@ int run(const CliOptions &options)
     else
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
-    RowWriter writer(options.format, stdout, options.byteOrderMark);
-    TextFileReading reading;
-    QString content = readInput(options.input, options.text.encoding, reading);
-    if (!options.text.encoding.isSystemCodePage())
-        printLine(stderr, reading.report());
+    RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
+    QString content;
+    if (std::optional<Document> document = readDocument(options.input)) {
+        if (!options.quiet)
+            printLine(stderr, openedDocumentLine(options.input, *document));
+        content = normaliseLineBreaks(document->text);
+    } else {
+        TextFileReading reading;
+        content = readInput(options.input, options.text.encoding, reading);
+        if (!options.text.encoding.isSystemCodePage()) {
+            printLine(stderr, reading.report());
+            if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
+                !warning.isEmpty())
+                printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
+        }
+    }
     CliHost host(options, std::move(content), writer);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
@@ -251,11 +223,15 @@ int main(int argc, char *argv[])
         printLine(stdout, versionText());
         return 0;
     }
-    // Several inputs or a folder are counted by the exact rules; a text option
-    // there would be silently ignored, so it is refused.
-    if (usesTextOptions(options) && isCorpusRun(options)) {
+    for (const QString &warning : options.warnings)
+        printLine(stderr, QStringLiteral("lexomander-cli: ") + warning);
+    // The files of a corpus are read in the system's code page or by their
+    // byte-order mark; a named encoding there would be silently ignored, so
+    // it is refused. The statistics read every file on its own, in the
+    // encoding named.
+    if (namesEncoding(options) && isCorpusRun(options) && options.statistics == StatisticsMode::None) {
         printLine(stderr,
-            QStringLiteral("lexomander-cli: text options and --encoding apply to one input file, "
+            QStringLiteral("lexomander-cli: --encoding applies to one input file, "
                            "not to a folder or several inputs"));
         return 2;
     }

@@ -1,131 +1,83 @@
 #include "engine/AnalysisPass.h"
 
+#include "engine/PhraseOccurrences.h"
+#include "engine/TextPipeline.h"
 #include "text/Failure.h"
-#include "text/PhraseRemover.h"
 #include "text/StringRules.h"
-#include "text/TextNormalizer.h"
-#include "text/WordList.h"
 
-#include <QSet>
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 namespace lexo {
 
 namespace {
 
-// The ignore list as the pass applies it. The test stops at the first entry
-// equal to the phrase and then empties it, so only whether some entry is
-// equal matters: a set of the entries' trimmed, lower-cased forms answers
-// that with one look-up.
-class IgnoreTest
-{
-public:
-    explicit IgnoreTest(const QStringList &entries)
-    {
-        for (const QString &entry : entries)
-            m_entries.insert(asciiLower(controlTrim(entry)));
-    }
-
-    bool isEmpty() const { return m_entries.isEmpty(); }
-
-    bool matches(QStringView phrase)
-    {
-        const QStringView trimmed = controlTrim(phrase);
-        m_key.resize(trimmed.size());
-        char16_t *const key = reinterpret_cast<char16_t *>(m_key.data());
-        const char16_t *const source = trimmed.utf16();
-        for (qsizetype i = 0; i < trimmed.size(); ++i) {
-            const char16_t c = source[i];
-            key[i] = asciiLowerUnit(c);
-        }
-        return m_entries.contains(m_key);
-    }
-
-private:
-    QSet<QString> m_entries;
-    QString m_key; // reused, so a test allocates nothing once it has grown
-};
+// The content is fed to the pipeline this many code units at a time: the
+// stop flag is looked at between pieces, and the text options' maps never
+// hold more than one piece mapped.
+constexpr qsizetype pieceUnits = qsizetype(1) << 16;
 
 QString rankCaption(qsizetype rank)
 {
     return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
 }
 
-// Sliding n-grams: every run of splitNumber words is a phrase. Sizes 0 and 1
-// are single words in both modes.
-bool slidesOverWords(const PassSettings &settings)
+// The pass's end of the pipeline: every phrase that passes the tests becomes
+// one row of the store, numbered from 0, and, for the explorer, a noted row.
+class StoreSink final : public PhraseSink
 {
-    return settings.textOptions.phraseMode == TextOptions::PhraseMode::Sliding && settings.splitNumber >= 2;
-}
-
-// Returns false when the stop flag ended the loop.
-bool runPhraseLoop(const PassSettings &settings, AnalysisHost &host, const std::atomic_bool &terminated,
-    WordStore &store, const WordList &words, PassResult &result)
-{
-    const PhraseRemover remover(settings.useRemoveList ? settings.removeList : QStringList());
-    IgnoreTest ignoreTest(settings.useIgnoreList ? settings.ignoreList : QStringList());
-
-    const qsizetype n = words.size();
-    const qsizetype groupSize = settings.splitNumber < 2 ? 1 : settings.splitNumber;
-    // Groups step over their own words; sliding phrases move one word on and
-    // are always whole.
-    const bool sliding = slidesOverWords(settings);
-    const qsizetype step = sliding ? 1 : groupSize;
-    const qsizetype end = sliding ? n - groupSize + 1 : n;
-    QString joined; // reused phrase buffer for groups of several words
-    QString removed; // phrase after removal, when an entry occurred
-    for (qsizetype first = 0; first < end; first += step) {
-        if (terminated.load(std::memory_order_relaxed)) {
-            host.addLog(threadTerminatedText());
-            return false;
-        }
-
-        QStringView phrase = words.phrase(first, std::min(groupSize, n - first), joined);
-
-        if (!remover.isEmpty() && remover.apply(phrase, removed))
-            phrase = removed;
-        if (!ignoreTest.isEmpty() && ignoreTest.matches(phrase))
-            continue;
-        if (phrase.isEmpty())
-            continue;
-        if (phrase.size() < host.minimumLength())
-            continue;
-        // The running number is the id of the next row.
-        store.insert(result.rowsStored, phrase);
-        ++result.rowsStored;
-        if (settings.recordSources)
-            result.sources.push_back(qint32(first));
+public:
+    StoreSink(
+        AnalysisHost &host, const std::atomic_bool &terminated, WordStore &store, PassResult &result, StoredRows *noted)
+        : m_host(host)
+        , m_terminated(terminated)
+        , m_store(store)
+        , m_result(result)
+        , m_noted(noted)
+    {
     }
-    return true;
-}
 
+    bool stopRequested() override { return m_terminated.load(std::memory_order_relaxed); }
+    int minimumLength() override { return m_host.minimumLength(); }
+    void store(QStringView phrase, PhraseSpan span) override
+    {
+        // The running number is the id of the next row.
+        m_store.insert(m_result.rowsStored, phrase);
+        ++m_result.rowsStored;
+        if (m_noted)
+            m_noted->add(phrase, TextSpan { qint32(span.start), qint32(span.end) }, qint32(span.firstWord));
+    }
+
+private:
+    AnalysisHost &m_host;
+    const std::atomic_bool &m_terminated;
+    WordStore &m_store;
+    PassResult &m_result;
+    StoredRows *m_noted;
+};
+
+// Ranks, keeps the pass's rows, then hands the ranked rows to the host in
+// batches.
 void showRankedRows(AnalysisHost &host, WordStore &store, PassResult &result)
 {
     const qint32 threshold = readInteger(host.thresholdText(), 1);
-    std::vector<RankedRow> ranked = store.rankedRows(threshold);
-    // The pass's rows are kept before any of them is shown.
-    store.commit();
-
     ReportRows batch;
-    batch.reserve(std::min<qsizetype>(reportBatchRows, qsizetype(ranked.size())));
     qsizetype rank = 0;
-    for (RankedRow &row : ranked) {
-        batch.append(ReportRow { rankCaption(++rank), std::move(row.phrase), std::move(row.count) });
-        if (batch.size() == reportBatchRows) {
-            host.addReportRows(batch);
-            result.rowsShown += qint32(batch.size());
-            // The host may keep the batch (shared): start a new one rather
-            // than emptying it, which would copy it first.
-            batch = ReportRows();
-            batch.reserve(reportBatchRows);
-        }
-    }
-    if (!batch.isEmpty()) {
+    auto flush = [&] {
         host.addReportRows(batch);
         result.rowsShown += qint32(batch.size());
-    }
+        // The host may keep the batch (shared): start a new one rather
+        // than emptying it, which would copy it first.
+        batch = ReportRows();
+    };
+    store.rankAndCommit(threshold, [&](QString phrase, QString count) {
+        if (batch.isEmpty())
+            batch.reserve(reportBatchRows);
+        batch.append(ReportRow { rankCaption(++rank), std::move(phrase), std::move(count) });
+        if (batch.size() == reportBatchRows)
+            flush();
+    });
+    if (!batch.isEmpty())
+        flush();
 }
 
 void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic_bool &terminated, WordStore &store,
@@ -136,46 +88,45 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
         result.stopped = true;
         return;
     }
-    // The text options' maps run on the content and on the lists as the pass
-    // uses them, so an entry matches what is counted. At their defaults they
-    // change nothing and cost nothing.
-    const TextNormalizer normalizer(settings.textOptions);
-    const QString content = normalizer.apply(host.readContent());
-    PassSettings normalized;
-    if (!normalizer.isIdentity()) {
-        normalized = settings;
-        normalized.removeList = normalizer.apply(settings.removeList);
-        normalized.ignoreList = normalizer.apply(settings.ignoreList);
-    }
-    const PassSettings &used = normalizer.isIdentity() ? settings : normalized;
+    // A shared snapshot of the content: the pass reads it a piece at a time
+    // and never copies it whole.
+    const QString content = host.readContent();
+    if (content.size() > maxContentLength)
+        throw Failure(QStringLiteral("The text is too long to be split into words: %1 characters, at most %2.")
+                          .arg(content.size())
+                          .arg(maxContentLength));
+    const PipelineRules rules(settings.textOptions, settings.splitNumber,
+        settings.useRemoveList ? settings.removeList : QStringList(),
+        settings.useIgnoreList ? settings.ignoreList : QStringList());
 
-    // From here on, every way out releases the words and closes the store; a
-    // way out without the store's commit (a failure) leaves its table as it
-    // was before the pass.
-    WordList words;
-    struct CleanUp
+    // From here on, every way out closes the store; a way out without the
+    // store's commit (a failure) leaves its table as it was before the pass.
+    struct CloseStore
     {
-        WordList &words;
         WordStore &store;
-        ~CleanUp()
-        {
-            words.clear();
-            store.close();
-        }
-    } cleanUp { words, store };
+        ~CloseStore() { store.close(); }
+    } closeStore { store };
 
     store.open();
     store.clear();
-    words.split(content);
-    if (settings.textOptions.stripPunctuation)
-        words.stripOuterPunctuation();
-    if (slidesOverWords(settings) ? words.size() < settings.splitNumber : !(words.size() > settings.splitNumber)) {
+    std::shared_ptr<StoredRows> noted = settings.recordSources ? std::make_shared<StoredRows>() : nullptr;
+    StoreSink sink(host, terminated, store, result, noted.get());
+    TextPipeline pipeline(rules, sink, settings.recordSources);
+    bool stopped = false;
+    for (qsizetype at = 0; at < content.size() && !stopped; at += pieceUnits) {
+        pipeline.feed(QStringView(content).sliced(at, std::min(pieceUnits, content.size() - at)));
+        stopped = pipeline.stopped() || terminated.load(std::memory_order_relaxed);
+    }
+    const bool enoughWords = !stopped && pipeline.finish();
+    stopped = stopped || pipeline.stopped();
+    result.storedRows = std::move(noted);
+    if (stopped) {
+        host.addLog(threadTerminatedText());
+        result.stopped = true;
+    } else if (!enoughWords) {
         store.commit(); // too few words: the table stays empty
         return;
     }
-
-    if (!runPhraseLoop(used, host, terminated, store, words, result))
-        result.stopped = true;
     showRankedRows(host, store, result);
 }
 

@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
-#include <vector>
 
 namespace lexo {
+
+class StoredRows;
 
 // What one pass did, handed back to whoever ran it (the completion handler,
 // the command-line companion).
@@ -15,9 +17,9 @@ struct PassResult
     qint32 rowsShown = 0; // report rows added
     bool stopped = false; // the stop flag ended the pass
     std::optional<QString> failure; // the failure's message when the pass failed
-    // With PassSettings::recordSources: the first word of every stored row,
-    // in store order (one per row stored).
-    std::vector<qint32> sources;
+    // With PassSettings::recordSources: every stored row's phrase and its
+    // place in the content text, in store order.
+    std::shared_ptr<const StoredRows> storedRows;
 };
 
 } // namespace lexo

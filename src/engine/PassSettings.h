@@ -17,8 +17,8 @@ struct PassSettings
     QStringList removeList; // RemoveList as it was at Start
     QStringList ignoreList; // IgnoreList as it was at Start
     TextOptions textOptions; // at its defaults: the exact rules
-    // Keep where every stored row came from (PassResult::sources), for the
-    // result explorer's concordance; off, the pass keeps nothing extra.
+    // Note every stored row with its place in the text (PassResult::storedRows),
+    // for the result explorer's concordance; off, the pass keeps nothing extra.
     bool recordSources = false;
 };
 

@@ -13,6 +13,23 @@ QChar separatorOf(SpreadsheetFormat format)
 
 } // namespace
 
+QString spreadsheetSafeText(QStringView text)
+{
+    if (text.isEmpty())
+        return QString();
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return u'\'' + text.toString();
+    default:
+        return text.toString();
+    }
+}
+
 QString spreadsheetField(SpreadsheetFormat format, QStringView text)
 {
     const QChar separator = separatorOf(format);
@@ -54,10 +71,12 @@ QString shareOfTokens(qint64 count, qint64 tokens)
     return decimalText(hundredths / 100) + u'.' + QChar(u'0' + int(tail / 10)) + QChar(u'0' + int(tail % 10));
 }
 
-QString spreadsheetLine(SpreadsheetFormat format, qint64 rank, QStringView phrase, qint64 count, qint64 tokens)
+QString spreadsheetLine(
+    SpreadsheetFormat format, qint64 rank, QStringView phrase, qint64 count, qint64 tokens, TextCells cells)
 {
     const QChar s = separatorOf(format);
-    return decimalText(rank) + s + spreadsheetField(format, phrase) + s + decimalText(count) + s
+    const QString text = cells == TextCells::Defused ? spreadsheetSafeText(phrase) : phrase.toString();
+    return decimalText(rank) + s + spreadsheetField(format, text) + s + decimalText(count) + s
         + shareOfTokens(count, tokens);
 }
 

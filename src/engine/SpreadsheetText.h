@@ -12,6 +12,18 @@ namespace lexo {
 // comma, quote, CR or LF); TSV is the same with a tab in the comma's place.
 enum class SpreadsheetFormat { Csv, Tsv };
 
+// A text cell that begins with =, +, -, @, a tab or a CR is a formula to a
+// spreadsheet, which runs it when the file is opened ("CSV injection"); in a
+// corpus such words are ordinary ("-", "=====", "@name", "+1"). Defused, such
+// a cell is written with a leading apostrophe, which makes the spreadsheet
+// show it as text (and hide the apostrophe). Numbers are never changed.
+// Raw is for programs that read the file.
+enum class TextCells { Defused, Raw };
+
+// text, with a leading apostrophe when a spreadsheet would take it for a
+// formula.
+QString spreadsheetSafeText(QStringView text);
+
 // The bytes a spreadsheet takes for UTF-8 only with this mark at the start.
 inline QByteArray utf8ByteOrderMark()
 {
@@ -29,7 +41,8 @@ QString spreadsheetHeader(SpreadsheetFormat format);
 QString shareOfTokens(qint64 count, qint64 tokens);
 
 // One row, without a line end. rank counts from 1.
-QString spreadsheetLine(SpreadsheetFormat format, qint64 rank, QStringView phrase, qint64 count, qint64 tokens);
+QString spreadsheetLine(SpreadsheetFormat format, qint64 rank, QStringView phrase, qint64 count, qint64 tokens,
+    TextCells cells = TextCells::Defused);
 
 // Every line of a spreadsheet ends with this.
 inline QLatin1StringView spreadsheetLineEnd()

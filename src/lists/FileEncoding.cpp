@@ -5,8 +5,7 @@
 #include "lists/TextFile.h"
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
-
-#include <QStringDecoder>
+#include "text/Utf8.h"
 
 namespace lexo {
 
@@ -17,35 +16,21 @@ namespace {
 const char *const namedEncodings[]
     = { "UTF-8", "windows-1256", "ISO-8859-6", "CP864", "CP720", "UTF-16LE", "UTF-16BE" };
 
-// ICU knows DOS Arabic as IBM720 but not as CP720.
-QByteArray converterName(const QString &name)
-{
-    if (name.compare(QStringLiteral("CP720"), Qt::CaseInsensitive) == 0)
-        return "IBM720";
-    return name.toLatin1();
-}
-
 bool converterKnows(const QString &name)
 {
     for (const QChar c : name)
         if (c.unicode() <= 0x20 || c.unicode() >= 0x7F)
             return false;
-    return !name.isEmpty() && QStringDecoder(converterName(name).constData()).isValid();
+    return !name.isEmpty() && findCodePage(name.toLatin1()) != nullptr;
 }
 
-QString decodeNamed(QByteArrayView bytes, const QString &name, bool &clean)
+// The named encoding through the same converter the system's code page uses.
+QString decodeNamed(QByteArrayView bytes, const QString &name, TextFileReading &reading)
 {
-    QStringDecoder decoder(converterName(name).constData(), QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    clean = !decoder.hasError();
+    const auto page = makeCodePage(name.toLatin1());
+    QString text = page->toUnicode(bytes, &reading.replacedBytes);
+    reading.clean = reading.replacedBytes == 0;
     return text;
-}
-
-bool isValidUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes); // decoding happens on conversion
-    return !decoder.hasError();
 }
 
 QStringView upToNul(QStringView text)
@@ -86,26 +71,74 @@ QStringList offeredEncodingNames()
     return names;
 }
 
+namespace {
+
+bool isUtf16(const QString &name)
+{
+    return name.startsWith(QStringLiteral("UTF-16"), Qt::CaseInsensitive);
+}
+
+QString bytesReplaced(qsizetype n)
+{
+    return n == 1 ? QStringLiteral("1 byte replaced") : QStringLiteral("%1 bytes replaced").arg(n);
+}
+
+} // namespace
+
 QString TextFileReading::report() const
 {
     QString text = QStringLiteral("Encoding : ");
-    if (encoding.isEmpty())
-        return text + QStringLiteral("not detected, read in the system's code page.");
-    text += encoding;
-    if (byMark)
-        text += QStringLiteral(" (byte-order mark)");
-    else if (detected)
-        text += QStringLiteral(" (detected, %1% sure)").arg(confidence);
-    text += u'.';
+    if (fellBack) {
+        text += QStringLiteral("not detected");
+        if (!bestGuess.isEmpty())
+            text += QStringLiteral(" (the best guess, %1, is %2% sure, below the %3% needed)")
+                        .arg(bestGuess)
+                        .arg(confidence)
+                        .arg(detectionThreshold);
+        text += QStringLiteral(", read in the system's code page (%1).").arg(encoding);
+    } else {
+        text += encoding;
+        if (byMark)
+            text += QStringLiteral(" (byte-order mark)");
+        else if (detected)
+            text += QStringLiteral(" (detected, %1% sure)").arg(confidence);
+        text += u'.';
+    }
+    if (mixed)
+        text += QStringLiteral(" The file mixes %1 and %2 text; the %2 part does not read right.")
+                    .arg(encoding, otherEncoding);
     if (!clean) {
         if (byMark && encoding == u"UTF-8")
             text += QStringLiteral(" The bytes after the mark are not valid UTF-8: the text is empty.");
-        else if (byMark)
+        else if (byMark || isUtf16(encoding))
             text += QStringLiteral(" The file ends in half a character, which is left out.");
         else
-            text += QStringLiteral(" Some bytes are not valid %1 and were replaced by U+FFFD.").arg(encoding);
+            text += QStringLiteral(" %1: not valid %2, read as U+FFFD.").arg(bytesReplaced(replacedBytes), encoding);
     }
     return text;
+}
+
+QString TextFileReading::warning(const QString &path) const
+{
+    const QString file = QStringLiteral("File \"%1\": ").arg(fileNameForMessages(path));
+    QStringList notes;
+    if (mixed)
+        notes << QStringLiteral("it mixes %1 and %2 text, read as %1").arg(encoding, otherEncoding);
+    if (!byMark && replacedBytes > 0) {
+        if (isUtf16(encoding))
+            notes << QStringLiteral("its last byte, half a UTF-16 character, is left out");
+        else
+            notes << QStringLiteral("%1 (not valid %2, read as U+FFFD)").arg(bytesReplaced(replacedBytes), encoding);
+    }
+    return notes.isEmpty() ? QString() : file + notes.join(QStringLiteral("; "));
+}
+
+QStringList readingLogLines(const QString &path, const TextFileReading &reading)
+{
+    QStringList lines { reading.report() };
+    if (const QString warning = reading.warning(path); !warning.isEmpty())
+        lines << QStringLiteral("Warning : ") + warning;
+    return lines;
 }
 
 QString decodeTextFileBytes(
@@ -128,25 +161,31 @@ QString decodeTextFileBytes(
     if (all.startsWith("\xEF\xBB\xBF")) {
         reading.encoding = QStringLiteral("UTF-8");
         reading.byMark = true;
-        reading.clean = isValidUtf8(all.sliced(3));
+        reading.clean = isStrictUtf8(all.sliced(3));
         return decodeTextFileBytes(bytes);
     }
 
     QString name = encoding.name();
     if (encoding.isAutomatic()) {
-        const auto detected = detectEncoding(all);
-        if (!detected) {
-            // Nothing fits: the rule's own code page, and the report says so.
-            const QString text = codePage.toUnicode(all);
-            reading.clean = !text.contains(QChar(0xFFFD));
+        const DetectedEncoding detected = detectEncoding(all);
+        reading.confidence = detected.confidence;
+        if (detected.name.isEmpty()) {
+            // Nothing sure enough: the rule's own code page, and the report
+            // says so.
+            reading.fellBack = true;
+            reading.bestGuess = QString::fromLatin1(detected.bestGuess);
+            reading.encoding = QString::fromLatin1(codePage.name());
+            QString text = codePage.toUnicode(all, &reading.replacedBytes);
+            reading.clean = reading.replacedBytes == 0;
             return text;
         }
-        name = QString::fromLatin1(detected->name);
+        name = QString::fromLatin1(detected.name);
         reading.detected = true;
-        reading.confidence = detected->confidence;
+        reading.mixed = detected.mixed;
+        reading.otherEncoding = QString::fromLatin1(detected.otherName);
     }
     reading.encoding = name;
-    return decodeNamed(all, name, reading.clean);
+    return decodeNamed(all, name, reading);
 }
 
 QString readTextFile(

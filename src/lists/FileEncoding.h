@@ -54,11 +54,27 @@ struct TextFileReading
     bool detected = false; // "auto" chose it
     int confidence = -1; // the detector's certainty, 0 to 100, when detected
     bool clean = true; // every byte decoded; false: some became U+FFFD
+    qsizetype replacedBytes = 0; // without a mark: bytes read as U+FFFD (or left out)
+    // "auto" found no encoding sure enough and read the system's code page
+    // (`encoding`); bestGuess is what fell short, if anything.
+    bool fellBack = false;
+    QString bestGuess;
+    // "auto" found lines of two encodings; otherEncoding is the one not used.
+    bool mixed = false;
+    QString otherEncoding;
 
     // "Encoding : windows-1256 (detected, 86% sure)." and, when some bytes
-    // did not decode, a second sentence that says so.
+    // did not decode or the file is mixed, a second sentence that says so.
     QString report() const;
+    // The warning a reading deserves, naming the file (an empty path is
+    // standard input): "N bytes replaced", the half UTF-16 character left
+    // out, or the mixed encodings. Empty when there is none.
+    QString warning(const QString &path) const;
 };
+
+// The event-log lines for a reading: the report, then "Warning : " and the
+// warning when there is one.
+QStringList readingLogLines(const QString &path, const TextFileReading &reading);
 
 // Decodes a file's bytes: a byte-order mark as the text-file reading rule
 // says, otherwise by the encoding. With the system's code page this is

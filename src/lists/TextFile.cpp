@@ -1,9 +1,11 @@
 #include "lists/TextFile.h"
 
 #include "lists/CodePage.h"
+#include "lists/FileSave.h"
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
 #include "text/StringRules.h"
+#include "text/Utf8.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,16 +16,9 @@ namespace lexo {
 
 namespace {
 
-// The system's wording, with the line end and full stop it usually carries
-// cut off so that it can close a sentence of ours.
 QString trimmedDescription(int errorCode)
 {
-    QString text = platform::errorDescription(errorCode);
-    qsizetype end = text.size();
-    while (end > 0 && (text.at(end - 1).unicode() <= 0x20 || text.at(end - 1) == u'.'))
-        --end;
-    text.truncate(end);
-    return text;
+    return systemReason(platform::errorDescription(errorCode));
 }
 
 // The path as the user would know it: absolute, in the platform's spelling.
@@ -43,45 +38,6 @@ bool equalsIgnoringAsciiCase(QStringView a, QStringView b)
     return true;
 }
 
-// Strict UTF-8: no overlong forms, no encoded surrogates, nothing above
-// U+10FFFF, no stray or missing continuation bytes.
-bool isValidUtf8(QByteArrayView bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *const end = p + bytes.size();
-    while (p != end) {
-        const unsigned char b = *p++;
-        if (b < 0x80)
-            continue;
-        int more;
-        unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            more = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            more = 2;
-            if (b == 0xE0)
-                lo = 0xA0; // overlong below U+0800
-            else if (b == 0xED)
-                hi = 0x9F; // U+D800..U+DFFF
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            more = 3;
-            if (b == 0xF0)
-                lo = 0x90; // overlong below U+10000
-            else if (b == 0xF4)
-                hi = 0x8F; // above U+10FFFF
-        } else {
-            return false; // continuation byte, C0, C1, F5..FF
-        }
-        if (end - p < more || p[0] < lo || p[0] > hi)
-            return false;
-        for (int i = 1; i < more; ++i)
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        p += more;
-    }
-    return true;
-}
-
 template <typename FromBytes> QString decodeUtf16(QByteArrayView bytes, FromBytes &&unitAt)
 {
     QString text(bytes.size() / 2, Qt::Uninitialized); // an odd last byte is ignored
@@ -97,7 +53,22 @@ QStringView upToNul(QStringView text)
     return nul < 0 ? text : text.first(nul);
 }
 
-QString notRegularReason(platform::FileKind kind)
+QString textTooLargeMessage()
+{
+    return QStringLiteral("Text exceeds memo capacity");
+}
+
+} // namespace
+
+QString systemReason(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1).unicode() <= 0x20 || text.at(end - 1) == u'.'))
+        --end;
+    return text.first(end);
+}
+
+QString notRegularFileReason(platform::FileKind kind)
 {
     switch (kind) {
     case platform::FileKind::NamedPipe:
@@ -116,13 +87,6 @@ QString notRegularReason(platform::FileKind kind)
     return QStringLiteral("It is not a regular file");
 }
 
-QString textTooLargeMessage()
-{
-    return QStringLiteral("Text exceeds memo capacity");
-}
-
-} // namespace
-
 QString cannotOpenFileMessage(const QString &path, int errorCode)
 {
     return QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), trimmedDescription(errorCode));
@@ -130,20 +94,30 @@ QString cannotOpenFileMessage(const QString &path, int errorCode)
 
 QString cannotCreateFileMessage(const QString &path, int errorCode)
 {
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), trimmedDescription(errorCode));
+    return cannotCreateFileMessage(path, trimmedDescription(errorCode));
+}
+
+QString cannotCreateFileMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), systemReason(reason));
+}
+
+QString fileNameForMessages(const QString &path)
+{
+    return path.isEmpty() ? QStringLiteral("standard input") : fullPath(path);
 }
 
 QString undecodableFileMessage(const QString &path)
 {
     return QStringLiteral("Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid UTF-8, so it reads "
                           "as empty")
-        .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path));
+        .arg(fileNameForMessages(path));
 }
 
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage)
 {
     return QStringLiteral("File \"%1\": %2 %3 not valid in the system code page (%4) read as U+FFFD")
-        .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path))
+        .arg(fileNameForMessages(path))
         .arg(replacedBytes)
         .arg(replacedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
         .arg(QString::fromLatin1(codePage.name()));
@@ -175,11 +149,6 @@ QString resolveFileNameIgnoringCase(const QString &path)
     return path.first(path.size() - name.size()) + match;
 }
 
-bool isStrictUtf8(QByteArrayView bytes)
-{
-    return isValidUtf8(bytes);
-}
-
 QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes, const CodePage &codePage)
 {
     DecodingNotes ignored;
@@ -192,7 +161,7 @@ QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes, const
         return decodeUtf16(all.sliced(2), [](const char *p) { return qFromBigEndian<char16_t>(p); });
     if (all.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView rest = all.sliced(3);
-        if (!isValidUtf8(rest)) {
+        if (!isStrictUtf8(rest)) {
             found.invalidUtf8AfterMark = true;
             return QString();
         }
@@ -217,7 +186,7 @@ QByteArray readBytesLimited(const QString &path, const platform::ByteLimit &limi
         throw Failure(cannotOpenFileMessage(path, outcome.errorCode));
     case platform::ReadOutcome::NotRegular:
         throw Failure(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), notRegularReason(outcome.kind)));
+            QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), notRegularFileReason(outcome.kind)));
     case platform::ReadOutcome::TooLarge:
         throw Failure(textTooLargeMessage());
     }
@@ -331,19 +300,7 @@ QString normaliseLineBreaks(QStringView text)
 
 void writeTextFile(const QString &path, const QString &text, const CodePage &codePage)
 {
-    const QByteArray bytes = codePage.fromUnicode(text);
-    const auto outcome = platform::writeFileReplacing(resolveFileNameIgnoringCase(path), bytes);
-    switch (outcome.status) {
-    case platform::WriteOutcome::Written:
-        return;
-    case platform::WriteOutcome::CannotCreate:
-        throw Failure(cannotCreateFileMessage(path, outcome.errorCode));
-    case platform::WriteOutcome::WriteFailed:
-        throw Failure(streamWriteErrorMessage());
-    case platform::WriteOutcome::NotRegular:
-        throw Failure(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath(path), notRegularReason(outcome.kind)));
-    }
+    saveFile(resolveFileNameIgnoringCase(path), codePage.fromUnicode(text));
 }
 
 // 32 Mi code units (64 MiB of text, some five million words). Measured with
@@ -362,7 +319,7 @@ QString readTextBoxFile(const QString &path, DecodingNotes *notes, const CodePag
     // before doubling its memory.
     if (upToNul(raw).size() > textBoxCapacity())
         throw Failure(textTooLargeMessage());
-    const QString text = normaliseLineBreaks(raw);
+    QString text = normaliseLineBreaks(raw);
     if (text.size() > textBoxCapacity())
         throw Failure(textTooLargeMessage());
     return text;

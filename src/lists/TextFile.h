@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/CodePage.h"
+#include "text/Utf8.h" // isStrictUtf8, the check after a UTF-8 mark
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,10 @@
 
 namespace lexo {
 
+namespace platform {
+enum class FileKind;
+}
+
 // Text-file rules used by every file the program reads or writes.
 
 // "Cannot open file "%s". %s" / "Cannot create file "%s". %s" with the
@@ -16,16 +21,20 @@ namespace lexo {
 // stops cut.
 QString cannotOpenFileMessage(const QString &path, int errorCode);
 QString cannotCreateFileMessage(const QString &path, int errorCode);
+// The same with the reason in words (the system's, or one of ours), cut the
+// same way.
+QString cannotCreateFileMessage(const QString &path, const QString &reason);
+// A system's error text with its line end and closing full stop cut off, so
+// that it can close a sentence of ours.
+QString systemReason(const QString &text);
+// Why a path that is not a regular file is refused: "It is a named pipe, not
+// a regular file" and the like.
+QString notRegularFileReason(platform::FileKind kind);
 QString streamWriteErrorMessage(); // "Stream write error"
 
 // The existing file in path's folder whose name equals path's name ignoring
 // ASCII case (the exact name first); path itself when there is none.
 QString resolveFileNameIgnoringCase(const QString &path);
-
-// Strict UTF-8, as the reading rule wants it after a UTF-8 mark: no overlong
-// forms, no encoded surrogates, nothing above U+10FFFF, no stray or missing
-// continuation bytes.
-bool isStrictUtf8(QByteArrayView bytes);
 
 // What decoding a file found that its text alone does not show.
 struct DecodingNotes
@@ -55,6 +64,8 @@ QByteArray readRegularFileBytes(const QString &path, bool forTextBox = false);
 // for invalid UTF-8 after the mark, and the count of bytes replaced in the
 // code page.
 QString undecodableFileMessage(const QString &path);
+// A file's name as those lines give it: its full path, or "standard input".
+QString fileNameForMessages(const QString &path);
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage = ansiCodePage());
 // The event-log lines for a file's notes, none when there is nothing to tell:
 // "Error : " and the undecodable message, "Warning : " and the replaced bytes.
@@ -76,9 +87,9 @@ QString joinLines(const QStringList &lines);
 // of a CR LF pair becomes CR LF; the text is cut at its first U+0000.
 QString normaliseLineBreaks(QStringView text);
 
-// Text-file writing rule: the code page, no mark, text unchanged. The old
-// file is replaced only once everything is written. Throws the create error
-// or "Stream write error".
+// Text-file writing rule: the code page, no mark, text unchanged, saved by
+// saveFile (the old file is replaced only once everything is written).
+// Throws the create error or "Stream write error".
 void writeTextFile(const QString &path, const QString &text, const CodePage &codePage = ansiCodePage());
 
 // Largest text a text box takes, in code units.

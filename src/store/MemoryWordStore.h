@@ -21,6 +21,7 @@ public:
     void clear() override;
     void insert(qint32 id, QStringView phrase) override;
     std::vector<RankedRow> rankedRows(qint32 threshold) override;
+    void rankAndCommit(qint32 threshold, const RankedRowSink &row) override;
     void close() noexcept override;
 
     // For counting a corpus in parts, one store per part, merged at the end:

@@ -1,8 +1,8 @@
 #include "store/PostgresConnection.h"
 
+#include "store/PostgresAddress.h"
 #include "text/Failure.h"
 
-#include <QUrl>
 #include <libpq-fe.h>
 
 namespace lexo {
@@ -19,27 +19,6 @@ QString oneLine(const char *message)
     return text.simplified();
 }
 
-// The password as the URI writes it, between the user's name and the host:
-// postgresql://user:password@host/db. Its query form (?password=...) comes
-// from libpq's own reading of the URI.
-QString uriPassword(const QString &uri)
-{
-    const qsizetype scheme = uri.indexOf(u"://"_qs);
-    if (scheme < 0)
-        return QString();
-    const qsizetype start = scheme + 3;
-    qsizetype hostEnd = uri.indexOf(u'/', start);
-    if (hostEnd < 0)
-        hostEnd = uri.size();
-    const qsizetype at = uri.lastIndexOf(u'@', hostEnd - 1);
-    if (at < start)
-        return QString();
-    const qsizetype colon = uri.indexOf(u':', start);
-    if (colon < 0 || colon > at)
-        return QString();
-    return uri.mid(colon + 1, at - colon - 1);
-}
-
 // PostgreSQL's own message for a failed result: its primary text, or the
 // connection's message when the failure happened before the server answered.
 QString errorText(PGconn *conn, const PGresult *result)
@@ -52,7 +31,7 @@ QString errorText(PGconn *conn, const PGresult *result)
 
 bool PostgresConnection::isUri(QStringView text)
 {
-    return text.startsWith(u"postgresql://") || text.startsWith(u"postgres://");
+    return PostgresAddress::isUri(text);
 }
 
 PostgresConnection::~PostgresConnection()
@@ -60,49 +39,53 @@ PostgresConnection::~PostgresConnection()
     close();
 }
 
-QString PostgresConnection::redacted(QString message) const
+QString PostgresConnection::redacted(const QString &message) const
 {
-    if (!m_password.isEmpty()) {
-        message.replace(m_password, u"***"_qs);
-        const QString decoded = QUrl::fromPercentEncoding(m_password.toUtf8());
-        if (!decoded.isEmpty())
-            message.replace(decoded, u"***"_qs);
-    }
-    return message;
+    return withoutSecrets(message, m_secrets);
 }
 
 void PostgresConnection::open(const QString &uri)
 {
     close();
-    m_password = uriPassword(uri);
     m_serverName = QStringLiteral("PostgreSQL");
+    m_secrets = environmentSecrets();
+    const PostgresAddress address = PostgresAddress::parse(uri);
+    if (address.hasPassword())
+        m_secrets.append(address.password());
 
-    const QByteArray conninfo = uri.toUtf8();
-    char *parseError = nullptr;
-    if (PQconninfoOption *options = PQconninfoParse(conninfo.constData(), &parseError)) {
-        for (PQconninfoOption *o = options; o->keyword; ++o)
-            if (o->val && qstrcmp(o->keyword, "password") == 0 && m_password.isEmpty())
-                m_password = QString::fromUtf8(o->val);
-        PQconninfoFree(options);
-    } else {
-        const QString message = parseError ? oneLine(parseError) : QStringLiteral("out of memory");
-        PQfreemem(parseError);
-        throw Failure(redacted(QStringLiteral("PostgreSQL: the address cannot be read: %1").arg(message)));
+    // libpq's own reading of the URI, handed back setting by setting: the
+    // URI's settings override the first two, the last one overrides the URI.
+    std::vector<QByteArray> keys { "connect_timeout", "application_name" };
+    std::vector<QByteArray> texts { "10", "lexomander" };
+    for (const auto &[key, value] : address.settings()) {
+        keys.push_back(key);
+        texts.push_back(value);
     }
-
-    // The URI is expanded in place of dbname; the settings after it override
-    // its own, those before it give way to it.
-    const char *const keywords[] = { "connect_timeout", "application_name", "dbname", "client_encoding", nullptr };
-    const char *const values[] = { "10", "lexomander", conninfo.constData(), "UTF8", nullptr };
-    m_conn = PQconnectdbParams(keywords, values, 1);
+    keys.push_back("client_encoding");
+    texts.push_back("UTF8");
+    std::vector<const char *> keywords;
+    std::vector<const char *> values;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keywords.push_back(keys[i].constData());
+        values.push_back(texts[i].constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    m_conn = PQconnectdbParams(keywords.data(), values.data(), 0);
     if (!m_conn)
         throw Failure(QStringLiteral("PostgreSQL: out of memory"));
+    // The password libpq found in PGPASSFILE (or ~/.pgpass) is a secret too.
+    if (const char *used = PQpass(m_conn); used && *used && !m_secrets.contains(QString::fromUtf8(used)))
+        m_secrets.append(QString::fromUtf8(used));
 
     auto text = [](const char *s) { return QString::fromUtf8(s && *s ? s : "?"); };
     const char *host = PQhost(m_conn);
-    m_serverName = QStringLiteral("PostgreSQL on %1 port %2, database %3")
-                       .arg(text(host), text(PQport(m_conn)), text(PQdb(m_conn)));
-    m_serverName = redacted(m_serverName);
+    // A port from the environment (PGPORT) is checked as the URI's is.
+    QString port = text(PQport(m_conn));
+    for (const QChar c : port)
+        if (c < u'0' || c > u'9')
+            port = QStringLiteral("(not a number)");
+    m_serverName = QStringLiteral("PostgreSQL on %1 port %2, database %3").arg(text(host), port, text(PQdb(m_conn)));
 
     // Notices ("relation words already exists, skipping") are no news to
     // the program; libpq would print them on standard error.
@@ -110,7 +93,10 @@ void PostgresConnection::open(const QString &uri)
         m_conn, [](void *, const char *) {}, nullptr);
 
     if (PQstatus(m_conn) != CONNECTION_OK) {
-        const QString message = oneLine(PQerrorMessage(m_conn));
+        QString message = redacted(oneLine(PQerrorMessage(m_conn)));
+        if (PQconnectionNeedsPassword(m_conn))
+            message = QStringLiteral("the server asks for a password and none was given (give it in PGPASSFILE, "
+                                     "PGPASSWORD or the address)");
         close();
         fail(message);
     }
@@ -126,7 +112,7 @@ void PostgresConnection::open(const QString &uri)
 
 void PostgresConnection::fail(const QString &what) const
 {
-    throw Failure(redacted(m_serverName + QStringLiteral(": ") + what));
+    throw Failure(m_serverName + QStringLiteral(": ") + what);
 }
 
 void PostgresConnection::execute(const char *sql)
@@ -135,7 +121,7 @@ void PostgresConnection::execute(const char *sql)
         throw Failure(QStringLiteral("The word store is not open"));
     PGresult *result = PQexec(m_conn, sql);
     if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK) {
-        const QString message = errorText(m_conn, result);
+        const QString message = redacted(errorText(m_conn, result));
         PQclear(result);
         fail(message);
     }
@@ -158,7 +144,7 @@ QByteArray PostgresConnection::queryValue(const char *sql)
         throw Failure(QStringLiteral("The word store is not open"));
     PGresult *result = PQexec(m_conn, sql);
     if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) < 1 || PQnfields(result) < 1) {
-        const QString message = errorText(m_conn, result);
+        const QString message = redacted(errorText(m_conn, result));
         PQclear(result);
         fail(message.isEmpty() ? QStringLiteral("no result") : message);
     }
@@ -173,7 +159,7 @@ void PostgresConnection::beginCopy(const char *sql)
         throw Failure(QStringLiteral("The word store is not open"));
     PGresult *result = PQexec(m_conn, sql);
     if (PQresultStatus(result) != PGRES_COPY_IN) {
-        const QString message = errorText(m_conn, result);
+        const QString message = redacted(errorText(m_conn, result));
         PQclear(result);
         fail(message);
     }
@@ -186,18 +172,18 @@ void PostgresConnection::putCopyData(const std::string &data)
     if (data.empty())
         return;
     if (PQputCopyData(m_conn, data.data(), int(data.size())) != 1)
-        fail(oneLine(PQerrorMessage(m_conn)));
+        fail(redacted(oneLine(PQerrorMessage(m_conn))));
 }
 
 void PostgresConnection::endCopy()
 {
     m_copying = false;
     if (PQputCopyEnd(m_conn, nullptr) != 1)
-        fail(oneLine(PQerrorMessage(m_conn)));
+        fail(redacted(oneLine(PQerrorMessage(m_conn))));
     // The copy's own result, then the end of the command.
     PGresult *result = PQgetResult(m_conn);
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
-    const QString message = ok ? QString() : errorText(m_conn, result);
+    const QString message = ok ? QString() : redacted(errorText(m_conn, result));
     PQclear(result);
     while (PGresult *rest = PQgetResult(m_conn))
         PQclear(rest);
@@ -220,7 +206,7 @@ void PostgresConnection::sendQuery(const char *sql, int count, const char *const
     if (!m_conn)
         throw Failure(QStringLiteral("The word store is not open"));
     if (!PQsendQueryParams(m_conn, sql, count, nullptr, values, nullptr, nullptr, 0) || !PQsetSingleRowMode(m_conn))
-        fail(oneLine(PQerrorMessage(m_conn)));
+        fail(redacted(oneLine(PQerrorMessage(m_conn))));
 }
 
 bool PostgresConnection::nextRow(pg_result *&row)
@@ -238,7 +224,7 @@ bool PostgresConnection::nextRow(pg_result *&row)
             PQclear(result);
             continue; // the end of the rows; the next result is null
         default: {
-            const QString message = errorText(m_conn, result);
+            const QString message = redacted(errorText(m_conn, result));
             PQclear(result);
             while (PGresult *rest = PQgetResult(m_conn))
                 PQclear(rest);

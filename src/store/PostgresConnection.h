@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <algorithm>
 #include <string>
@@ -68,12 +69,13 @@ private:
     static const char *value(const pg_result *row, int column);
     static int length(const pg_result *row, int column);
     static void clear(pg_result *row);
-    // Drops any password of the URI from a message libpq may have built from it.
-    QString redacted(QString message) const;
+    // A message of libpq's or the server's, or a fixed sentence in its
+    // place when it holds the text of a password.
+    QString redacted(const QString &message) const;
 
     pg_conn *m_conn = nullptr;
     QString m_serverName = QStringLiteral("PostgreSQL");
-    QString m_password; // only to keep it out of messages
+    QStringList m_secrets; // passwords, only to keep them out of messages
     bool m_copying = false;
 };
 

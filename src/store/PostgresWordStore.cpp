@@ -1,12 +1,15 @@
 #include "store/PostgresWordStore.h"
 
 #include "store/PostgresConnection.h"
+#include "store/PostgresCopyWriter.h"
 #include "text/Failure.h"
 #include "text/StringRules.h"
+#include "text/Utf8.h"
 
 #include <QThread>
 #include <charconv>
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace lexo {
@@ -30,15 +33,6 @@ const char tryPassLock[]
 
 constexpr std::size_t copyChunkBytes = std::size_t(1) << 20;
 
-inline bool isHighSurrogate(char16_t c)
-{
-    return (c & 0xFC00) == 0xD800;
-}
-inline bool isLowSurrogate(char16_t c)
-{
-    return (c & 0xFC00) == 0xDC00;
-}
-
 QString unitName(char16_t c)
 {
     return QStringLiteral("U+") + QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
@@ -50,47 +44,41 @@ QString unitName(char16_t c)
 // -1 when there is none.
 int appendCopyField(QStringView text, std::string &out)
 {
-    const char16_t *p = text.utf16();
-    const char16_t *const end = p + text.size();
-    while (p != end) {
-        const char16_t c = *p++;
-        if (c < 0x80) {
-            switch (c) {
-            case u'\\':
-                out += "\\\\";
-                break;
-            case u'\t':
-                out += "\\t";
-                break;
-            case u'\n':
-                out += "\\n";
-                break;
-            case u'\r':
-                out += "\\r";
-                break;
-            case 0:
-                return 0;
-            default:
-                out += char(c);
-            }
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (isHighSurrogate(c) && p != end && isLowSurrogate(*p)) {
-            const char32_t cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
-            return c;
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
+    const char16_t *const begin = text.utf16();
+    const char16_t *const end = begin + text.size();
+    const char16_t *run = begin; // not yet written, none of it to escape
+    auto flush = [&](const char16_t *upTo) {
+        const qsizetype refused = appendUtf8(QStringView(run, upTo), out, LoneSurrogate::Refuse);
+        return refused < 0 ? -1 : int(run[refused]);
+    };
+    for (const char16_t *p = begin; p != end; ++p) {
+        const char *escape = nullptr;
+        switch (*p) {
+        case u'\\':
+            escape = "\\\\";
+            break;
+        case u'\t':
+            escape = "\\t";
+            break;
+        case u'\n':
+            escape = "\\n";
+            break;
+        case u'\r':
+            escape = "\\r";
+            break;
+        case 0:
+            break;
+        default:
+            continue;
         }
+        if (const int refused = flush(p); refused >= 0)
+            return refused;
+        if (!escape)
+            return 0;
+        out += escape;
+        run = p + 1;
     }
-    return -1;
+    return flush(end);
 }
 
 } // namespace
@@ -99,6 +87,7 @@ struct PostgresWordStore::Impl
 {
     PostgresConnection db;
     std::string copyBuffer;
+    std::unique_ptr<PostgresCopyWriter> writer; // while a COPY is open
     bool committed = false;
 
     static Impl &of(const std::unique_ptr<Impl> &impl)
@@ -112,9 +101,21 @@ struct PostgresWordStore::Impl
     {
         if (!db.isCopying())
             return;
-        db.putCopyData(copyBuffer);
+        if (writer) {
+            writer->put(copyBuffer);
+            std::unique_ptr<PostgresCopyWriter> done = std::move(writer);
+            done->finish();
+        }
         copyBuffer.clear();
         db.endCopy();
+    }
+
+    // Gives up a COPY: the data not yet sent is dropped, the statement fails.
+    void abortCopy(const char *reason) noexcept
+    {
+        writer.reset();
+        copyBuffer.clear();
+        db.abortCopy(reason);
     }
 
     void takeTheTable(const std::atomic_bool *stop)
@@ -179,17 +180,17 @@ void PostgresWordStore::clear()
 void PostgresWordStore::insert(qint32 id, QStringView phrase)
 {
     Impl &d = Impl::of(m_impl);
-    if (!d.db.isCopying())
+    if (!d.db.isCopying()) {
         d.db.beginCopy(copyStatement);
+        d.writer = std::make_unique<PostgresCopyWriter>(d.db);
+    }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-    const std::size_t rowStart = d.copyBuffer.size();
     d.copyBuffer.append(digits, end);
     d.copyBuffer += '\t';
     const int refused = appendCopyField(phrase, d.copyBuffer);
     if (refused >= 0) {
-        d.copyBuffer.resize(rowStart);
-        d.db.abortCopy("a phrase PostgreSQL cannot store");
+        d.abortCopy("a phrase PostgreSQL cannot store");
         if (refused == 0)
             d.db.fail(QStringLiteral("a phrase holds U+0000, which PostgreSQL cannot store in text"));
         d.db.fail(QStringLiteral("a phrase holds an unpaired surrogate (%1), which UTF-8 and so PostgreSQL "
@@ -198,10 +199,8 @@ void PostgresWordStore::insert(qint32 id, QStringView phrase)
                       .arg(id));
     }
     d.copyBuffer += '\n';
-    if (d.copyBuffer.size() >= copyChunkBytes) {
-        d.db.putCopyData(d.copyBuffer);
-        d.copyBuffer.clear();
-    }
+    if (d.copyBuffer.size() >= copyChunkBytes)
+        d.writer->put(d.copyBuffer); // sent on the writer's thread
 }
 
 std::vector<RankedRow> PostgresWordStore::rankedRows(qint32 threshold)
@@ -215,6 +214,30 @@ std::vector<RankedRow> PostgresWordStore::rankedRows(qint32 threshold)
         rows.push_back(RankedRow { QString::fromUtf8(value[0], length[0]), QString::fromLatin1(value[1], length[1]) });
     });
     return rows;
+}
+
+void PostgresWordStore::rankAndCommit(qint32 threshold, const RankedRowSink &row)
+{
+    Impl &d = Impl::of(m_impl);
+    d.endCopy();
+    // A cursor that outlives the commit: the server keeps the ranked rows,
+    // and they come over a batch at a time once the pass's rows are kept.
+    // The threshold is our own integer, written as its digits.
+    const QByteArray declare = QByteArrayLiteral("declare lexo_ranked no scroll cursor with hold for ")
+        + QByteArray(rankedQuery).replace("$1", QByteArray::number(threshold));
+    d.db.execute(declare.constData());
+    commit();
+    for (;;) {
+        qsizetype rows = 0;
+        d.db.queryRows(
+            "fetch forward 8192 from lexo_ranked", 0, nullptr, [&](const char *const *value, const int *length) {
+                ++rows;
+                row(QString::fromUtf8(value[0], length[0]), QString::fromLatin1(value[1], length[1]));
+            });
+        if (rows == 0)
+            break;
+    }
+    d.db.execute("close lexo_ranked");
 }
 
 void PostgresWordStore::commit()
@@ -231,7 +254,7 @@ void PostgresWordStore::close() noexcept
         return;
     Impl &d = *m_impl;
     if (d.db.isOpen() && !d.committed) {
-        d.db.abortCopy("the pass did not end");
+        d.abortCopy("the pass did not end");
         d.db.tryExecute("rollback");
     }
     d.db.close();

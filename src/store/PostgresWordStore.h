@@ -13,9 +13,10 @@ namespace lexo {
 // wf_word text) is created when missing. A pass owns the table from open to
 // its ranked query: one transaction, serialised with other passes by an
 // advisory lock and with every other writer by LOCK TABLE, so a pass that
-// does not commit leaves the table as it was and two passes never mix rows. Rows go in
-// by COPY ... FROM STDIN; the ranked query orders with COLLATE "C", which on
-// a UTF8 database is code point order, as the SQLite store orders.
+// does not commit leaves the table as it was and two passes never mix rows.
+// Rows go in by COPY ... FROM STDIN, sent on a second thread while the pass
+// goes on; the ranked query orders with COLLATE "C", which on a UTF8
+// database is code point order, as the SQLite store orders.
 class PostgresWordStore final : public WordStore
 {
 public:
@@ -37,6 +38,9 @@ public:
     // back.
     void insert(qint32 id, QStringView phrase) override;
     std::vector<RankedRow> rankedRows(qint32 threshold) override;
+    // Ranks through a cursor held over the commit, so the ranked rows come
+    // from the server a batch at a time rather than all at once.
+    void rankAndCommit(qint32 threshold, const RankedRowSink &row) override;
     // Commits the pass's transaction: its rows stay in the table.
     void commit() override;
     // Without commit(), rolls the pass back: the table is as it was.

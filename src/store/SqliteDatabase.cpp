@@ -1,6 +1,7 @@
 #include "store/SqliteDatabase.h"
 
 #include "text/Failure.h"
+#include "text/Utf8.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -21,33 +22,7 @@ QString sqliteMessage(const QString &name, sqlite3 *db)
 
 void appendStoredUtf8(QStringView text, std::string &out)
 {
-    const char16_t *p = text.utf16();
-    const char16_t *const end = p + text.size();
-    // Worst case three bytes per code unit; grow once, then write in place.
-    const std::size_t start = out.size();
-    out.resize(start + std::size_t(text.size()) * 3);
-    char *o = out.data() + start;
-    while (p != end) {
-        const char16_t c = *p++;
-        if (c < 0x80) {
-            *o++ = char(c);
-        } else if (c < 0x800) {
-            *o++ = char(0xC0 | (c >> 6));
-            *o++ = char(0x80 | (c & 0x3F));
-        } else if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p)) {
-            const char32_t cp = QChar::surrogateToUcs4(c, *p++);
-            *o++ = char(0xF0 | (cp >> 18));
-            *o++ = char(0x80 | ((cp >> 12) & 0x3F));
-            *o++ = char(0x80 | ((cp >> 6) & 0x3F));
-            *o++ = char(0x80 | (cp & 0x3F));
-        } else {
-            // Any other unit, an unpaired surrogate included, as its own code point.
-            *o++ = char(0xE0 | (c >> 12));
-            *o++ = char(0x80 | ((c >> 6) & 0x3F));
-            *o++ = char(0x80 | (c & 0x3F));
-        }
-    }
-    out.resize(std::size_t(o - out.data()));
+    appendUtf8(text, out, LoneSurrogate::AsCodePoint);
 }
 
 QString fromStoredUtf8(const char *bytes, qsizetype size)

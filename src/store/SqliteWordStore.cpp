@@ -203,6 +203,18 @@ std::vector<RankedRow> SqliteWordStore::rankedRows(qint32 threshold)
     });
 }
 
+void SqliteWordStore::rankAndCommit(qint32 threshold, const RankedRowSink &row)
+{
+    Impl &d = Impl::of(m_impl);
+    if (!d.counts) {
+        WordStore::rankAndCommit(threshold, row);
+        return;
+    }
+    // A row the table refuses fails the pass before any row is shown.
+    commit();
+    d.counts->rankAndCommit(threshold, row);
+}
+
 void SqliteWordStore::commit()
 {
     Impl &d = Impl::of(m_impl);

@@ -3,7 +3,9 @@
 #include "store/ReportRow.h"
 #include "text/Failure.h"
 
+#include <QString>
 #include <QStringView>
+#include <functional>
 #include <vector>
 
 namespace lexo {
@@ -36,6 +38,18 @@ public:
     // Ends the pass's work with the store: what it stored is kept. A store
     // that keeps rows in a file makes them durable here.
     virtual void commit() { }
+    // rankedRows(threshold), then commit(), then every ranked row handed to
+    // row in order: no row is shown before the pass's rows are kept. A store
+    // that counts in memory hands the rows out one at a time instead of
+    // making them all into strings first.
+    using RankedRowSink = std::function<void(QString phrase, QString count)>;
+    virtual void rankAndCommit(qint32 threshold, const RankedRowSink &row)
+    {
+        std::vector<RankedRow> rows = rankedRows(threshold);
+        commit();
+        for (RankedRow &ranked : rows)
+            row(std::move(ranked.phrase), std::move(ranked.count));
+    }
     // Releases the store; never throws. Without a commit() before it, a store
     // that keeps rows in a file leaves them as they were before the pass.
     virtual void close() noexcept = 0;

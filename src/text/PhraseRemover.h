@@ -31,7 +31,7 @@ public:
     PhraseRemover() = default;
     explicit PhraseRemover(const QStringList &entries);
 
-    bool isEmpty() const { return m_entries.empty(); }
+    bool isEmpty() const { return m_entryStart.size() <= 1; }
 
     // Applies every entry to phrase. Returns false, leaving out untouched,
     // when no entry occurs; otherwise out holds the phrase after removal.
@@ -42,13 +42,6 @@ public:
 private:
     static constexpr std::uint32_t noEntry = 0xFFFFFFFFu;
     static constexpr std::uint32_t root = 0;
-
-    struct Node
-    {
-        std::uint32_t firstChild = 0; // children are numbered consecutively, in symbol order
-        std::uint32_t childCount = 0;
-        std::uint32_t pattern = noEntry; // pattern that ends here, if any
-    };
 
     // Each prefix length k (1 to prefixLength) has a table of two-bit slots,
     // found by hashing a position's first k units: one bit marks that an
@@ -61,24 +54,48 @@ private:
     static constexpr std::size_t prefixLength = 8;
     static std::uint64_t extendKey(std::uint64_t key, std::uint16_t symbol);
     std::size_t prefixSlot(std::size_t k, std::uint64_t key) const;
-    void markPrefix(const std::u16string &symbols);
+    void markPrefix(std::uint32_t pattern, std::size_t from);
     // False only when no entry starts at units[0]; true when one may.
     bool mayStartAt(const char16_t *units, std::size_t size) const;
 
-    void buildTrie(const std::vector<std::u16string> &patterns);
+    void sortPatterns();
+    void buildTrie(const std::vector<std::uint32_t> &sharedPrefix);
     std::uint32_t child(std::uint32_t node, std::uint16_t symbol) const;
     // The smallest entry index >= from whose pattern occurs in text, or noEntry.
     std::uint32_t firstOccurring(QStringView text, std::uint32_t from) const;
 
-    std::vector<QString> m_entries; // upper-cased, in list order, empty ones left out
+    std::size_t entryCount() const { return m_entryStart.size() - 1; }
+    QStringView entry(std::uint32_t index) const
+    {
+        return QStringView(
+            m_upper.data() + m_entryStart[index], qsizetype(m_entryStart[index + 1] - m_entryStart[index]));
+    }
+    // A distinct entry, by its first entry index in list order.
+    std::uint32_t patternLength(std::uint32_t pattern) const;
+    std::uint16_t patternSymbol(std::uint32_t pattern, std::size_t at) const;
+
+    // The non-empty entries, upper-cased, back to back in list order: one
+    // buffer rather than a string each, so building costs no allocation per
+    // entry and a long list stays compact.
+    std::vector<char16_t> m_upper;
+    std::vector<std::uint32_t> m_entryStart; // entry i is m_upper[m_entryStart[i] .. m_entryStart[i + 1])
     std::vector<std::uint16_t> m_symbol; // code unit -> symbol of its upper-case form; 0: in no entry
-    std::vector<std::uint32_t> m_rootChild; // symbol -> child of the root (0: none)
-    std::vector<Node> m_nodes; // breadth-first order
-    std::vector<std::uint16_t> m_nodeSymbol; // the symbol on the edge into each node
-    // Entry indices of each distinct pattern, ascending: m_patternEntries[m_patternFirst[p] ..
-    // m_patternFirst[p + 1]).
+    std::vector<std::uint16_t> m_symbolOfUpper; // upper-case unit -> its symbol
+    // Distinct entries in symbol order. Entry indices of pattern p, ascending:
+    // m_patternEntries[m_patternFirst[p] .. m_patternFirst[p + 1]).
     std::vector<std::uint32_t> m_patternFirst;
     std::vector<std::uint32_t> m_patternEntries;
+    std::vector<std::uint32_t> m_patternStart; // where in m_upper each pattern's units are
+    std::vector<std::uint32_t> m_patternLength;
+    // The trie, breadth first; the children of node n are the nodes
+    // m_firstChild[n] .. m_firstChild[n + 1] - 1, in symbol order. A node
+    // below which only one pattern lies is a leaf: the rest of that pattern
+    // is compared against the text directly, which saves a node per unit of
+    // every entry's unshared end.
+    std::vector<std::uint32_t> m_rootChild; // symbol -> child of the root (0: none)
+    std::vector<std::uint32_t> m_firstChild;
+    std::vector<std::uint16_t> m_nodeSymbol; // the symbol on the edge into each node
+    std::vector<std::uint32_t> m_nodePattern; // the pattern that ends at the node, or goes on from its leaf
     std::vector<std::uint64_t> m_prefixSlots[prefixLength]; // 32 slots a word
     std::size_t m_prefixMask = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <type_traits>
 
 namespace lexo {
 
@@ -15,8 +16,19 @@ namespace lexo {
 // copied. An unclosed quoted word runs to the end of the text, so one word is
 // as long as the text makes it.
 //
-// sink(QStringView word) is called for every word in order; the view is valid
-// during the call only.
+// Where a word stands in the text fed so far, counted in code units from the
+// start of the first piece: [start, end), quotation marks around a quoted
+// word outside. verbatim is false for a quoted word whose doubled marks were
+// reduced: the word is then not the text at that place.
+struct WordSpan
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    bool verbatim = true;
+};
+
+// sink(QStringView word) or sink(QStringView word, const WordSpan &span) is
+// called for every word in order; the view is valid during the call only.
 class StreamingWordSplit
 {
 public:
@@ -29,6 +41,9 @@ public:
 
     // Whether a U+0000 has ended the text.
     bool hasEnded() const { return m_state == State::Ended; }
+    // Where the word in progress starts, or -1 between words: text before
+    // it will not be named by any span still to come.
+    qint64 pendingStart() const { return m_state == State::Between || m_state == State::Ended ? -1 : m_start; }
 
 private:
     enum class State {
@@ -39,8 +54,20 @@ private:
         Ended, // a U+0000 was met
     };
 
+    template <typename Sink> void handOver(Sink &sink, QStringView word, qint64 end)
+    {
+        const WordSpan span { m_start, end, !m_doubled };
+        if constexpr (std::is_invocable_v<Sink &, QStringView, const WordSpan &>)
+            sink(word, span);
+        else
+            sink(word);
+    }
+
     State m_state = State::Between;
     QString m_word;
+    qint64 m_base = 0; // position of the current piece's first unit
+    qint64 m_start = 0; // first unit of the word in progress
+    bool m_doubled = false; // the quoted word in progress had a doubled mark
 };
 
 template <typename Sink> void StreamingWordSplit::feed(QStringView piece, Sink &&sink)
@@ -48,8 +75,10 @@ template <typename Sink> void StreamingWordSplit::feed(QStringView piece, Sink &
     if (m_state == State::Ended)
         return;
     const char16_t *p = piece.utf16();
+    const char16_t *const begin = p;
     const qsizetype nul = piece.indexOf(QChar(u'\0'));
     const char16_t *const end = p + (nul < 0 ? piece.size() : nul);
+    auto at = [&](const char16_t *unit) { return m_base + qint64(unit - begin); };
 
     while (p != end) {
         switch (m_state) {
@@ -59,10 +88,13 @@ template <typename Sink> void StreamingWordSplit::feed(QStringView piece, Sink &
             if (p == end)
                 break;
             m_word.resize(0);
+            m_doubled = false;
             if (*p == u'"') {
                 ++p;
+                m_start = at(p);
                 m_state = State::Quoted;
             } else {
+                m_start = at(p);
                 m_state = State::Plain;
             }
             break;
@@ -75,10 +107,10 @@ template <typename Sink> void StreamingWordSplit::feed(QStringView piece, Sink &
                 break;
             }
             if (m_word.isEmpty()) {
-                sink(QStringView(start, p));
+                handOver(sink, QStringView(start, p), at(p));
             } else {
                 m_word.append(QStringView(start, p));
-                sink(QStringView(m_word));
+                handOver(sink, QStringView(m_word), at(p));
             }
             m_state = State::Between;
             break;
@@ -97,11 +129,12 @@ template <typename Sink> void StreamingWordSplit::feed(QStringView piece, Sink &
         case State::QuoteMark:
             if (*p == u'"') {
                 m_word.append(u'"'); // a doubled mark stands for one
+                m_doubled = true;
                 ++p;
                 m_state = State::Quoted;
             } else {
                 // The mark closed the word; this unit is read afresh.
-                sink(QStringView(m_word));
+                handOver(sink, QStringView(m_word), at(p) - 1);
                 m_state = State::Between;
             }
             break;
@@ -110,9 +143,12 @@ template <typename Sink> void StreamingWordSplit::feed(QStringView piece, Sink &
         }
     }
     if (nul >= 0) {
+        m_base = at(end);
         finish(sink);
         m_state = State::Ended;
+        return;
     }
+    m_base = at(end);
 }
 
 template <typename Sink> void StreamingWordSplit::finish(Sink &&sink)
@@ -120,8 +156,10 @@ template <typename Sink> void StreamingWordSplit::finish(Sink &&sink)
     switch (m_state) {
     case State::Plain:
     case State::Quoted: // no closing mark: the word runs to the end
+        handOver(sink, QStringView(m_word), m_base);
+        break;
     case State::QuoteMark: // the last unit closed the word
-        sink(QStringView(m_word));
+        handOver(sink, QStringView(m_word), m_base - 1);
         break;
     case State::Between:
     case State::Ended:
@@ -129,6 +167,7 @@ template <typename Sink> void StreamingWordSplit::finish(Sink &&sink)
     }
     m_word.resize(0);
     m_state = State::Between;
+    m_base = 0;
 }
 
 } // namespace lexo

@@ -242,7 +242,7 @@ QString TextNormalizer::apply(const QString &text) const
 
 QString TextNormalizer::apply(const QString &text, std::vector<qint32> &origins) const
 {
-    const QString out = apply(text);
+    QString out = apply(text);
     const qsizetype n = text.size();
     origins.clear();
     origins.reserve(std::size_t(out.size()) + 1);

@@ -8,9 +8,9 @@
 
 namespace lexo::tables {
 
-// Arabic presentation forms to the letters they show, by compatibility
-// decomposition recomposed (NFKC). Not here: U+FEFF and the forms whose
-// decomposition holds a space.
+// Arabic presentation forms to the letters they show, by one step of
+// their compatibility decomposition with the tag dropped. Not here: U+FEFF
+// and the forms whose decomposition holds a space.
 const CharMapping arabicPresentationForms[] = {
     { 0xFB50, u"\x0671" }, // ARABIC LETTER ALEF WASLA ISOLATED FORM -> ARABIC LETTER ALEF WASLA
     { 0xFB51, u"\x0671" }, // ARABIC LETTER ALEF WASLA FINAL FORM -> ARABIC LETTER ALEF WASLA
@@ -120,7 +120,7 @@ const CharMapping arabicPresentationForms[] = {
     { 0xFBDA, u"\x06C6" }, // ARABIC LETTER OE FINAL FORM -> ARABIC LETTER OE
     { 0xFBDB, u"\x06C8" }, // ARABIC LETTER YU ISOLATED FORM -> ARABIC LETTER YU
     { 0xFBDC, u"\x06C8" }, // ARABIC LETTER YU FINAL FORM -> ARABIC LETTER YU
-    { 0xFBDD, u"\x06C7\x0674" }, // ARABIC LETTER U WITH HAMZA ABOVE ISOLATED FORM -> ARABIC LETTER U + ARABIC LETTER HIGH HAMZA
+    { 0xFBDD, u"\x0677" }, // ARABIC LETTER U WITH HAMZA ABOVE ISOLATED FORM -> ARABIC LETTER U WITH HAMZA ABOVE
     { 0xFBDE, u"\x06CB" }, // ARABIC LETTER VE ISOLATED FORM -> ARABIC LETTER VE
     { 0xFBDF, u"\x06CB" }, // ARABIC LETTER VE FINAL FORM -> ARABIC LETTER VE
     { 0xFBE0, u"\x06C5" }, // ARABIC LETTER KIRGHIZ OE ISOLATED FORM -> ARABIC LETTER KIRGHIZ OE
@@ -731,7 +731,8 @@ const CharMapping arabicPresentationForms[] = {
 const qsizetype arabicPresentationFormsSize = qsizetype(std::size(arabicPresentationForms));
 
 // Arabic diacritics: the non-spacing marks (Mn) of U+0610..U+061A,
-// U+064B..U+065F, U+0670 and U+06D6..U+06ED, each removed.
+// U+064B..U+065F, U+0670 and U+06D6..U+06ED, and the harakat forms
+// U+FE70..U+FE7F, each removed.
 const CharMapping arabicDiacritics[] = {
     { 0x0610, u"" }, // ARABIC SIGN SALLALLAHOU ALAYHE WASSALLAM
     { 0x0611, u"" }, // ARABIC SIGN ALAYHE ASSALLAM
@@ -785,6 +786,21 @@ const CharMapping arabicDiacritics[] = {
     { 0x06EB, u"" }, // ARABIC EMPTY CENTRE HIGH STOP
     { 0x06EC, u"" }, // ARABIC ROUNDED HIGH STOP WITH FILLED CENTRE
     { 0x06ED, u"" }, // ARABIC SMALL LOW MEEM
+    { 0xFE70, u"" }, // ARABIC FATHATAN ISOLATED FORM
+    { 0xFE71, u"" }, // ARABIC TATWEEL WITH FATHATAN ABOVE
+    { 0xFE72, u"" }, // ARABIC DAMMATAN ISOLATED FORM
+    { 0xFE73, u"" }, // ARABIC TAIL FRAGMENT
+    { 0xFE74, u"" }, // ARABIC KASRATAN ISOLATED FORM
+    { 0xFE76, u"" }, // ARABIC FATHA ISOLATED FORM
+    { 0xFE77, u"" }, // ARABIC FATHA MEDIAL FORM
+    { 0xFE78, u"" }, // ARABIC DAMMA ISOLATED FORM
+    { 0xFE79, u"" }, // ARABIC DAMMA MEDIAL FORM
+    { 0xFE7A, u"" }, // ARABIC KASRA ISOLATED FORM
+    { 0xFE7B, u"" }, // ARABIC KASRA MEDIAL FORM
+    { 0xFE7C, u"" }, // ARABIC SHADDA ISOLATED FORM
+    { 0xFE7D, u"" }, // ARABIC SHADDA MEDIAL FORM
+    { 0xFE7E, u"" }, // ARABIC SUKUN ISOLATED FORM
+    { 0xFE7F, u"" }, // ARABIC SUKUN MEDIAL FORM
 };
 const qsizetype arabicDiacriticsSize = qsizetype(std::size(arabicDiacritics));
 

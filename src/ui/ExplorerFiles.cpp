@@ -1,10 +1,11 @@
 #include "ui/ExplorerFiles.h"
 
+#include "lists/FileSave.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -12,11 +13,15 @@ namespace lexo {
 
 QString saveFileBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    const SaveOutcome outcome = saveFileReplacing(path, bytes);
+    switch (outcome.status) {
+    case SaveOutcome::Saved:
+        break;
+    case SaveOutcome::CannotCreate:
+        return outcome.message;
+    case SaveOutcome::WriteFailed:
+        return QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), outcome.message);
+    }
     return QString();
 }
 

@@ -7,9 +7,9 @@ class QWidget;
 
 namespace lexo {
 
-// Writes bytes to path through a temporary file that replaces path only when
-// every byte is written, so a failure never leaves a half-written file.
-// Returns the error message, empty on success.
+// Saves bytes to path by the program's one save (saveFileReplacing), so a
+// failure never leaves a half-written file. Returns the error message for
+// the status bar, empty on success.
 QString saveFileBytes(const QString &path, const QByteArray &bytes);
 
 // A widget drawn as a PNG image, or as an SVG drawing (vector shapes and

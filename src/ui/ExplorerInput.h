@@ -5,9 +5,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <vector>
+#include <memory>
 
 namespace lexo {
+
+class StoredRows;
 
 // Everything the result explorer works on, copied when a pass has ended, so
 // that the explorer stays valid while the next pass runs.
@@ -18,9 +20,12 @@ struct ExplorerInput
     qint32 splitNumber = 1;
     bool removeListChecked = false;
     QStringList removeList; // as the pass took it, before the text options' maps
+    bool ignoreListChecked = false;
+    QStringList ignoreList; // as the pass took it
+    int minimumLength = 1; // the minimum phrase length when the pass started
     TextOptions textOptions; // as the pass used them
-    // The first word of every row the pass stored, in store order.
-    std::vector<qint32> sources;
+    // Every row the pass stored, with its place in the content text.
+    std::shared_ptr<const StoredRows> storedRows;
     bool stopped = false; // the pass was stopped before its end
 };
 

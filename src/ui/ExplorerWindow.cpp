@@ -1,9 +1,11 @@
 #include "ui/ExplorerWindow.h"
 
 #include "engine/SpreadsheetText.h"
+#include "engine/StatisticsTable.h"
 #include "ui/ConcordanceDelegate.h"
 #include "ui/ConcordanceModel.h"
 #include "ui/ExplorerFiles.h"
+#include "ui/ExplorerStatistics.h"
 #include "ui/ExplorerTableModel.h"
 #include "ui/RankFrequencyChart.h"
 #include "ui/TopPhrasesChart.h"
@@ -104,6 +106,9 @@ ExplorerWindow::ExplorerWindow(UserPrompts &prompts, QWidget *parent)
     setWindowTitle(tr("Result Explorer"));
     createWidgets();
     createMenus();
+    // Tab leaves every table for the next control; the arrows move in it.
+    for (QAbstractItemView *view : findChildren<QAbstractItemView *>())
+        view->setTabKeyNavigation(false);
     resize(960, 680);
     restoreSettings();
     setInput(ExplorerInput());
@@ -130,7 +135,7 @@ void ExplorerWindow::createWidgets()
     m_filter->setPlaceholderText(tr("Part of a phrase, ignoring case"));
     m_filter->setClearButtonEnabled(true);
     filterLabel->setBuddy(m_filter);
-    m_regex = new QCheckBox(tr("&Regular expression"), central);
+    m_regex = new QCheckBox(tr("Re&gular expression"), central);
     m_regex->setObjectName(QStringLiteral("RegexCheck"));
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(m_filter, 1);
@@ -169,8 +174,6 @@ void ExplorerWindow::createWidgets()
     m_table->setObjectName(QStringLiteral("ResultTable"));
     m_table->setAccessibleName(tr("Ranked phrases"));
     m_table->setModel(m_model);
-    // Tab leaves the table for the next control; the arrows move in it.
-    m_table->setTabKeyNavigation(false);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setWordWrap(false);
@@ -214,7 +217,6 @@ void ExplorerWindow::createWidgets()
     m_concordanceView->setObjectName(QStringLiteral("ConcordanceView"));
     m_concordanceView->setAccessibleName(tr("Concordance"));
     m_concordanceView->setModel(m_concordance);
-    m_concordanceView->setTabKeyNavigation(false);
     m_concordanceView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_concordanceView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_concordanceView->setWordWrap(false);
@@ -235,7 +237,7 @@ void ExplorerWindow::createWidgets()
 
     m_rankChart = new RankFrequencyChart(m_tabs);
     m_rankChart->setObjectName(QStringLiteral("RankFrequencyChart"));
-    m_tabs->addTab(m_rankChart, tr("Ran&k-Frequency"));
+    m_tabs->addTab(m_rankChart, tr("Rank-Fre&quency"));
 
     auto *topPage = new QWidget(m_tabs);
     m_topPage = topPage;
@@ -268,6 +270,11 @@ void ExplorerWindow::createWidgets()
     layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("ExplorerStatus"));
+    m_statistics = new ExplorerStatistics(m_tabs, this);
+    connect(m_statistics, &ExplorerStatistics::settled, this, &ExplorerWindow::checkIdle);
+    connect(m_statistics, &ExplorerStatistics::message, this,
+        [this](const QString &text) { statusBar()->showMessage(text); });
+    connect(m_statistics, &ExplorerStatistics::exportRequested, this, &ExplorerWindow::exportStatistics);
 
     m_filterDelay = new QTimer(this);
     m_filterDelay->setSingleShot(true);
@@ -294,12 +301,18 @@ void ExplorerWindow::createMenus()
         = file->addAction(tr("Export Rows as &TSV..."), this, [this] { exportRows(SpreadsheetFormat::Tsv); });
     exportTsv->setObjectName(QStringLiteral("ExportTsv"));
     exportTsv->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction *exportLines = file->addAction(tr("Export C&oncordance..."), this, &ExplorerWindow::exportConcordance);
+    QAction *exportLines = file->addAction(tr("Export Co&ncordance..."), this, &ExplorerWindow::exportConcordance);
     exportLines->setObjectName(QStringLiteral("ExportConcordance"));
     exportLines->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_saveChart = file->addAction(tr("Save C&hart..."), this, &ExplorerWindow::saveChart);
     m_saveChart->setObjectName(QStringLiteral("SaveChart"));
     m_saveChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    file->addSeparator();
+    QAction *compare = file->addAction(tr("Compare with &Reference..."), this, [this] { compareWithReference(false); });
+    compare->setObjectName(QStringLiteral("CompareWithReference"));
+    QAction *compareFolder
+        = file->addAction(tr("Compare with Reference F&older..."), this, [this] { compareWithReference(true); });
+    compareFolder->setObjectName(QStringLiteral("CompareWithReferenceFolder"));
     file->addSeparator();
     m_exportAllRows = file->addAction(tr("Export &All Rows, Not Only Those Shown"));
     m_exportAllRows->setObjectName(QStringLiteral("ExportAllRows"));
@@ -308,6 +321,15 @@ void ExplorerWindow::createMenus()
     m_byteOrderMark->setObjectName(QStringLiteral("ByteOrderMark"));
     m_byteOrderMark->setCheckable(true);
     m_byteOrderMark->setChecked(true);
+    m_spreadsheetSafe = file->addAction(tr("&Spreadsheet-Safe Phrases in CSV, TSV and Copy"));
+    m_spreadsheetSafe->setObjectName(QStringLiteral("SpreadsheetSafe"));
+    m_spreadsheetSafe->setCheckable(true);
+    m_spreadsheetSafe->setChecked(true);
+    m_spreadsheetSafe->setStatusTip(
+        tr("A phrase that begins with = + - @, a tab or a CR is exported and copied with a leading ' "
+           "so that a spreadsheet shows it as text instead of running it as a formula; "
+           "numbers are never changed. Turn off for programs that read the file."));
+    m_spreadsheetSafe->setToolTip(m_spreadsheetSafe->statusTip());
     file->addSeparator();
     QAction *close = file->addAction(tr("C&lose"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
@@ -337,19 +359,33 @@ void ExplorerWindow::createMenus()
         sort->setToolTip(tr("Sorts by this column; again, in the other order"));
     }
     view->addSeparator();
-    // One command per tab, Alt+1 for the first.
-    for (int page = 0; page < m_tabs->count(); ++page) {
-        QString caption = m_tabs->tabText(page);
-        caption.remove(u'&');
-        QAction *show = view->addAction(tr("Show %1").arg(caption), this, [this, page] {
+    // Alt+1 brings the first tab forward, Alt+2 the second, and so on; the
+    // menu names the tabs there are when it opens (some come and go).
+    constexpr int keyedTabs = 9;
+    QList<QAction *> showTabs;
+    for (int page = 0; page < keyedTabs; ++page) {
+        QAction *show = view->addAction(QString(), this, [this, page] {
+            if (page >= m_tabs->count())
+                return;
             m_tabs->setCurrentIndex(page);
             if (QWidget *shown = m_tabs->currentWidget())
                 shown->setFocus(Qt::ShortcutFocusReason);
         });
         show->setObjectName(QStringLiteral("ShowTab%1").arg(page));
-        if (page < 9)
-            show->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + page)));
+        show->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + page)));
+        showTabs.append(show);
     }
+    const auto nameTabs = [this, showTabs] {
+        for (int page = 0; page < showTabs.size(); ++page) {
+            QString caption = m_tabs->tabText(page);
+            caption.remove(u'&');
+            showTabs[page]->setText(tr("Show %1").arg(caption));
+            showTabs[page]->setVisible(page < m_tabs->count());
+        }
+    };
+    nameTabs();
+    connect(view, &QMenu::aboutToShow, this, nameTabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, nameTabs);
     view->addSeparator();
     QAction *refresh = view->addAction(tr("Refresh"), this, [this] {
         if (m_outOfDate->isVisible())
@@ -370,6 +406,7 @@ void ExplorerWindow::restoreSettings()
     m_topCount->setValue(settings.value(settingsKey("topCount"), defaultTopCount).toInt());
     m_byteOrderMark->setChecked(settings.value(settingsKey("byteOrderMark"), true).toBool());
     m_exportAllRows->setChecked(settings.value(settingsKey("exportAllRows"), false).toBool());
+    m_spreadsheetSafe->setChecked(settings.value(settingsKey("spreadsheetSafe"), true).toBool());
     m_lastFolder = settings.value(settingsKey("lastFolder")).toString();
 }
 
@@ -382,6 +419,7 @@ void ExplorerWindow::saveSettings() const
     settings.setValue(settingsKey("topCount"), m_topCount->value());
     settings.setValue(settingsKey("byteOrderMark"), m_byteOrderMark->isChecked());
     settings.setValue(settingsKey("exportAllRows"), m_exportAllRows->isChecked());
+    settings.setValue(settingsKey("spreadsheetSafe"), m_spreadsheetSafe->isChecked());
     settings.setValue(settingsKey("lastFolder"), m_lastFolder);
 }
 
@@ -400,6 +438,7 @@ void ExplorerWindow::setInput(ExplorerInput input)
     m_concordance->setText(m_input.contentText);
     m_model->setRows(std::make_shared<const std::vector<ExplorerRow>>(explorerRows(m_input.rows)));
     updateCharts();
+    m_statistics->setInput(m_input);
     startGrouping();
     runQuery();
     updateConcordance();
@@ -413,6 +452,7 @@ void ExplorerWindow::setReadingOrder(Qt::LayoutDirection direction)
     m_concordanceView->setLayoutDirection(direction);
     m_concordance->setReadingOrder(direction);
     m_topChart->setReadingOrder(direction);
+    m_statistics->setReadingOrder(direction);
     if (resort)
         runQuery(); // the alphabet may have changed
 }
@@ -445,7 +485,7 @@ void ExplorerWindow::sortBy(ExplorerColumn column)
 
 bool ExplorerWindow::isBusy() const
 {
-    return m_queryRunning || m_groupingRunning || m_filterDelay->isActive();
+    return m_queryRunning || m_groupingRunning || m_filterDelay->isActive() || m_statistics->isBusy();
 }
 
 void ExplorerWindow::checkIdle()
@@ -537,20 +577,14 @@ void ExplorerWindow::startGrouping()
             return;
         m_groupingRunning = false;
         m_occurrences = watcher->result();
+        m_statistics->setOccurrences(m_occurrences);
         updateTotals();
         updateConcordance();
         checkIdle();
     });
-    const QString text = m_input.contentText;
-    PhraseOccurrences::Settings settings;
-    settings.splitNumber = m_input.splitNumber;
-    settings.textOptions = m_input.textOptions;
-    if (m_input.removeListChecked)
-        settings.removeList = m_input.removeList;
-    const auto sources = std::make_shared<const std::vector<qint32>>(m_input.sources);
-    watcher->setFuture(QtConcurrent::run([text, settings, sources, cancel]() -> Result {
-        auto built
-            = std::make_shared<const PhraseOccurrences>(PhraseOccurrences::build(text, settings, *sources, *cancel));
+    std::shared_ptr<const StoredRows> rows = m_input.storedRows;
+    watcher->setFuture(QtConcurrent::run([rows, cancel]() -> Result {
+        auto built = std::make_shared<const PhraseOccurrences>(PhraseOccurrences::build(rows, *cancel));
         return cancel->load() ? nullptr : built;
     }));
     updateTotals();
@@ -624,6 +658,7 @@ void ExplorerWindow::selectPhrase(const QString &phrase)
 void ExplorerWindow::updateConcordance()
 {
     const QString phrase = selectedPhrase();
+    m_statistics->setSelectedPhrase(phrase);
     if (phrase.isEmpty()) {
         m_concordance->setOccurrences(QString(), {});
         m_concordanceNote->setText(tr("Select a phrase to see it in context."));
@@ -668,7 +703,7 @@ void ExplorerWindow::updateTopPhrases()
 void ExplorerWindow::updateChartActions()
 {
     QWidget *page = m_tabs->currentWidget();
-    m_saveChart->setEnabled(page == m_rankChart || page == m_topPage);
+    m_saveChart->setEnabled(page == m_rankChart || page == m_topPage || m_statistics->chartOf(page));
 }
 
 void ExplorerWindow::copySelection()
@@ -680,7 +715,8 @@ void ExplorerWindow::copySelection()
     } else {
         for (const int line : selectedLines(m_table)) {
             const ExplorerRow &row = m_model->shownRow(line);
-            text += spreadsheetLine(SpreadsheetFormat::Tsv, row.rank, row.phrase, row.count, tokens());
+            text += spreadsheetLine(SpreadsheetFormat::Tsv, row.rank, row.phrase, row.count, tokens(),
+                m_spreadsheetSafe->isChecked() ? TextCells::Defused : TextCells::Raw);
             text += u'\n';
         }
     }
@@ -703,7 +739,7 @@ QString ExplorerWindow::askSaveName(const QString &title, const QString &filter,
     options.directory = m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder;
     options.filter = filter;
     options.defaultSuffix = suffix;
-    const QString name = m_prompts.saveFileName(this, options);
+    QString name = m_prompts.saveFileName(this, options);
     if (!name.isEmpty())
         m_lastFolder = QFileInfo(name).absolutePath();
     return name;
@@ -733,9 +769,10 @@ void ExplorerWindow::exportRows(SpreadsheetFormat format)
     if (path.isEmpty())
         return;
     const qsizetype all = tokens();
+    const TextCells cells = m_spreadsheetSafe->isChecked() ? TextCells::Defused : TextCells::Raw;
     QString text = spreadsheetHeader(format) + spreadsheetLineEnd();
     const auto append = [&](const ExplorerRow &row) {
-        text += spreadsheetLine(format, row.rank, row.phrase, row.count, all);
+        text += spreadsheetLine(format, row.rank, row.phrase, row.count, all, cells);
         text += spreadsheetLineEnd();
     };
     qsizetype written = 0;
@@ -762,8 +799,10 @@ void ExplorerWindow::exportConcordance()
 
 void ExplorerWindow::saveChart()
 {
-    QWidget *chart = m_tabs->currentWidget() == m_rankChart ? static_cast<QWidget *>(m_rankChart)
-                                                            : static_cast<QWidget *>(m_topChart);
+    QWidget *const page = m_tabs->currentWidget();
+    QWidget *chart = m_statistics->chartOf(page);
+    if (!chart)
+        chart = page == m_rankChart ? static_cast<QWidget *>(m_rankChart) : static_cast<QWidget *>(m_topChart);
     const QString path
         = askSaveName(tr("Save Chart"), tr("PNG image (*.png);;SVG image (*.svg)"), QStringLiteral("png"));
     if (path.isEmpty())
@@ -775,6 +814,37 @@ void ExplorerWindow::saveChart()
         showError(error);
     else
         statusBar()->showMessage(tr("Chart saved to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void ExplorerWindow::compareWithReference(bool folder)
+{
+    FileDialogOptions options;
+    options.title = tr("Compare with Reference");
+    options.directory = m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder;
+    options.filter = tr("Text file (*.txt);;All files (*)");
+    QStringList paths;
+    if (folder) {
+        const QString path = m_prompts.existingFolder(this, options);
+        if (!path.isEmpty())
+            paths.append(path);
+    } else {
+        paths = m_prompts.openFileNames(this, options);
+    }
+    if (paths.isEmpty())
+        return;
+    m_lastFolder = QFileInfo(paths.first()).absolutePath();
+    m_statistics->compareWithReference(paths);
+}
+
+void ExplorerWindow::exportStatistics(const StatisticsTable &table, StatisticsFormat format)
+{
+    const bool csv = format == StatisticsFormat::Csv;
+    const QString path = csv ? askSaveName(tr("Export Table as CSV"), tr("CSV file (*.csv)"), QStringLiteral("csv"))
+                             : askSaveName(tr("Export Table as TSV"), tr("TSV file (*.tsv)"), QStringLiteral("tsv"));
+    if (path.isEmpty())
+        return;
+    writeFile(path, QString::fromUtf8(encodeStatisticsTable(table, format)),
+        tr("%n rows written to %1", "", int(table.rows.size())).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace lexo

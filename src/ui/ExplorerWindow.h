@@ -22,11 +22,14 @@ class QTimer;
 namespace lexo {
 
 class ConcordanceModel;
+class ExplorerStatistics;
 class ExplorerTableModel;
 class RankFrequencyChart;
 class TopPhrasesChart;
 class UserPrompts;
 enum class SpreadsheetFormat;
+enum class StatisticsFormat;
+struct StatisticsTable;
 
 // The result explorer: the ranked rows of one pass in a sortable, filterable
 // table with totals, the concordance of the selected phrase, a rank-frequency
@@ -57,7 +60,7 @@ public:
     bool isBusy() const;
     // Every stored row's occurrences, once grouped; null before.
     std::shared_ptr<const PhraseOccurrences> occurrences() const { return m_occurrences; }
-    qsizetype tokens() const { return qsizetype(m_input.sources.size()); }
+    qsizetype tokens() const { return m_input.storedRows ? m_input.storedRows->size() : 0; }
 
 Q_SIGNALS:
     void idle();
@@ -92,6 +95,8 @@ private:
     void exportRows(SpreadsheetFormat format);
     void exportConcordance();
     void saveChart();
+    void compareWithReference(bool folder);
+    void exportStatistics(const StatisticsTable &table, StatisticsFormat format);
     QString askSaveName(const QString &title, const QString &filter, const QString &suffix);
     void writeFile(const QString &path, const QString &text, const QString &doneMessage);
     void showError(const QString &message);
@@ -121,8 +126,11 @@ private:
     QSpinBox *m_topCount = nullptr;
     QTimer *m_filterDelay = nullptr;
     QAction *m_exportAllRows = nullptr;
+    QAction *m_spreadsheetSafe = nullptr; // phrases that look like formulas get a leading '
+
     QAction *m_byteOrderMark = nullptr;
     QAction *m_saveChart = nullptr;
+    ExplorerStatistics *m_statistics = nullptr; // the Dispersion, Collocates and Keywords tabs
 
     // Each worker's job has its own cancel flag; a newer job cancels the
     // older one, whose result is then dropped.

@@ -2,13 +2,16 @@
 
 namespace lexo {
 
-void LastRun::begin(const PassSettings &settings)
+void LastRun::begin(const PassSettings &settings, int minimumLength)
 {
     m_running = ExplorerInput();
     m_runningBatches.clear();
     m_running.splitNumber = settings.splitNumber;
     m_running.removeListChecked = settings.useRemoveList;
     m_running.removeList = settings.removeList;
+    m_running.ignoreListChecked = settings.useIgnoreList;
+    m_running.ignoreList = settings.ignoreList;
+    m_running.minimumLength = minimumLength;
     m_running.textOptions = settings.textOptions;
     m_isRunning = true;
 }
@@ -32,7 +35,7 @@ void LastRun::end(PassResult result)
     m_isRunning = false;
     if (result.failure)
         return;
-    m_running.sources = std::move(result.sources);
+    m_running.storedRows = std::move(result.storedRows);
     m_running.stopped = result.stopped;
     m_input = std::move(m_running);
     m_inputBatches = std::move(m_runningBatches);

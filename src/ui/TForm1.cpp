@@ -1,17 +1,20 @@
 #include "ui/TForm1.h"
 
+#include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/TextFile.h"
 #include "lists/WordLists.h"
 #include "run/BackgroundThread.h"
 #include "run/FailureHandler.h"
 #include "store/SqliteWordStore.h"
+#include "text/Failure.h"
 #include "text/StringRules.h"
 #include "ui/ExplorerWindow.h"
 #include "ui/ListEditor.h"
 #include "ui/LogTimeStamp.h"
 #include "ui/MakerInfo.h"
 #include "ui/OptionsDialog.h"
+#include "ui/RecentFiles.h"
 #include "ui/ReportModel.h"
 #include "ui/ResultExport.h"
 #include "ui/TextBoxText.h"
@@ -26,11 +29,13 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
@@ -43,6 +48,18 @@
 namespace {
 // Written to the event log before and after every run.
 const QString separatorLine = QString(68, QLatin1Char('.'));
+
+// A file dropped on the window opens as File > Open File opens a chosen one.
+// Only the first local file of a drop counts: the box holds one text.
+QString droppedFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    for (const QUrl &url : mime->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -101,6 +118,11 @@ void TForm1::connectHandlers()
         [this](const QModelIndex &index) { m_failureHandler.runGuarded([this, index] { ListView1DblClick(index); }); });
     Edit1->installEventFilter(this);
     Memo_Content->installEventFilter(this);
+    setAcceptDrops(true);
+    m_dropTargets = { Edit1, Memo_Content->viewport(), Memo_Log->viewport(), ListView1->viewport() };
+    for (QObject *target : m_dropTargets)
+        target->installEventFilter(this);
+    fillRecentFilesMenu();
 }
 
 void TForm1::setListEditors(QDialog *removeListEditor, QDialog *ignoreListEditor)
@@ -228,6 +250,10 @@ void TForm1::Edit1KeyPress(QChar &key)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // The text boxes and the report view would take a dropped file's name
+    // as text; the window opens the file instead.
+    if (m_dropTargets.contains(watched) && handleDrag(event))
+        return true;
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         if (std::optional<QChar> typed = lexo::typedCharacter(*static_cast<QKeyEvent *>(event))) {
             QChar key = *typed;
@@ -270,24 +296,113 @@ void TForm1::OpenFile1Click()
     options.directory = QDir::currentPath();
     options.filter = QStringLiteral("Text file (*.txt);;ALL Text file (*)");
     options.defaultSuffix = QStringLiteral("txt");
-    const QString fileName = m_prompts.openFileName(this, options);
+    openChosenFile(m_prompts.openFileName(this, options));
+}
+
+void TForm1::openChosenFile(const QString &fileName)
+{
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
     add_status_log(QStringLiteral("Open File."));
     add_log(QStringLiteral("Open File."));
     // Read whole first: on failure the box keeps its text.
-    if (m_options.encoding.isSystemCodePage()) {
+    if (std::optional<lexo::Document> document = lexo::readDocument(fileName)) {
+        const QString text = lexo::normaliseLineBreaks(document->text);
+        if (text.size() > lexo::textBoxCapacity())
+            throw lexo::Failure(QStringLiteral("Text exceeds memo capacity"));
+        lexo::setTextBoxText(Memo_Content, text);
+        add_log(lexo::openedDocumentLine(fileName, *document));
+    } else if (m_options.encoding.isSystemCodePage()) {
         lexo::DecodingNotes notes;
         const QString text = lexo::readTextBoxFile(fileName, &notes);
         lexo::setTextBoxText(Memo_Content, text);
         for (const QString &line : lexo::decodingLogLines(fileName, notes))
             add_log(line);
-        return;
+    } else {
+        lexo::TextFileReading reading;
+        const QString text = lexo::readTextBoxFile(fileName, m_options.encoding, reading);
+        lexo::setTextBoxText(Memo_Content, text);
+        for (const QString &line : lexo::readingLogLines(fileName, reading))
+            add_log(line);
     }
-    lexo::TextFileReading reading;
-    const QString text = lexo::readTextBoxFile(fileName, m_options.encoding, reading);
-    lexo::setTextBoxText(Memo_Content, text);
-    add_log(reading.report());
+    QSettings settings;
+    lexo::saveRecentFiles(settings, lexo::withRecentFile(lexo::loadRecentFiles(settings), fileName));
+    fillRecentFilesMenu();
+}
+
+void TForm1::fillRecentFilesMenu()
+{
+    QSettings settings;
+    const QStringList files = lexo::loadRecentFiles(settings);
+    RecentFilesMenu->clear();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString file = files[i];
+        QAction *action = RecentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QDir::toNativeSeparators(file).replace(u'&', QStringLiteral("&&"))));
+        action->setData(file);
+        connect(action, &QAction::triggered, this, [this, file] {
+            m_failureHandler.runGuarded([this, file] {
+                if (!QFileInfo::exists(file)) {
+                    // Gone since: Open File would do nothing, and the menu
+                    // stops offering it.
+                    QSettings settings;
+                    QStringList files = lexo::loadRecentFiles(settings);
+                    files.removeAll(file);
+                    lexo::saveRecentFiles(settings, files);
+                    fillRecentFilesMenu();
+                    return;
+                }
+                openChosenFile(file);
+            });
+        });
+    }
+    if (files.isEmpty())
+        RecentFilesMenu->addAction(QStringLiteral("(none)"))->setEnabled(false);
+}
+
+bool TForm1::handleDrag(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (droppedFile(drag->mimeData()).isEmpty())
+            return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString file = droppedFile(drop->mimeData());
+        if (file.isEmpty())
+            return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        m_failureHandler.runGuarded([this, file] { openChosenFile(file); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!handleDrag(event))
+        QMainWindow::dragEnterEvent(event);
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!handleDrag(event))
+        QMainWindow::dragMoveEvent(event);
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    if (!handleDrag(event))
+        QMainWindow::dropEvent(event);
 }
 
 void TForm1::ExportResult1Click()
@@ -340,7 +455,7 @@ void TForm1::Start1Click()
     if (!BMDThread1->isRunning()) {
         lexo::PassSettings settings = passSettings();
         settings.recordSources = true; // where every row came from, for Explore Result
-        m_lastRun.begin(settings);
+        m_lastRun.begin(settings, TrackBar2->value());
         m_runOptions = m_options;
         BMDThread1->setOnExecute(
             [this, settings](const std::atomic_bool &terminated) { return BMDThread1Execute(settings, terminated); });

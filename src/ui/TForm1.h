@@ -121,6 +121,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Controls.
@@ -146,6 +149,7 @@ private:
     // Menus.
     QMenu *File2 = nullptr;
     QAction *OpenFile1 = nullptr;
+    QMenu *RecentFilesMenu = nullptr; // File > Recent Files; its menu action is RecentFiles1
     QAction *N3 = nullptr;
     QAction *ExportResult1 = nullptr;
     QAction *Exit1 = nullptr;
@@ -172,6 +176,11 @@ private:
     void setReadingOrder(Qt::LayoutDirection direction);
     void showOptionsInForce();
     void fitStatusPanels();
+    // Open File's steps after the dialog: also a dropped file's and a recent one's.
+    void openChosenFile(const QString &fileName);
+    void fillRecentFilesMenu();
+    // A drag carrying a local file: accepted, and opened when dropped.
+    bool handleDrag(QEvent *event);
     template <typename Sender, typename Signal>
     void connectGuarded(Sender *sender, Signal signal, void (TForm1::*handler)());
     lexo::ExplorerWindow *showExplorer();
@@ -194,6 +203,7 @@ private:
     std::optional<lexo::WindowOptions> m_runOptions;
     std::atomic_int m_minimumLength { 1 }; // TrackBar2, mirrored for the worker
     bool m_centred = false;
+    QList<QObject *> m_dropTargets; // the child widgets whose own drop handling the window overrides
     lexo::LastRun m_lastRun; // what Explore Result opens
     lexo::ExplorerWindow *m_explorer = nullptr; // created when first opened
     quint64 m_explorerSerial = 0; // the run the explorer shows

@@ -267,6 +267,8 @@ void TForm1::createMenus()
 
     File2 = named(bar->addMenu(QStringLiteral("File")), "File2");
     OpenFile1 = item(File2, "OpenFile1", QStringLiteral("Open File"), 5);
+    RecentFilesMenu = named(File2->addMenu(QStringLiteral("Recent Files")), "RecentFilesMenu");
+    RecentFilesMenu->menuAction()->setObjectName(QStringLiteral("RecentFiles1"));
     N3 = separator(File2, "N3");
     ExportResult1 = item(File2, "ExportResult1", QStringLiteral("Export Result"), 9);
     Exit1 = item(File2, "Exit1", QStringLiteral("Exit"), 7);

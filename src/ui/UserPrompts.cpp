@@ -79,6 +79,7 @@ QString UserPrompts::askFileName(QWidget *parent, const FileDialogOptions &optio
 bool UserPrompts::confirm(QWidget *parent, const QString &text)
 {
     ++m_asked;
+    m_lastQuestion = text;
     if (!m_confirmAnswers.isEmpty())
         return m_confirmAnswers.dequeue();
 
@@ -105,6 +106,34 @@ QString UserPrompts::saveFileName(QWidget *parent, const FileDialogOptions &opti
     return askFileName(parent, options, QFileDialog::AcceptSave);
 }
 
+QStringList UserPrompts::openFileNames(QWidget *parent, const FileDialogOptions &options)
+{
+    ++m_asked;
+    m_lastOptions = options;
+    if (!m_fileNameLists.isEmpty())
+        return m_fileNameLists.dequeue();
+    QFileDialog dialog(parent, options.title, options.directory, options.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+QString UserPrompts::existingFolder(QWidget *parent, const FileDialogOptions &options)
+{
+    ++m_asked;
+    m_lastOptions = options;
+    if (!m_fileNames.isEmpty())
+        return m_fileNames.dequeue().first;
+    return QFileDialog::getExistingDirectory(parent, options.title, options.directory);
+}
+
+void UserPrompts::setNextFileNames(const QStringList &fileNames)
+{
+    m_fileNameLists.enqueue(fileNames);
+}
+
 void UserPrompts::setNextConfirmAnswer(bool yes)
 {
     m_confirmAnswers.enqueue(yes);
@@ -119,6 +148,7 @@ void UserPrompts::clearNextAnswers()
 {
     m_confirmAnswers.clear();
     m_fileNames.clear();
+    m_fileNameLists.clear();
     m_asked = 0;
 }
 

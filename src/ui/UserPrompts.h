@@ -2,6 +2,7 @@
 
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 class QWidget;
@@ -31,26 +32,34 @@ public:
     // Open and save dialogs; an empty result means cancelled.
     QString openFileName(QWidget *parent, const FileDialogOptions &options);
     QString saveFileName(QWidget *parent, const FileDialogOptions &options);
+    // Several existing files, or one existing folder; empty when cancelled.
+    QStringList openFileNames(QWidget *parent, const FileDialogOptions &options);
+    QString existingFolder(QWidget *parent, const FileDialogOptions &options);
 
     // Test seam. Answers are used in the order queued, one per question.
     void setNextConfirmAnswer(bool yes);
-    // empty: cancel. nameFilter: the file type chosen with it (one of the
-    // dialog's filters; empty, the first).
+    // empty: cancel; also a folder. nameFilter: the file type chosen with
+    // it (one of the dialog's filters; empty, the first).
     void setNextFileName(const QString &fileName, const QString &nameFilter = {});
+    void setNextFileNames(const QStringList &fileNames); // empty: cancel
     void clearNextAnswers();
     // Number of questions asked since the last clearNextAnswers().
     int questionsAsked() const { return m_asked; }
 
     // The options the last file dialog was shown with (for tests).
     FileDialogOptions lastFileDialogOptions() const { return m_lastOptions; }
+    // The text of the last confirmation asked (for tests).
+    QString lastQuestion() const { return m_lastQuestion; }
 
 private:
     QString askFileName(QWidget *parent, const FileDialogOptions &options, int acceptMode);
 
     QQueue<bool> m_confirmAnswers;
     QQueue<std::pair<QString, QString>> m_fileNames; // name, file type
+    QQueue<QStringList> m_fileNameLists;
     int m_asked = 0;
     FileDialogOptions m_lastOptions;
+    QString m_lastQuestion;
 };
 
 } // namespace lexo

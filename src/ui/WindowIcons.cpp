@@ -19,7 +19,7 @@ struct IconSource
 
 QIcon themedIcon(const QWidget *widget, const IconSource &source)
 {
-    const QIcon themed = QIcon::fromTheme(QLatin1String(source.themeName));
+    QIcon themed = QIcon::fromTheme(QLatin1String(source.themeName));
     if (!themed.isNull())
         return themed;
     return widget->style()->standardIcon(source.fallback, nullptr, widget);

@@ -54,6 +54,7 @@ private slots:
     void tsvEscapesItsSeparators();
     void jsonIsValidAndExact();
     void csvHasTheExplorerColumns();
+    void csvCellsNeverRunAsFormulas();
     void standardInputIsDecodedLikeAFile();
     void failures_data();
     void failures();
@@ -130,6 +131,8 @@ void TestCli::usageErrors_data()
     QTest::newRow("standard input twice") << QStringList { "-", "a.txt", "-" } << QByteArray("only once");
     QTest::newRow("empty glob") << QStringList { "--glob=", "a.txt" } << QByteArray("--glob");
     QTest::newRow("mark without csv") << QStringList { "--bom", "--format", "tsv", "a.txt" } << QByteArray("--bom");
+    QTest::newRow("raw cells without csv") << QStringList { "--no-spreadsheet-safe", "a.txt" }
+                                           << QByteArray("--no-spreadsheet-safe goes with --format csv");
     QTest::newRow("split too large") << QStringList { "--split", "21", "a.txt" } << QByteArray("--split");
     QTest::newRow("split not a number") << QStringList { "--split=2x", "a.txt" } << QByteArray("--split");
     QTest::newRow("split negative") << QStringList { "--split", "-1", "a.txt" } << QByteArray("--split");
@@ -373,6 +376,30 @@ void TestCli::csvHasTheExplorerColumns()
         QCOMPARE(corpus.exitCode, 0);
         QCOMPARE(corpus.out, rows);
     }
+}
+
+void TestCli::csvCellsNeverRunAsFormulas()
+{
+    // Words a corpus holds that a spreadsheet would run: a formula, signs,
+    // a handle. Numbers stay numbers.
+    QVERIFY(m_dir->write("in.txt", "=1+1 -\t+1 @me =1+1 a"));
+    const Run safe = run({ "--format", "csv", "in.txt" });
+    QCOMPARE(safe.exitCode, 0);
+    QCOMPARE(safe.out,
+        QByteArray("rank,phrase,count,share of tokens (%)\r\n"
+                   "1,'=1+1,2,33.33\r\n"
+                   "2,a,1,16.67\r\n"
+                   "3,'@me,1,16.67\r\n"
+                   "4,'-,1,16.67\r\n"
+                   "5,'+1,1,16.67\r\n"));
+    const Run raw = run({ "--format", "csv", "--no-spreadsheet-safe", "in.txt" });
+    QCOMPARE(raw.exitCode, 0);
+    QCOMPARE(raw.out, QByteArray(safe.out).replace(",'", ","));
+    // TSV and JSON are for programs: as they are.
+    const Run tsv = run({ "--format", "tsv", "in.txt" });
+    QCOMPARE(tsv.out, QByteArray("=1+1\t2\na\t1\n@me\t1\n-\t1\n+1\t1\n"));
+    QVERIFY(run({ "--format", "json", "in.txt" }).out.contains("{\"phrase\": \"=1+1\", \"count\": 2}"));
+    QVERIFY(run({ "--help" }).out.contains("--no-spreadsheet-safe"));
 }
 
 void TestCli::standardInputIsDecodedLikeAFile()

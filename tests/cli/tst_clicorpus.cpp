@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -18,6 +19,18 @@ namespace {
 QByteArray withUtf8Mark(const QString &text)
 {
     return "\xEF\xBB\xBF" + text.toUtf8();
+}
+
+// Phrase -> count from tsv output.
+QMap<QByteArray, qint64> countsOf(const QByteArray &tsv)
+{
+    QMap<QByteArray, qint64> counts;
+    for (const QByteArray &line : tsv.split('\n')) {
+        const qsizetype tab = line.lastIndexOf('\t');
+        if (tab >= 0)
+            counts[line.left(tab)] += line.mid(tab + 1).toLongLong();
+    }
+    return counts;
 }
 
 } // namespace
@@ -42,6 +55,8 @@ private slots:
     void standardInputAmongFiles();
     void noProgressLineWhenStandardErrorIsNoTerminal();
     void helpTellsAboutCorpora();
+    void folderCountsTheSumOfItsFiles_data();
+    void folderCountsTheSumOfItsFiles();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = QByteArray());
@@ -106,12 +121,12 @@ void TestCliCorpus::corpusCountsAddUpAcrossStores()
 void TestCliCorpus::phrasesNeverSpanFiles()
 {
     QVERIFY(m_dir->write(u"a.txt"_qs, "one two three"));
-    QVERIFY(m_dir->write(u"b.txt"_qs, "four five"));
+    QVERIFY(m_dir->write(u"b.txt"_qs, "four five six"));
     const Run result = run({ "--split", "2", "--format", "tsv", "--db", "w.mdb", "a.txt", "b.txt" });
     QCOMPARE(result.exitCode, 0);
     // "three" ends a.txt's last phrase on its own; "four five" starts b.txt.
-    QCOMPARE(
-        testing::idWordLines(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=one two", "1=three", "2=four five" }));
+    QCOMPARE(testing::idWordLines(m_dir->filePath(u"w.mdb"_qs)),
+        (QStringList { "0=one two", "1=three", "2=four five", "3=six" }));
     const Run memory = run({ "--split", "2", "--format", "tsv", "--store", "memory", "a.txt", "b.txt" });
     QCOMPARE(memory.out, result.out);
 }
@@ -124,11 +139,12 @@ void TestCliCorpus::foldersAreWalkedInPathOrderWithTheGlob()
     QVERIFY(m_dir->write(u"c/a.txt"_qs, "a"));
     QVERIFY(m_dir->write(u"c/a.TXT"_qs, "upper"));
     QVERIFY(m_dir->write(u"c/notes.md"_qs, "md"));
-    Run result = run({ "--db", "w.mdb", "c" });
+    // Phrase size 0: a file of one word counts that word.
+    Run result = run({ "--split", "0", "--db", "w.mdb", "c" });
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(testing::idWordLines(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=a-b", "1=a", "2=az", "3=b" }));
 
-    result = run({ "--db", "w.mdb", "--glob", "*.md", "c", "c/a.txt" });
+    result = run({ "--split", "0", "--db", "w.mdb", "--glob", "*.md", "c", "c/a.txt" });
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(testing::idWordLines(m_dir->filePath(u"w.mdb"_qs)), (QStringList { "0=md", "1=a" }));
 }
@@ -166,21 +182,19 @@ void TestCliCorpus::oneFileGivesWhatTheWholeTextGives()
     const Run twice = run(options + QStringList { "--db", "w2.mdb", "--format", "tsv", "t.txt", "u.txt" });
     QCOMPARE(twice.exitCode, 0);
     const QStringList twiceRows = testing::idWordLines(m_dir->filePath(u"w2.mdb"_qs));
-    if (wholeRows.isEmpty() && QString(QTest::currentDataTag()) == u"too few words") {
-        QCOMPARE(twiceRows.size(), 2); // two words in all: more than the phrase size
-    } else {
-        QCOMPARE(twiceRows.size(), wholeRows.size() * 2);
-    }
+    // Each file has its own "too few words" test: a file too short for a
+    // phrase adds none, however many words the corpus has in all.
+    QCOMPARE(twiceRows.size(), wholeRows.size() * 2);
 }
 
 void TestCliCorpus::unreadableFileIsReportedAndTheRunGoesOn()
 {
     QVERIFY(m_dir->write(u"a.txt"_qs, "x y"));
-    QVERIFY(m_dir->write(u"b.txt"_qs, "y"));
+    QVERIFY(m_dir->write(u"b.txt"_qs, "y x"));
     for (const char *store : { "memory", "sqlite" }) {
         const Run result = run({ "--store", store, "--format", "tsv", "a.txt", "missing.txt", "b.txt" });
         QCOMPARE(result.exitCode, 1);
-        QCOMPARE(result.out, QByteArray("y\t2\nx\t1\n"));
+        QCOMPARE(result.out, QByteArray("y\t2\nx\t2\n"));
         const QByteArray missing = QFile::encodeName(QDir(m_dir->path()).absoluteFilePath(u"missing.txt"_qs));
         QCOMPARE(result.err,
             "lexomander-cli: Cannot open file \"" + missing + "\". No such file or directory\nResult : 2\n");
@@ -233,6 +247,54 @@ void TestCliCorpus::helpTellsAboutCorpora()
     QCOMPARE(result.exitCode, 0);
     for (const char *part : { "--glob", "--quiet", "never spans", "added together", "progress line" })
         QVERIFY2(result.out.contains(part), part);
+}
+
+void TestCliCorpus::folderCountsTheSumOfItsFiles_data()
+{
+    QTest::addColumn<int>("split");
+    QTest::addColumn<QString>("mode");
+    for (int split = 1; split <= 3; ++split) {
+        for (const char *mode : { "groups", "sliding" })
+            QTest::addRow("phrase size %d, %s", split, mode) << split << QString::fromLatin1(mode);
+    }
+}
+
+void TestCliCorpus::folderCountsTheSumOfItsFiles()
+{
+    QFETCH(int, split);
+    QFETCH(QString, mode);
+    // Random folders in which many files have no more words than the phrase
+    // size: such a file adds no phrase alone, so it adds none in a folder.
+    QRandomGenerator random(quint32(split * 7919 + mode.size()));
+    const QList<QByteArray> vocabulary { "a", "b", "\"c d\"", "e", "a" };
+    const QStringList options { "--split", QString::number(split), "--ngrams", mode, "--format", "tsv", "--quiet" };
+    for (int round = 0; round < 5; ++round) {
+        const QString folder = QStringLiteral("f%1").arg(round);
+        const int files = 2 + random.bounded(3);
+        QMap<QByteArray, qint64> summed;
+        qsizetype summedRows = 0;
+        for (int f = 0; f < files; ++f) {
+            const int words = random.bounded(split + 3);
+            QByteArray text;
+            for (int w = 0; w < words; ++w)
+                text += vocabulary[random.bounded(int(vocabulary.size()))] + (random.bounded(3) ? " " : "\n");
+            const QString file = QStringLiteral("%1/t%2.txt").arg(folder).arg(f);
+            QVERIFY(m_dir->write(file, text));
+            const Run alone = run(options + QStringList { "--db", "alone.mdb", file });
+            QCOMPARE(alone.exitCode, 0);
+            const QMap<QByteArray, qint64> counts = countsOf(alone.out);
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                summed[it.key()] += it.value();
+            summedRows += testing::idWordLines(m_dir->filePath(u"alone.mdb"_qs)).size();
+        }
+        const Run memory = run(options + QStringList { "--store", "memory", folder });
+        QCOMPARE(memory.exitCode, 0);
+        QCOMPARE(countsOf(memory.out), summed);
+        const Run sqlite = run(options + QStringList { "--db", "folder.mdb", folder });
+        QCOMPARE(sqlite.exitCode, 0);
+        QCOMPARE(sqlite.out, memory.out);
+        QCOMPARE(testing::idWordLines(m_dir->filePath(u"folder.mdb"_qs)).size(), summedRows);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliCorpus)

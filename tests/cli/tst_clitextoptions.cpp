@@ -4,10 +4,13 @@
 #include "TestFiles.h"
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 class TestCliTextOptions : public QObject
 {
@@ -22,8 +25,10 @@ private slots:
     void options_data();
     void options();
     void optionsInForceGoToStandardError();
-    void corpusRefusesTextOptions_data();
-    void corpusRefusesTextOptions();
+    void corpusRefusesAnEncoding_data();
+    void corpusRefusesAnEncoding();
+    void corpusAppliesTextOptions_data();
+    void corpusAppliesTextOptions();
     void encodingAutoReadsWindows1256();
     void encodingThatDoesNotFitSaysSo();
     void badValues_data();
@@ -82,6 +87,15 @@ void TestCliTextOptions::options_data()
         << QStringLiteral("الي\t2\nمدرسة\t1\n");
     QTest::newRow("diacritics") << QStringList { "--diacritics", "remove" } << QStringLiteral("كِتَاب كتاب")
                                 << QStringLiteral("كتاب\t2\n");
+    // ﯝ shows ٷ: one step of its decomposition, not NFKC's U+06C7 U+0674.
+    QTest::newRow("persian: U+FBDD counts with U+0677")
+        << QStringList { "--normalize", "persian" } << QStringLiteral("\uFBDD \u0677") << QStringLiteral("\u0677\t2\n");
+    QTest::newRow("arabic: U+FBDD counts with U+0677")
+        << QStringList { "--normalize", "arabic" } << QStringLiteral("\uFBDD \u0677") << QStringLiteral("\u0677\t2\n");
+    // The isolated shadda form is a haraka too; U+FE75 is unassigned.
+    QTest::newRow("diacritics: beh with U+FE7C")
+        << QStringList { "--diacritics", "remove" } << QStringLiteral("\u0628\uFE7C \u0628 \u0628\uFE75")
+        << QStringLiteral("\u0628\t2\n\u0628\uFE75\t1\n");
     QTest::newRow("zwnj as a space") << QStringList { "--zwnj", "space" } << QStringLiteral("کتاب\u200Cها ها")
                                      << QStringLiteral("ها\t2\nکتاب\t1\n");
     QTest::newRow("fold case") << QStringList { "--fold-case" } << QStringLiteral("Straße STRASSE")
@@ -115,25 +129,91 @@ void TestCliTextOptions::optionsInForceGoToStandardError()
     QVERIFY2(r.err.startsWith("Options : normalize persian, ngrams sliding\n"), r.err.constData());
 }
 
-// The streamed corpus path counts by the exact rules; a text option there
-// must be refused rather than silently ignored.
-void TestCliTextOptions::corpusRefusesTextOptions_data()
+// The files of a corpus are read in the system's code page or by their mark;
+// a named encoding there must be refused rather than silently ignored.
+void TestCliTextOptions::corpusRefusesAnEncoding_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("two files") << QStringList { "--normalize", "persian", "a.txt", "b.txt" };
-    QTest::newRow("a folder") << QStringList { "--fold-case", "." };
-    QTest::newRow("an encoding, two files") << QStringList { "--encoding", "windows-1256", "a.txt", "b.txt" };
+    QTest::newRow("two files") << QStringList { "--encoding", "windows-1256", "a.txt", "b.txt" };
+    QTest::newRow("a folder") << QStringList { "--encoding", "utf-8", "." };
 }
 
-void TestCliTextOptions::corpusRefusesTextOptions()
+void TestCliTextOptions::corpusRefusesAnEncoding()
 {
     QFETCH(QStringList, arguments);
     QVERIFY(m_dir->write(QStringLiteral("a.txt"), "a b"));
     QVERIFY(m_dir->write(QStringLiteral("b.txt"), "c d"));
     const Run r = run(arguments);
     QCOMPARE(r.exitCode, 2);
-    QVERIFY2(r.err.contains("text options and --encoding apply to one input file"), r.err.constData());
+    QVERIFY2(r.err.contains("--encoding applies to one input file"), r.err.constData());
     QVERIFY(r.out.isEmpty());
+}
+
+// Text options on a corpus: every file, and both lists, go through the same
+// maps, strip and phrase mode as one file alone; the folder's counts are the
+// sum of its files' on every store.
+void TestCliTextOptions::corpusAppliesTextOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("persian, sliding") << QStringList { "--normalize", "persian", "--ngrams", "sliding", "--split",
+        "2" };
+    QTest::newRow("every option, groups") << QStringList { "--normalize", "arabic", "--diacritics", "remove", "--zwnj",
+        "space", "--fold-case", "--strip-punctuation", "--split", "3" };
+    QTest::newRow("strip, sliding, lists") << QStringList { "--strip-punctuation", "--fold-case", "--ngrams", "sliding",
+        "--split", "2", "--remove", "remove.list", "--ignore", "ignore.list" };
+}
+
+void TestCliTextOptions::corpusAppliesTextOptions()
+{
+    QFETCH(QStringList, options);
+    const QByteArray a
+        = u"«كتابي» کتابی، ؟ كتـابيٌ Straße STRASSE کتاب‌ها THE cat"_qs.toUtf8();
+    const QByteArray b = u"كتابي کتابی the Cat «STRASSE» قلم"_qs.toUtf8();
+    QVERIFY(m_dir->write(QStringLiteral("c/a.txt"), a));
+    QVERIFY(m_dir->write(QStringLiteral("c/b.txt"), b));
+    QVERIFY(m_dir->write(QStringLiteral("both.txt"), a + "\n" + b));
+    QVERIFY(m_dir->write(QStringLiteral("remove.list"), u"ها\r\nthe\r\n"_qs.toUtf8()));
+    QVERIFY(m_dir->write(QStringLiteral("ignore.list"), "CAT\r\n"));
+    const QStringList tsv { "--format", "tsv", "--quiet" };
+
+    // Each file alone through the pass, the folder through the corpus path.
+    QMap<QString, qint64> summed;
+    for (const char *file : { "c/a.txt", "c/b.txt" }) {
+        const Run alone = run(options + tsv + QStringList { "--db", "alone.mdb", QString::fromLatin1(file) });
+        QCOMPARE(alone.exitCode, 0);
+        for (const QByteArray &line : alone.out.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QList<QByteArray> fields = line.split('\t');
+            summed[QString::fromUtf8(fields[0])] += fields[1].toLongLong();
+        }
+    }
+    QVERIFY(!summed.isEmpty());
+    QByteArray expected;
+    {
+        std::vector<std::pair<QString, qint64>> rows;
+        for (auto it = summed.cbegin(); it != summed.cend(); ++it)
+            rows.emplace_back(it.key(), it.value());
+        std::sort(rows.begin(), rows.end(), [](const auto &x, const auto &y) {
+            return x.second != y.second ? x.second > y.second : x.first.toUcs4() > y.first.toUcs4();
+        });
+        for (const auto &row : rows)
+            expected += row.first.toUtf8() + '\t' + QByteArray::number(row.second) + '\n';
+    }
+    for (const char *store : { "memory", "sqlite" }) {
+        const Run folder
+            = run(options + tsv + QStringList { "--store", QString::fromLatin1(store), "--db", "c.mdb", "c" });
+        QCOMPARE(folder.exitCode, 0);
+        QVERIFY2(folder.err.startsWith("Options : "), folder.err.constData());
+        QCOMPARE(folder.out, expected);
+    }
+    // One file with the memory store goes through the corpus path too: the
+    // same as the pass gives.
+    const Run pass = run(options + tsv + QStringList { "--db", "both.mdb", "both.txt" });
+    const Run memory = run(options + tsv + QStringList { "--store", "memory", "both.txt" });
+    QCOMPARE(pass.exitCode, 0);
+    QCOMPARE(memory.out, pass.out);
+    QCOMPARE(memory.err, pass.err);
 }
 
 void TestCliTextOptions::encodingAutoReadsWindows1256()
@@ -166,7 +246,11 @@ void TestCliTextOptions::encodingThatDoesNotFitSaysSo()
     QVERIFY(m_dir->write(QStringLiteral("a.txt"), "\xDD\x98 ok"));
     const Run r = run({ QStringLiteral("--encoding"), QStringLiteral("ISO-8859-6"), QStringLiteral("a.txt") });
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.err.contains("Some bytes are not valid ISO-8859-6 and were replaced by U+FFFD."), r.err.constData());
+    QVERIFY2(r.err.contains("1 byte replaced: not valid ISO-8859-6, read as U+FFFD."), r.err.constData());
+    QVERIFY2(r.err.contains("lexomander-cli: warning: File \"")
+            && r.err.contains("\": 1 byte replaced (not valid "
+                              "ISO-8859-6, read as U+FFFD)"),
+        r.err.constData());
 }
 
 void TestCliTextOptions::badValues_data()

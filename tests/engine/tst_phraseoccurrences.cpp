@@ -12,13 +12,6 @@ namespace {
 
 using Span = PhraseOccurrences::TextSpan;
 
-PhraseOccurrences build(const QString &text, qint32 split, const QStringList &removeList,
-    const std::vector<qint32> &sources, const TextOptions &options = TextOptions())
-{
-    const std::atomic_bool cancel { false };
-    return PhraseOccurrences::build(text, PhraseOccurrences::Settings { split, removeList, options }, sources, cancel);
-}
-
 TextOptions sliding()
 {
     TextOptions options;
@@ -70,6 +63,25 @@ public:
     void addLog(const QString &) override { }
 };
 
+// The rows a pass over text notes, grouped: every row it stored.
+PhraseOccurrences build(
+    const QString &text, qint32 split, const QStringList &removeList, const TextOptions &options = TextOptions())
+{
+    std::atomic_bool stop { false };
+    PlainHost host;
+    host.text = text;
+    PassSettings settings;
+    settings.splitNumber = split;
+    settings.useRemoveList = !removeList.isEmpty();
+    settings.removeList = removeList;
+    settings.textOptions = options;
+    settings.recordSources = true;
+    MemoryWordStore store;
+    const PassResult result = runAnalysisPass(settings, host, stop, store);
+    const std::atomic_bool cancel { false };
+    return PhraseOccurrences::build(result.storedRows, cancel);
+}
+
 } // namespace
 
 class TestPhraseOccurrences : public QObject
@@ -82,7 +94,6 @@ private Q_SLOTS:
     void singleWordsGroupExactly();
     void phrasesAreBuiltLikeThePass();
     void removalDecidesTheGroup();
-    void sourcesOutsideTheTextAreLeftOut();
     void cancelledBuildIsIncomplete();
     void textOptionsKeepSpansInTheGivenText();
 };
@@ -150,12 +161,12 @@ void TestPhraseOccurrences::countsEqualThePassRanking()
     const PassResult result = runAnalysisPass(settings, host, stop, store);
     QVERIFY(!result.failure);
     QCOMPARE(result.stopped, stopAfter > 0);
-    QCOMPARE(qsizetype(result.sources.size()), qsizetype(result.rowsStored));
+    QVERIFY(result.storedRows);
+    QCOMPARE(result.storedRows->size(), qsizetype(result.rowsStored));
     QVERIFY(!host.rows.isEmpty());
 
-    const PhraseOccurrences occurrences
-        = build(text, split, useRemoveList ? settings.removeList : QStringList(), result.sources, options);
-    QCOMPARE(occurrences.invalidSources(), 0);
+    const std::atomic_bool cancel { false };
+    const PhraseOccurrences occurrences = PhraseOccurrences::build(result.storedRows, cancel);
     QCOMPARE(occurrences.tokens(), qsizetype(result.rowsStored));
     QCOMPARE(occurrences.distinctPhrases(), host.rows.size());
     for (const ReportRow &row : host.rows) {
@@ -169,7 +180,7 @@ void TestPhraseOccurrences::singleWordsGroupExactly()
     // Letter case and the two kafs (U+0643, U+06A9) tell phrases apart, as the
     // store's exact grouping does.
     const QString text = u"کتاب و قلم\r\nو کتاب Book book كتاب"_qs;
-    const PhraseOccurrences occurrences = build(text, 1, {}, { 0, 1, 2, 3, 4, 5, 6, 7 });
+    const PhraseOccurrences occurrences = build(text, 1, {});
     QCOMPARE(occurrences.tokens(), 8);
     QCOMPARE(occurrences.distinctPhrases(), 6);
     QCOMPARE(occurrences.hapaxLegomena(), 4);
@@ -189,7 +200,7 @@ void TestPhraseOccurrences::phrasesAreBuiltLikeThePass()
     // word with doubled marks counts as its reduced text but shows as it
     // stands in the text.
     const QString text = QStringLiteral("a b c a\tb c \"x\"\"y\" z");
-    const PhraseOccurrences occurrences = build(text, 3, {}, { 0, 3, 6 });
+    const PhraseOccurrences occurrences = build(text, 3, {});
     QCOMPARE(occurrences.countOf(QStringLiteral("a b c")), 2);
     QCOMPARE(texts(text, occurrences.occurrencesOf(QStringLiteral("a b c"))),
         QStringList({ QStringLiteral("a b c"), QStringLiteral("a\tb c") }));
@@ -203,7 +214,7 @@ void TestPhraseOccurrences::removalDecidesTheGroup()
     // Entries apply in list order, ignoring case: "کتابها" and "کتاب" meet in
     // one group once "ها" is cut; "Thinking" loses "in" twice.
     const QString text = u"کتابها کتاب هادی Thinking thkg"_qs;
-    const PhraseOccurrences occurrences = build(text, 1, { u"ها"_qs, QStringLiteral("IN") }, { 0, 1, 2, 3, 4 });
+    const PhraseOccurrences occurrences = build(text, 1, { u"ها"_qs, QStringLiteral("IN") });
     QCOMPARE(occurrences.countOf(u"کتاب"_qs), 2);
     QCOMPARE(occurrences.countOf(u"دی"_qs), 1);
     QCOMPARE(occurrences.countOf(QStringLiteral("Thkg")), 1);
@@ -211,20 +222,15 @@ void TestPhraseOccurrences::removalDecidesTheGroup()
     QCOMPARE(texts(text, occurrences.occurrencesOf(u"کتاب"_qs)), QStringList({ u"کتابها"_qs, u"کتاب"_qs }));
 }
 
-void TestPhraseOccurrences::sourcesOutsideTheTextAreLeftOut()
-{
-    const PhraseOccurrences occurrences = build(QStringLiteral("a b"), 1, {}, { 0, -1, 2, 1, 7 });
-    QCOMPARE(occurrences.tokens(), 2);
-    QCOMPARE(occurrences.invalidSources(), 3);
-    QCOMPARE(occurrences.distinctPhrases(), 2);
-}
-
 void TestPhraseOccurrences::cancelledBuildIsIncomplete()
 {
+    auto rows = std::make_shared<StoredRows>();
+    rows->add(u"a", TextSpan { 0, 1 }, 0);
+    rows->add(u"b", TextSpan { 2, 3 }, 1);
     const std::atomic_bool cancel { true };
-    const PhraseOccurrences occurrences
-        = PhraseOccurrences::build(QStringLiteral("a b"), PhraseOccurrences::Settings {}, { 0, 1 }, cancel);
-    QCOMPARE(occurrences.tokens(), 0);
+    QCOMPARE(PhraseOccurrences::build(rows, cancel).tokens(), 0);
+    const std::atomic_bool goOn { false };
+    QCOMPARE(PhraseOccurrences::build(rows, goOn).tokens(), 2);
 }
 
 void TestPhraseOccurrences::textOptionsKeepSpansInTheGivenText()
@@ -234,13 +240,13 @@ void TestPhraseOccurrences::textOptionsKeepSpansInTheGivenText()
     // harakat and the guillemets the strip cut off; "ß" folds to two units.
     TextOptions options = everything();
     const QString text = u"«كتابي» کتابی، ؟ كتـابيٌ Straße STRASSE"_qs;
-    const PhraseOccurrences singles = build(text, 1, {}, { 0, 1, 2, 3, 4 }, options);
+    const PhraseOccurrences singles = build(text, 1, {}, options);
     QCOMPARE(singles.countOf(u"کتابی"_qs), 3);
     QCOMPARE(texts(text, singles.occurrencesOf(u"کتابی"_qs)), QStringList({ u"كتابي"_qs, u"کتابی"_qs, u"كتـابيٌ"_qs }));
     QCOMPARE(texts(text, singles.occurrencesOf(u"strasse"_qs)), QStringList({ u"Straße"_qs, u"STRASSE"_qs }));
 
     // Sliding pairs start at every word; the dropped "؟" is not one of them.
-    const PhraseOccurrences pairs = build(text, 2, {}, { 0, 1, 2, 3 }, options);
+    const PhraseOccurrences pairs = build(text, 2, {}, options);
     QCOMPARE(pairs.countOf(u"کتابی کتابی"_qs), 2);
     QCOMPARE(texts(text, pairs.occurrencesOf(u"کتابی کتابی"_qs)),
         QStringList({ u"كتابي» کتابی"_qs, u"کتابی، ؟ كتـابيٌ"_qs }));

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void share_data();
     void share();
     void lineAndHeader();
+    void formulaCellsAreDefused_data();
+    void formulaCellsAreDefused();
 };
 
 void TestSpreadsheetText::field_data()
@@ -83,6 +85,71 @@ void TestSpreadsheetText::lineAndHeader()
     QCOMPARE(spreadsheetLine(SpreadsheetFormat::Tsv, 1, u"هادی", 5, 5), u"1\tهادی\t5\t100.00"_qs);
     QCOMPARE(utf8ByteOrderMark(), QByteArray("\xEF\xBB\xBF"));
     QCOMPARE(spreadsheetLineEnd(), QLatin1StringView("\r\n"));
+}
+
+void TestSpreadsheetText::formulaCellsAreDefused_data()
+{
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("defused"); // the phrase's cell, defused
+    QTest::addColumn<QString>("raw"); // the phrase's cell as it is
+
+    QTest::newRow("=") << true << "=1+1"
+                       << "'=1+1"
+                       << "=1+1";
+    QTest::newRow("+") << true << "+1"
+                       << "'+1"
+                       << "+1";
+    QTest::newRow("-") << true << "-"
+                       << "'-"
+                       << "-";
+    QTest::newRow("@") << true << "@name"
+                       << "'@name"
+                       << "@name";
+    QTest::newRow("command with a comma") << true << "=cmd|' /C calc'!A0,x"
+                                          << "\"'=cmd|' /C calc'!A0,x\""
+                                          << "\"=cmd|' /C calc'!A0,x\"";
+    QTest::newRow("tab, in CSV") << true << "\tx"
+                                 << "'\tx"
+                                 << "\tx";
+    QTest::newRow("tab, in TSV") << false << "\tx"
+                                 << "\"'\tx\""
+                                 << "\"\tx\"";
+    QTest::newRow("CR") << true << "\rx"
+                        << "\"'\rx\""
+                        << "\"\rx\"";
+    QTest::newRow("= in TSV") << false << "==="
+                              << "'==="
+                              << "===";
+    // Only the first character counts; the rest, and other words, stay.
+    QTest::newRow("inner =") << true << "a=b"
+                             << "a=b"
+                             << "a=b";
+    QTest::newRow("leading space") << true << " =x"
+                                   << " =x"
+                                   << " =x";
+    QTest::newRow("apostrophe") << true << "'x"
+                                << "'x"
+                                << "'x";
+    QTest::newRow("Persian") << true << u"«نو»"_qs << u"«نو»"_qs << u"«نو»"_qs;
+    QTest::newRow("LF is quoted, not defused") << true << "\nx"
+                                               << "\"\nx\""
+                                               << "\"\nx\"";
+}
+
+void TestSpreadsheetText::formulaCellsAreDefused()
+{
+    QFETCH(bool, csv);
+    QFETCH(QString, phrase);
+    QFETCH(QString, defused);
+    QFETCH(QString, raw);
+    const SpreadsheetFormat format = csv ? SpreadsheetFormat::Csv : SpreadsheetFormat::Tsv;
+    const QChar s = csv ? u',' : u'\t';
+    // Rank, count and share are numbers: never changed, however the phrase is.
+    const QString tail = s + QStringLiteral("3") + s + QStringLiteral("37.50");
+    QCOMPARE(spreadsheetLine(format, 12, phrase, 3, 8), QStringLiteral("12") + s + defused + tail);
+    QCOMPARE(spreadsheetLine(format, 12, phrase, 3, 8, TextCells::Defused), QStringLiteral("12") + s + defused + tail);
+    QCOMPARE(spreadsheetLine(format, 12, phrase, 3, 8, TextCells::Raw), QStringLiteral("12") + s + raw + tail);
 }
 
 QTEST_GUILESS_MAIN(TestSpreadsheetText)

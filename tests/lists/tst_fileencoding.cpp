@@ -164,10 +164,10 @@ void TestFileEncoding::textThatDoesNotDecodeSaysSo_data()
     // as a letter, and UTF-8 takes neither alone.
     QTest::newRow("Windows-1256 read as ISO-8859-6")
         << QByteArray("\xDD\x98") << QStringLiteral("ISO-8859-6") << QStringLiteral("\uFFFD\u0098")
-        << QStringLiteral("Encoding : ISO-8859-6. Some bytes are not valid ISO-8859-6 and were replaced by U+FFFD.");
+        << QStringLiteral("Encoding : ISO-8859-6. 1 byte replaced: not valid ISO-8859-6, read as U+FFFD.");
     QTest::newRow("Windows-1256 read as UTF-8")
         << QByteArray("a\xC7\xE1") << QStringLiteral("UTF-8") << QStringLiteral("a\uFFFD\uFFFD")
-        << QStringLiteral("Encoding : UTF-8. Some bytes are not valid UTF-8 and were replaced by U+FFFD.");
+        << QStringLiteral("Encoding : UTF-8. 2 bytes replaced: not valid UTF-8, read as U+FFFD.");
     QTest::newRow("UTF-8 mark, then a bad byte")
         << QByteArray("\xEF\xBB\xBF\xFF") << QStringLiteral("windows-1256") << QString()
         << QStringLiteral("Encoding : UTF-8 (byte-order mark). The bytes after the mark are not valid UTF-8: "
@@ -179,6 +179,10 @@ void TestFileEncoding::textThatDoesNotDecodeSaysSo_data()
         << QStringLiteral("auto") << QStringLiteral("a")
         << QStringLiteral("Encoding : UTF-16LE (byte-order mark). The file ends in half a character, which is left "
                           "out.");
+    // Without a mark the odd byte is left out the same way, and said so.
+    QTest::newRow("UTF-16LE chosen, odd length")
+        << QByteArray("a\0b\0c", 5) << QStringLiteral("UTF-16LE") << QStringLiteral("ab")
+        << QStringLiteral("Encoding : UTF-16LE. The file ends in half a character, which is left out.");
 }
 
 void TestFileEncoding::textThatDoesNotDecodeSaysSo()
@@ -193,6 +197,8 @@ void TestFileEncoding::textThatDoesNotDecodeSaysSo()
     const QString text = decodeTextFileBytes(bytes, encoding, reading);
     QVERIFY(!reading.clean);
     QCOMPARE(reading.report(), report);
+    // Without a mark the file is read, and what was lost is a warning.
+    QCOMPARE(reading.warning(QString()).isEmpty(), reading.byMark);
     if (!expected.isNull())
         QCOMPARE(text, expected);
     else

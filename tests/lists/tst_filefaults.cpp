@@ -187,8 +187,7 @@ void TestFileFaults::saveToFullFileSystem()
 {
     QFETCH(bool, asList);
     ScratchMount mount(64 * 1024);
-    if (!mount.isMounted())
-        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    REQUIRE_SCRATCH_MOUNT(mount);
 
     const QString path = mount.filePath(QStringLiteral("RemoveList.list"));
     QVERIFY(writeBytes(path, oldFile));
@@ -223,8 +222,7 @@ void TestFileFaults::saveToFullFileSystem()
 void TestFileFaults::saveToReadOnlyFileSystem()
 {
     ScratchMount mount(64 * 1024);
-    if (!mount.isMounted())
-        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    REQUIRE_SCRATCH_MOUNT(mount);
     const QString existing = mount.filePath(QStringLiteral("ignoreList.list"));
     QVERIFY(writeBytes(existing, oldFile));
     QVERIFY(mount.setReadOnly(true));
@@ -454,12 +452,13 @@ void TestFileFaults::killedSaveLeavesNothingAfterTheNext()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("removelist.list"));
     QVERIFY(writeBytes(path, oldFile));
-    // Names a save must leave alone: another program's, an older pattern
-    // without a process id, and the temporary file of a process that runs
+    // Names a save must leave alone: another program's, names near the
+    // program's own pattern, and the temporary file of a process that runs
     // (the one that started this test).
     const QString live = QStringLiteral(".removelist.list.%1.abc.tmp").arg(::getppid());
     const QStringList others { QStringLiteral(".removelist.list.swp"), QStringLiteral(".removelist.list.x7k2.tmp"),
-        QStringLiteral("removelist.list.1.a.tmp"), live };
+        QStringLiteral("removelist.list.1.a.tmp"), QStringLiteral(".export.txt.0123.a.tmp"),
+        QStringLiteral(".export.txt.99.ABC.tmp"), live };
     for (const QString &name : others)
         QVERIFY(writeBytes(dir.filePath(name), "other"));
 
@@ -476,19 +475,24 @@ void TestFileFaults::killedSaveLeavesNothingAfterTheNext()
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status));
 
-    // It left its temporary file, with its process id, and the list whole.
-    const QString prefix = QStringLiteral(".removelist.list.%1.").arg(child);
-    QStringList leftovers = folderEntries(dir.path()).filter(prefix);
-    QCOMPARE(leftovers.size(), 1);
-    QCOMPARE(QFileInfo(dir.filePath(leftovers.first())).size(), 4096);
-    QCOMPARE(readBytes(path), oldFile);
-
-    // The next save of the same list removes it, and only it.
-    saveList({ QStringLiteral("new") }, path, *m_codePage);
-    QCOMPARE(readBytes(path), QByteArray("new\r\n"));
+    // Its temporary file had no name: the list is whole and nothing is left.
     QStringList expected = others;
     expected << QStringLiteral("removelist.list");
     expected.sort();
+    QCOMPARE(folderEntries(dir.path()), expected);
+    QCOMPARE(readBytes(path), oldFile);
+
+    // A stale temporary file of the program's own pattern, for this list
+    // and for another file in the folder, as a save on a system without
+    // unnamed files would leave them; the dead child was their writer.
+    const QStringList stale { QStringLiteral(".removelist.list.%1.k3v9.tmp").arg(child),
+        QStringLiteral(".Result.txt.%1.0.tmp").arg(child) };
+    for (const QString &name : stale)
+        QVERIFY(writeBytes(dir.filePath(name), QByteArray(4096, 'x')));
+
+    // The next save in the folder removes them, and only them.
+    saveList({ QStringLiteral("new") }, path, *m_codePage);
+    QCOMPARE(readBytes(path), QByteArray("new\r\n"));
     QCOMPARE(folderEntries(dir.path()), expected);
     for (const QString &name : others)
         QCOMPARE(readBytes(dir.filePath(name)), QByteArray("other"));

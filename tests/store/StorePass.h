@@ -35,4 +35,19 @@ inline Rows storePass(lexo::WordStore &store, const QStringList &phrases, qint32
     return rows;
 }
 
+// The same pass, ranked as the analysis pass ranks: rankAndCommit, the
+// rows handed out one at a time after the commit.
+inline Rows storePassRankedAfterCommit(lexo::WordStore &store, const QStringList &phrases, qint32 threshold)
+{
+    store.open();
+    store.clear();
+    qint32 id = 0;
+    for (const QString &phrase : phrases)
+        store.insert(id++, phrase);
+    Rows rows;
+    store.rankAndCommit(threshold, [&](QString phrase, QString count) { rows.append({ phrase, count }); });
+    store.close();
+    return rows;
+}
+
 } // namespace testing

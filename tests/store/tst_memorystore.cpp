@@ -1,6 +1,7 @@
 #include "StorePass.h"
 #include "TestFiles.h"
 #include "TestText.h"
+#include "WordsTable.h"
 #include "store/MemoryWordStore.h"
 #include "store/SqliteWordStore.h"
 
@@ -14,6 +15,32 @@ using namespace lexo;
 using testing::Rows;
 using testing::storePass;
 using testing::units;
+
+namespace {
+
+// The SQLite store's answer from its ranked query. On a plain table the store
+// ranks from counts of its own, the memory store's, and a comparison would
+// only compare that store with itself; a trigger that never fires makes the
+// table one whose query alone can answer. *bySql says whether the query ran.
+Rows rankedBySql(const QStringList &phrases, qint32 threshold, bool *bySql)
+{
+    *bySql = testing::runSql(SqliteWordStore::defaultFileName(),
+        "create table words (wf_id TEXT, wf_word TEXT);"
+        "create trigger never_fires after update on words when 0 begin select 1; end;");
+    SqliteWordStore sqlite;
+    sqlite.open();
+    sqlite.clear();
+    *bySql = *bySql && !sqlite.rankedFromMemory();
+    qint32 id = 0;
+    for (const QString &phrase : phrases)
+        sqlite.insert(id++, phrase);
+    Rows rows = testing::rankedOf(sqlite, threshold);
+    sqlite.commit();
+    sqlite.close();
+    return rows;
+}
+
+} // namespace
 
 class TestMemoryStore : public QObject
 {
@@ -74,9 +101,10 @@ void TestMemoryStore::sameAsSqlite()
 {
     QFETCH(QStringList, phrases);
     QFETCH(int, threshold);
-    SqliteWordStore sqlite;
+    bool bySql = false;
+    const Rows expected = rankedBySql(phrases, threshold, &bySql);
+    QVERIFY(bySql);
     MemoryWordStore memory;
-    const Rows expected = storePass(sqlite, phrases, threshold);
     QCOMPARE(storePass(memory, phrases, threshold), expected);
 }
 
@@ -106,10 +134,11 @@ void TestMemoryStore::sameAsSqliteOnRandomPhrases()
             phrase += QChar(alphabet[random.bounded(int(std::size(alphabet)))]);
         phrases.append(phrase);
     }
-    SqliteWordStore sqlite;
-    MemoryWordStore memory;
-    const Rows expected = storePass(sqlite, phrases, threshold);
+    bool bySql = false;
+    const Rows expected = rankedBySql(phrases, threshold, &bySql);
+    QVERIFY(bySql);
     QVERIFY(expected.size() > 100);
+    MemoryWordStore memory;
     QCOMPARE(storePass(memory, phrases, threshold), expected);
 }
 

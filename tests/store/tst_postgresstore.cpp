@@ -17,6 +17,7 @@ using testing::PostgresServer;
 using testing::PostgresSession;
 using testing::Rows;
 using testing::storePass;
+using testing::storePassRankedAfterCommit;
 using testing::units;
 
 namespace {
@@ -38,6 +39,7 @@ private slots:
     void sameAsSqlite();
     void sameAsSqliteOnRandomPhrases();
     void rowsAreStoredUnchangedInPassOrder();
+    void manyRowsGoOverWhileThePassGoesOn();
     void missingTableIsCreated();
     void numericIdColumnTakesTheDigits();
     void clearEmptiesTheTableOfTheLastPass();
@@ -128,6 +130,38 @@ void TestPostgresStore::sameAsSqliteOnRandomPhrases()
     const Rows expected = storePass(sqlite, phrases, 2);
     QVERIFY(expected.size() > 100);
     QCOMPARE(storePass(postgres, phrases, 2), expected);
+}
+
+void TestPostgresStore::manyRowsGoOverWhileThePassGoesOn()
+{
+    // Several megabytes of COPY data, sent on the writer's thread while rows
+    // keep coming, and ranked through the cursor held over the commit in
+    // batches: every row arrives, in order, and the ranking is SQLite's.
+    QStringList phrases;
+    for (int i = 0; i < 300000; ++i)
+        phrases.append(QStringLiteral("phrase-%1 \u06A9").arg((qint64(i) * 7919) % 20011));
+    SqliteWordStore sqlite;
+    PostgresWordStore postgres(m_server.uri());
+    const Rows expected = storePass(sqlite, phrases, 1);
+    QCOMPARE(expected.size(), 20011);
+    QCOMPARE(storePassRankedAfterCommit(postgres, phrases, 1), expected);
+    QCOMPARE(storePassRankedAfterCommit(postgres, phrases, 16), storePass(sqlite, phrases, 16));
+    PostgresSession session(m_server.uri());
+    const QStringList stored = session.rows(storedRows);
+    QCOMPARE(stored.size(), phrases.size());
+    QCOMPARE(stored.last(), QStringLiteral("%1|").arg(phrases.size() - 1) + phrases.last());
+
+    // A phrase the server cannot take, after megabytes already sent: the
+    // pass fails and the table keeps the last whole pass.
+    postgres.open();
+    postgres.clear();
+    qint32 id = 0;
+    for (const QString &phrase : phrases)
+        postgres.insert(id++, phrase);
+    const QString failure = failureOf([&] { postgres.insert(id, units({ 0xD800 })); });
+    postgres.close();
+    QVERIFY2(failure.contains(u"unpaired surrogate"), qPrintable(failure));
+    QCOMPARE(session.rows("select count(*) from words"), QStringList { QString::number(phrases.size()) });
 }
 
 void TestPostgresStore::rowsAreStoredUnchangedInPassOrder()

@@ -353,8 +353,8 @@ void TestStoreFaults::readOnlyFile()
     const bool root = ::geteuid() == 0;
     ScratchMount mount(1 << 20);
     QTemporaryDir plain;
-    if (root && !mount.isMounted())
-        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    if (root)
+        REQUIRE_SCRATCH_MOUNT(mount);
     const QString folder = root ? mount.path() : plain.path();
     const QString path = folder + u'/' + SqliteWordStore::defaultFileName();
 
@@ -386,8 +386,7 @@ void TestStoreFaults::readOnlyFile()
 void TestStoreFaults::fullFileSystem()
 {
     ScratchMount mount(256 * 1024);
-    if (!mount.isMounted())
-        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    REQUIRE_SCRATCH_MOUNT(mount);
     const QString path = mount.filePath(SqliteWordStore::defaultFileName());
     SqliteWordStore store(path);
     QCOMPARE(runPass(store, firstText).rows, firstRows);

@@ -86,6 +86,12 @@ void TestPhraseRemover::sameAsThePlainRule_data()
     QTest::newRow("surrogates compare as they are")
         << u"a\U0001F600b\U0001F601"_qs << QStringList { u"\U0001F600"_qs, u"\xDE01"_qs } << u"ab\xD83D"_qs;
     QTest::newRow("units outside every entry reset the match") << u"a-bc"_qs << QStringList { "abc" } << u"a-bc"_qs;
+    // Past the start it shares with "abx", "abcdef" is compared unit by unit.
+    QTest::newRow("an entry's unshared end, missed then matched")
+        << u"abcdeg abcdef"_qs << QStringList { "abx", "abcdef" } << u"abcdeg "_qs;
+    QTest::newRow("the phrase ends inside an entry's unshared end")
+        << u"xxabcde"_qs << QStringList { "abx", "abcdef" } << u"xxabcde"_qs;
+    QTest::newRow("an entry that another one continues") << u"abcabcd"_qs << QStringList { "abcd", "abc" } << QString();
 }
 
 void TestPhraseRemover::sameAsThePlainRule()

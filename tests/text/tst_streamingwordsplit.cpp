@@ -1,6 +1,7 @@
 #include "TestText.h"
 #include "text/StreamingWordSplit.h"
 #include "text/StringRules.h"
+#include "text/WordList.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -24,6 +25,35 @@ QStringList splitInPieces(const QString &text, const QList<qsizetype> &cuts)
     split.feed(QStringView(text).sliced(from), sink);
     split.finish(sink);
     return words;
+}
+
+// Where the words of text fed in those pieces stand: "start-end", and "*"
+// for a word whose doubled marks were reduced.
+QStringList spansInPieces(const QString &text, const QList<qsizetype> &cuts)
+{
+    StreamingWordSplit split;
+    QStringList spans;
+    auto sink = [&](QStringView, const WordSpan &span) {
+        spans.append(QStringLiteral("%1-%2%3").arg(span.start).arg(span.end).arg(span.verbatim ? "" : "*"));
+    };
+    qsizetype from = 0;
+    for (const qsizetype cut : cuts) {
+        split.feed(QStringView(text).sliced(from, cut - from), sink);
+        from = cut;
+    }
+    split.feed(QStringView(text).sliced(from), sink);
+    split.finish(sink);
+    return spans;
+}
+
+// The same from the scanner of whole texts.
+QStringList wholeTextSpans(const QString &text)
+{
+    QStringList spans;
+    scanWords(text, [&](qsizetype start, qsizetype length, bool doubled) {
+        spans.append(QStringLiteral("%1-%2%3").arg(start).arg(start + length).arg(doubled ? "*" : ""));
+    });
+    return spans;
 }
 
 QString describe(const QString &text, const QList<qsizetype> &cuts)
@@ -80,6 +110,7 @@ void TestStreamingWordSplit::everyCutGivesTheWholeTextsWords()
 {
     QFETCH(QString, text);
     const QStringList expected = splitWords(text);
+    const QStringList expectedSpans = wholeTextSpans(text);
     QCOMPARE(splitInPieces(text, {}), expected);
     // Every way of cutting the text once and twice, empty pieces included.
     for (qsizetype i = 0; i <= text.size(); ++i)
@@ -89,6 +120,10 @@ void TestStreamingWordSplit::everyCutGivesTheWholeTextsWords()
             if (words != expected)
                 QFAIL(qPrintable(describe(text, cuts) + u" gave ["_qs + words.join(u"]["_qs) + u"], whole text ["_qs
                     + expected.join(u"]["_qs) + u"]"_qs));
+            const QStringList spans = spansInPieces(text, cuts);
+            if (spans != expectedSpans)
+                QFAIL(qPrintable(describe(text, cuts) + u" placed words at ["_qs + spans.join(u"]["_qs)
+                    + u"], whole text at ["_qs + expectedSpans.join(u"]["_qs) + u"]"_qs));
         }
     // One unit per piece.
     QList<qsizetype> everyUnit;
@@ -120,6 +155,8 @@ void TestStreamingWordSplit::randomTextsInRandomPieces()
         const QStringList words = splitInPieces(text, cuts);
         if (words != expected)
             QFAIL(qPrintable(u"round "_qs + QString::number(round) + u": "_qs + describe(text, cuts)));
+        if (spansInPieces(text, cuts) != wholeTextSpans(text))
+            QFAIL(qPrintable(u"round "_qs + QString::number(round) + u", spans: "_qs + describe(text, cuts)));
     }
 }
 

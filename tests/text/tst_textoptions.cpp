@@ -110,6 +110,10 @@ void TestTextOptions::normalisation_data()
     // Presentation forms that are left alone.
     QTest::newRow("forms with a space in their decomposition stay")
         << arabic << QStringLiteral("ﷺ ﷻ ﹰ") << QStringLiteral("ﷺ ﷻ ﹰ");
+    QTest::newRow("U+FE7C stays without removing diacritics")
+        << arabic << QStringLiteral("\u0628\uFE7C") << QStringLiteral("\u0628\uFE7C");
+    QTest::newRow("U+FBDD to U+0677, Persian") << persian << QStringLiteral("\uFBDD") << QStringLiteral("\u0677");
+    QTest::newRow("U+FBDD to U+0677, Arabic") << arabic << QStringLiteral("\uFBDD") << QStringLiteral("\u0677");
     QTest::newRow("U+FEFF stays") << persian << QStringLiteral("a\uFEFFb") << QStringLiteral("a\uFEFFb");
 
     // Switches on their own.
@@ -117,6 +121,9 @@ void TestTextOptions::normalisation_data()
         << withDiacritics(TextOptions(), Diacritics::Remove) << fatiha << QStringLiteral("بسم ٱلله ٱلرحمن ٱلرحيم");
     QTest::newRow("diacritics: Urdu zer and pesh")
         << withDiacritics(TextOptions(), Diacritics::Remove) << QStringLiteral("اُردُو") << QStringLiteral("اردو");
+    QTest::newRow("diacritics: isolated and medial harakat forms")
+        << withDiacritics(TextOptions(), Diacritics::Remove) << QStringLiteral("\u0628\uFE7C \uFE70\uFE7F")
+        << QStringLiteral("\u0628 ");
     QTest::newRow("diacritics: Latin combining marks stay")
         << withDiacritics(TextOptions(), Diacritics::Remove) << QStringLiteral("e\u0301") << QStringLiteral("e\u0301");
     TextOptions zwnjSpace;

@@ -91,7 +91,7 @@ inline lexo::ExplorerInput persianInput(const QString &text = persianText())
     input.rows = host.rows;
     input.contentText = text;
     input.splitNumber = settings.splitNumber;
-    input.sources = std::move(result.sources);
+    input.storedRows = std::move(result.storedRows);
     return input;
 }
 

@@ -45,7 +45,7 @@ namespace {
 // The explorer on a Persian result, shown, with every worker done.
 struct Explorer
 {
-    ExplorerInput input = testing::persianInput();
+    ExplorerInput input;
     UserPrompts prompts;
     std::unique_ptr<ExplorerWindow> window = std::make_unique<ExplorerWindow>(prompts);
     QLineEdit *filter = nullptr;
@@ -54,7 +54,8 @@ struct Explorer
     QTableView *concordance = nullptr;
     QLabel *totals = nullptr;
 
-    Explorer()
+    explicit Explorer(ExplorerInput given = testing::persianInput())
+        : input(std::move(given))
     {
         window->setInput(input);
         window->show();
@@ -149,6 +150,8 @@ private Q_SLOTS:
     void exportRoundTripsThroughPython_data();
     void exportRoundTripsThroughPython();
     void exportWritesShownRowsInShownOrder();
+    void exportsNeverRunAsFormulas_data();
+    void exportsNeverRunAsFormulas();
     void chartPointsEqualRows();
     void chartsSaveAsPngAndSvg();
     void geometryIsRemembered();
@@ -418,6 +421,48 @@ void TestExplorer::exportWritesShownRowsInShownOrder()
     e.prompts.setNextFileName(m_dir.filePath(QStringLiteral("missing/folder/x.csv")));
     e.action("ExportCsv")->trigger();
     QVERIFY(e.window->statusBar()->currentMessage().startsWith(QStringLiteral("Cannot create file")));
+}
+
+void TestExplorer::exportsNeverRunAsFormulas_data()
+{
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("CSV") << true << true;
+    QTest::newRow("TSV") << false << true;
+    QTest::newRow("CSV, raw") << true << false;
+    QTest::newRow("TSV, raw") << false << false;
+}
+
+void TestExplorer::exportsNeverRunAsFormulas()
+{
+    QFETCH(bool, csv);
+    QFETCH(bool, safe);
+    Explorer e(testing::persianInput(QStringLiteral("=1+1 -2 @me =1+1 +x a")));
+    QVERIFY(e.settled());
+    QAction *safeCells = e.action("SpreadsheetSafe");
+    QVERIFY(safeCells->isChecked()); // on by default
+    QVERIFY(safeCells->statusTip().contains(QStringLiteral("formula")));
+    safeCells->setChecked(safe);
+    e.action("ByteOrderMark")->setChecked(false);
+    const QString path = m_dir.filePath(csv ? QStringLiteral("formulas.csv") : QStringLiteral("formulas.tsv"));
+    e.prompts.setNextFileName(path);
+    e.action(csv ? "ExportCsv" : "ExportTsv")->trigger();
+
+    const QString q = safe ? QStringLiteral("'") : QString();
+    const QChar s = csv ? u',' : u'\t';
+    QStringList lines { spreadsheetHeader(csv ? SpreadsheetFormat::Csv : SpreadsheetFormat::Tsv) };
+    const QStringList phrases { q + "=1+1", "a", q + "@me", q + "-2", q + "+x" };
+    const QStringList counts { "2", "1", "1", "1", "1" };
+    const QStringList shares { "33.33", "16.67", "16.67", "16.67", "16.67" };
+    for (int i = 0; i < phrases.size(); ++i)
+        lines << QString::number(i + 1) + s + phrases[i] + s + counts[i] + s + shares[i];
+    QCOMPARE(QString::fromUtf8(testing::readBytes(path)), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+    // A copy to paste into a spreadsheet follows the same choice.
+    e.table->setFocus();
+    e.select(0);
+    e.action("CopyRows")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1\t%1=1+1\t2\t33.33\n").arg(q));
 }
 
 void TestExplorer::chartPointsEqualRows()

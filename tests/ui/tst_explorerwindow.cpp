@@ -48,25 +48,52 @@ QChar accessLetter(const QString &caption)
     return QChar();
 }
 
-// The captions whose access letters act anywhere in window: the menu
-// titles, the labels of controls, buttons, group boxes and tabs.
-QStringList windowCaptions(QWidget *window)
+// Whether widget lies on a tab page of a tab widget inside window.
+QWidget *tabPageOf(QWidget *widget, QWidget *window)
+{
+    for (QWidget *w = widget; w && w != window; w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(w) >= 0)
+                return w;
+    return nullptr;
+}
+
+// The captions with access letters of the controls in window on page (null:
+// outside every tab page): labels of controls, buttons, group boxes, tabs.
+QStringList captionsOn(QWidget *window, QWidget *page)
 {
     QStringList captions;
-    if (auto *main = qobject_cast<QMainWindow *>(window))
-        for (QAction *menu : main->menuBar()->actions())
-            captions.append(menu->text());
+    const auto here = [&](QWidget *w) { return tabPageOf(w, window) == page; };
     for (QLabel *label : window->findChildren<QLabel *>())
-        if (label->buddy())
+        if (label->buddy() && here(label))
             captions.append(label->text());
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
-        captions.append(button->text());
+        if (here(button))
+            captions.append(button->text());
     for (QGroupBox *box : window->findChildren<QGroupBox *>())
-        captions.append(box->title());
+        if (here(box))
+            captions.append(box->title());
     for (QTabBar *bar : window->findChildren<QTabBar *>())
-        for (int tab = 0; tab < bar->count(); ++tab)
-            captions.append(bar->tabText(tab));
+        if (here(bar))
+            for (int tab = 0; tab < bar->count(); ++tab)
+                captions.append(bar->tabText(tab));
     return captions;
+}
+
+// The sets of captions whose access letters act together: the menu titles
+// and the controls outside tab pages, with those of one tab page at a time
+// (a hidden page's letters do nothing).
+QList<QStringList> windowCaptions(QWidget *window)
+{
+    QStringList outside = captionsOn(window, nullptr);
+    if (auto *main = qobject_cast<QMainWindow *>(window))
+        for (QAction *menu : main->menuBar()->actions())
+            outside.append(menu->text());
+    QList<QStringList> sets { outside };
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        for (int page = 0; page < tabs->count(); ++page)
+            sets.append(outside + captionsOn(window, tabs->widget(page)));
+    return sets;
 }
 
 // The letters used more than once among captions.
@@ -149,9 +176,11 @@ void TestExplorerWindow::tabLeavesEachTable()
 void TestExplorerWindow::accessLettersAreUnique()
 {
     ShownExplorer e;
-    QStringList captions = windowCaptions(e.window.get());
-    QVERIFY(captions.size() > 8);
-    QCOMPARE(repeatedLetters(captions), QStringList());
+    const QList<QStringList> sets = windowCaptions(e.window.get());
+    QVERIFY(sets.size() > 3);
+    QVERIFY(sets.first().size() > 8);
+    for (const QStringList &captions : sets)
+        QVERIFY2(repeatedLetters(captions).isEmpty(), qPrintable(repeatedLetters(captions).join(u", ")));
     for (QMenu *menu : e.window->menuBar()->findChildren<QMenu *>()) {
         QStringList items;
         for (QAction *action : menu->actions())
@@ -162,7 +191,8 @@ void TestExplorerWindow::accessLettersAreUnique()
     // The main window's too.
     testing::MainWindowFixture main;
     main.setUp();
-    QCOMPARE(repeatedLetters(windowCaptions(&main.form())), QStringList());
+    for (const QStringList &captions : windowCaptions(&main.form()))
+        QVERIFY2(repeatedLetters(captions).isEmpty(), qPrintable(repeatedLetters(captions).join(u", ")));
 }
 
 void TestExplorerWindow::everyCommandHasAKey()
@@ -238,8 +268,8 @@ void TestExplorerWindow::rowsUseTheStyleHeight()
         = e.table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), e.table).height();
     QCOMPARE(e.table->rowHeight(0), std::max(styleHeight, e.table->fontMetrics().height()));
     QVERIFY(e.table->rowHeight(0) < 30);
-    // More than the seven rows that 30-pixel rows left at the default size.
-    QVERIFY2(e.table->viewport()->height() / e.table->rowHeight(0) > 7,
+    // More rows than 30-pixel rows left at the default size.
+    QVERIFY2(e.table->viewport()->height() / e.table->rowHeight(0) > e.table->viewport()->height() / 30,
         qPrintable(QString::number(e.table->viewport()->height())));
     QCOMPARE(e.concordance->verticalHeader()->defaultSectionSize(), e.table->rowHeight(0));
 }

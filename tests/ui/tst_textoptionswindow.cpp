@@ -260,6 +260,9 @@ void TestTextOptionsWindow::statusPanelsFitTheWindow()
     }
     QCOMPARE(panel1->text(), QStringLiteral("Lexomander Beta 1"));
     QVERIFY(panel1->fontMetrics().horizontalAdvance(panel1->text()) <= panel1->contentsRect().width());
+    if (const QString folder = qEnvironmentVariable("LEXO_SCREENSHOT_DIR"); !folder.isEmpty())
+        f.grab().save(folder + QStringLiteral("/status-bar-")
+            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png"));
 }
 
 void TestTextOptionsWindow::runShowsItsOwnOptionsUntilItEnds()

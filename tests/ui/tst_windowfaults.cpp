@@ -156,8 +156,7 @@ void TestWindowFaults::openFileMakesDecodingKnown()
 void TestWindowFaults::exportToFullFileSystem()
 {
     ScratchMount mount(64 * 1024);
-    if (!mount.isMounted())
-        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    REQUIRE_SCRATCH_MOUNT(mount);
     const QString path = mount.filePath(QStringLiteral("result.txt"));
     const QByteArray old("- 1 - _ old,9\r\n");
     QVERIFY(writeBytes(path, old));
@@ -186,8 +185,7 @@ void TestWindowFaults::exportToFullFileSystem()
 void TestWindowFaults::exportToReadOnlyFileSystem()
 {
     ScratchMount mount(64 * 1024);
-    if (!mount.isMounted())
-        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    REQUIRE_SCRATCH_MOUNT(mount);
     const QString path = mount.filePath(QStringLiteral("result.txt"));
     const QByteArray old("- 1 - _ old,9\r\n");
     QVERIFY(writeBytes(path, old));
@@ -209,8 +207,7 @@ void TestWindowFaults::exportToReadOnlyFileSystem()
 void TestWindowFaults::listEditorSaveToFullFileSystem()
 {
     ScratchMount mount(64 * 1024);
-    if (!mount.isMounted())
-        QSKIP(qPrintable(QStringLiteral("cannot mount a scratch file system: ") + mount.error()));
+    REQUIRE_SCRATCH_MOUNT(mount);
     // The lists live in the current directory, here on the small file system.
     QVERIFY(QDir::setCurrent(mount.path()));
     const QByteArray old("the\r\nof\r\n");

@@ -24,7 +24,8 @@ namespace platform {
 // non-ASCII letter into the same U+FFFD.
 QByteArray systemCodePageName();
 
-// The platform converter for `name`; nullptr when there is none.
+// The platform converter for `name`; nullptr when there is none. Only code
+// pages the program has no table of come here (lexo::makeCodePage decides).
 // Unrepresentable characters become '?'; undecodable bytes become U+FFFD,
 // and toUnicode counts those bytes.
 std::unique_ptr<CodePage> makeCodePage(const QByteArray &name);
@@ -55,22 +56,35 @@ using ByteLimit = std::function<qint64(QByteArrayView head)>;
 // and one that grows past it while being read is refused as well.
 ReadOutcome readRegularFile(const QString &path, QByteArray &bytes, const ByteLimit &limit = {});
 
-struct WriteOutcome
+struct ReplaceCheck
 {
-    enum Status { Written, CannotCreate, WriteFailed, NotRegular };
-    Status status = Written;
-    int errorCode = 0;
+    enum Status { Replaceable, CannotCreate, NotRegular };
+    Status status = Replaceable;
+    int errorCode = 0; // CannotCreate: why
     FileKind kind = FileKind::Regular; // NotRegular: what the path names
 };
 
-// Replaces the file's content with bytes, or creates it. The bytes go to a
-// temporary file in the same folder that takes the target's place only once
-// all of them are on disk, so a failure leaves an existing file as it was.
-// The temporary file's name carries the writer's process id; those of
-// earlier writers of the same target that are no longer running (killed
-// mid-write) are removed first. A target that exists and is neither a
-// regular file nor a folder is refused as NotRegular.
-WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes);
+// Whether a save may put a new file in path's place, asked without changing
+// anything: a missing file or a writable regular one may be replaced. A
+// folder is CannotCreate with the system's "Is a directory", a file that
+// could not be emptied in place is CannotCreate with the system's reason
+// (even though a new file could still take its place), anything else that
+// exists is NotRegular. A symbolic link is judged by what it names.
+ReplaceCheck checkReplaceable(const QString &path);
+
+// A save killed mid-write (kill -9, a crash, a power cut) can leave its
+// temporary file behind. This removes, from folder, those of the program's
+// own pattern, ".<file>.<process id>.<random>.tmp", whose writer is no
+// longer running: a file of a live process (or of one we may not signal) is
+// left alone, and so is every name not of that pattern.
+void removeStaleTemporaries(const QString &folder);
+
+// Gives the open file `handle` the permissions and, where the system lets
+// this process, the owner of the file at `existing`, so that a replaced file
+// keeps them. Returns 0, or the code of the call that failed. A different
+// owner that only a privileged process may give is no failure: the new file
+// is then this process's, as any editor's save would leave it.
+int copyModeAndOwner(int handle, const QString &existing);
 
 // Whether standard error is a terminal (a person watches it), for the
 // companion's progress line.

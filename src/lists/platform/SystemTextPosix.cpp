@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -44,7 +43,8 @@ public:
     Iconv(const Iconv &) = delete;
     Iconv &operator=(const Iconv &) = delete;
 
-    bool isValid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    // (iconv_t)-1 is how iconv_open reports a failure.
+    bool isValid() const { return m_cd != reinterpret_cast<iconv_t>(-1); } // NOLINT(performance-no-int-to-ptr)
     iconv_t get() const { return m_cd; }
 
 private:
@@ -186,12 +186,6 @@ private:
     return text;
 }
 
-bool isDirectory(const QByteArray &path)
-{
-    struct stat st;
-    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 FileKind kindOf(mode_t mode)
 {
     if (S_ISREG(mode))
@@ -219,69 +213,34 @@ ReadOutcome refusal(FileKind kind)
     return { ReadOutcome::NotRegular, 0, kind };
 }
 
-// Temporary files are named ".<target>.<pid>.<random>.tmp".
-QString temporaryPrefix(const QString &targetName)
+// The process id in one of the program's temporary file names,
+// ".<file>.<pid>.<random>.tmp" with a decimal pid and a base-36 random part,
+// or 0 when the name is not of that pattern.
+pid_t writerOf(QStringView entry)
 {
-    return QStringLiteral(".") + targetName + u'.';
-}
-
-// The process id in one of our temporary file names for targetName, or 0
-// when the name is not one of ours.
-pid_t writerOf(const QString &entry, const QString &targetName)
-{
-    const QString prefix = temporaryPrefix(targetName);
     const QLatin1StringView suffix(".tmp");
-    if (!entry.startsWith(prefix) || !entry.endsWith(suffix))
+    if (!entry.startsWith(u'.') || !entry.endsWith(suffix))
         return 0;
-    const QStringView middle = QStringView(entry).sliced(prefix.size(), entry.size() - prefix.size() - suffix.size());
-    const qsizetype dot = middle.indexOf(u'.');
-    if (dot <= 0 || dot > 9 || dot + 1 == middle.size() || middle.front() == u'0')
+    const QStringView body = entry.sliced(1, entry.size() - 1 - suffix.size());
+    const qsizetype randomDot = body.lastIndexOf(u'.');
+    if (randomDot <= 0)
         return 0;
-    for (qsizetype i = 0; i < middle.size(); ++i) {
-        const char16_t c = middle[i].unicode();
-        const bool digit = c >= u'0' && c <= u'9';
-        if (i != dot && (i < dot ? !digit : !(digit || (c >= u'a' && c <= u'z'))))
+    const QStringView random = body.sliced(randomDot + 1);
+    const QStringView rest = body.first(randomDot);
+    const qsizetype pidDot = rest.lastIndexOf(u'.');
+    if (pidDot <= 0)
+        return 0;
+    const QStringView pid = rest.sliced(pidDot + 1);
+    // The random part is a 32-bit number in base 36: at most seven digits.
+    if (random.isEmpty() || random.size() > 7 || pid.isEmpty() || pid.size() > 9 || pid.front() == u'0')
+        return 0;
+    for (const QChar c : pid)
+        if (c < u'0' || c > u'9')
             return 0;
-    }
-    return pid_t(middle.first(dot).toLong());
-}
-
-// An earlier save of the same target that was killed mid-write leaves its
-// temporary file behind. Those whose writer has gone are removed; a file of
-// a live process (or one we may not signal) is left alone, and so is every
-// name not of our own pattern.
-void removeStaleTemporaries(const QString &folder, const QString &targetName)
-{
-    const QString prefix = temporaryPrefix(targetName);
-    const QDir dir(folder);
-    const QStringList entries
-        = dir.entryList({ prefix + u'*' }, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::NoSort);
-    for (const QString &entry : entries) {
-        const pid_t pid = writerOf(entry, targetName);
-        if (pid == 0 || pid == ::getpid())
-            continue;
-        if (::kill(pid, 0) == 0 || errno != ESRCH)
-            continue;
-        ::unlink(QFile::encodeName(dir.filePath(entry)).constData());
-    }
-}
-
-bool writeAll(int fd, const QByteArray &bytes, int &errorCode)
-{
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            errorCode = n < 0 ? errno : ENOSPC;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
+    for (const QChar c : random)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')))
+            return 0;
+    return pid_t(pid.toLong());
 }
 
 } // namespace
@@ -380,69 +339,52 @@ ReadOutcome readRegularFile(const QString &path, QByteArray &bytes, const ByteLi
     return outcome;
 }
 
-WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
+ReplaceCheck checkReplaceable(const QString &path)
 {
-    // Write through a symbolic link to the file it names, as an editor would.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
-    const QByteArray native = QFile::encodeName(target);
-
-    // A target that could not be emptied in place counts as not creatable,
-    // even though the temporary file could still take its place.
+    const QByteArray native = QFile::encodeName(path);
     struct stat st;
-    const bool exists = ::stat(native.constData(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode))
-        return { WriteOutcome::CannotCreate, EISDIR };
-    if (exists && !S_ISREG(st.st_mode))
-        return { WriteOutcome::NotRegular, 0, kindOf(st.st_mode) };
-    if (exists && ::access(native.constData(), W_OK) != 0)
-        return { WriteOutcome::CannotCreate, errno };
-
-    const QFileInfo targetInfo(target);
-    const QString folder = targetInfo.path();
-    removeStaleTemporaries(folder, targetInfo.fileName());
-    const QString tempStart
-        = folder + u'/' + temporaryPrefix(targetInfo.fileName()) + QString::number(::getpid()) + u'.';
-    QByteArray tempName;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        tempName = QFile::encodeName(
-            tempStart + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR)
-            break;
-    }
-    if (fd < 0) {
-        // A missing folder reports ENOENT, a file in a folder's place ENOTDIR.
-        const int error = errno;
-        return { WriteOutcome::CannotCreate, error == EISDIR || isDirectory(native) ? EISDIR : error };
-    }
-    if (exists) {
-        // Keep the replaced file's permissions and, where allowed, its owner.
-        ::fchmod(fd, st.st_mode & 07777);
-        [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
-    }
-
-    int error = 0;
-    bool ok = writeAll(fd, bytes, error);
-    if (ok && ::fsync(fd) != 0) {
-        error = errno;
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        error = errno;
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(tempName.constData());
-        return { WriteOutcome::WriteFailed, error };
-    }
-    if (::rename(tempName.constData(), native.constData()) != 0) {
-        error = errno;
-        ::unlink(tempName.constData());
-        return { WriteOutcome::CannotCreate, error };
-    }
+    if (::stat(native.constData(), &st) != 0)
+        return {}; // nothing there yet (or nothing we can see): creating it says why not
+    if (S_ISDIR(st.st_mode))
+        return { ReplaceCheck::CannotCreate, EISDIR };
+    if (!S_ISREG(st.st_mode))
+        return { ReplaceCheck::NotRegular, 0, kindOf(st.st_mode) };
+    if (::access(native.constData(), W_OK) != 0)
+        return { ReplaceCheck::CannotCreate, errno };
     return {};
+}
+
+void removeStaleTemporaries(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(
+        { QStringLiteral(".*.tmp") }, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::NoSort);
+    for (const QString &entry : entries) {
+        const pid_t pid = writerOf(entry);
+        if (pid == 0 || pid == ::getpid())
+            continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        // Another save may have removed it first: nothing to report either way.
+        ::unlink(QFile::encodeName(dir.filePath(entry)).constData());
+    }
+}
+
+int copyModeAndOwner(int handle, const QString &existing)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(existing).constData(), &st) != 0)
+        return errno;
+    // The owner first: a change of owner clears the set-id bits.
+    struct stat mine;
+    if (::fstat(handle, &mine) != 0)
+        return errno;
+    if ((mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) && ::fchown(handle, st.st_uid, st.st_gid) != 0
+        && errno != EPERM)
+        return errno;
+    if (::fchmod(handle, st.st_mode & 07777) != 0)
+        return errno;
+    return 0;
 }
 
 bool standardErrorIsTerminal()

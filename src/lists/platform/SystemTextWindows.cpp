@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <climits>
 #include <limits>
 #include <new>
@@ -39,30 +38,33 @@ FileKind kindOf(HANDLE h)
     }
 }
 
-// Temporary files are named "~<target>.<pid>.<random>.tmp".
-QString temporaryPrefix(const QString &targetName)
+// The process id in one of the program's temporary file names,
+// "~<file>.<pid>.<random>.tmp" with a decimal pid and a base-36 random part
+// of at most seven digits, or 0 when the name is not of that pattern.
+DWORD writerOf(QStringView entry)
 {
-    return QStringLiteral("~") + targetName + u'.';
-}
-
-// The process id in one of our temporary file names for targetName, or 0.
-DWORD writerOf(const QString &entry, const QString &targetName)
-{
-    const QString prefix = temporaryPrefix(targetName);
     const QLatin1StringView suffix(".tmp");
-    if (!entry.startsWith(prefix, Qt::CaseInsensitive) || !entry.endsWith(suffix, Qt::CaseInsensitive))
+    if (!entry.startsWith(u'~') || !entry.endsWith(suffix, Qt::CaseInsensitive))
         return 0;
-    const QStringView middle = QStringView(entry).sliced(prefix.size(), entry.size() - prefix.size() - suffix.size());
-    const qsizetype dot = middle.indexOf(u'.');
-    if (dot <= 0 || dot > 9 || dot + 1 == middle.size() || middle.front() == u'0')
+    const QStringView body = entry.sliced(1, entry.size() - 1 - suffix.size());
+    const qsizetype randomDot = body.lastIndexOf(u'.');
+    if (randomDot <= 0)
         return 0;
-    for (qsizetype i = 0; i < middle.size(); ++i) {
-        const char16_t c = middle[i].unicode();
-        const bool digit = c >= u'0' && c <= u'9';
-        if (i != dot && (i < dot ? !digit : !(digit || (c >= u'a' && c <= u'z'))))
+    const QStringView random = body.sliced(randomDot + 1);
+    const QStringView rest = body.first(randomDot);
+    const qsizetype pidDot = rest.lastIndexOf(u'.');
+    if (pidDot <= 0)
+        return 0;
+    const QStringView pid = rest.sliced(pidDot + 1);
+    if (random.isEmpty() || random.size() > 7 || pid.isEmpty() || pid.size() > 9 || pid.front() == u'0')
+        return 0;
+    for (const QChar c : pid)
+        if (c < u'0' || c > u'9')
             return 0;
-    }
-    return DWORD(middle.first(dot).toULong());
+    for (const QChar c : random)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')))
+            return 0;
+    return DWORD(pid.toULong());
 }
 
 bool isRunning(DWORD pid)
@@ -73,19 +75,6 @@ bool isRunning(DWORD pid)
     const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
     CloseHandle(process);
     return running;
-}
-
-// Temporary files of earlier saves of this target whose writer has gone.
-void removeStaleTemporaries(const QString &folder, const QString &targetName)
-{
-    const QDir dir(folder);
-    const QStringList entries = dir.entryList({ temporaryPrefix(targetName) + u'*' },
-        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::NoSort);
-    for (const QString &entry : entries) {
-        const DWORD pid = writerOf(entry, targetName);
-        if (pid != 0 && pid != GetCurrentProcessId() && !isRunning(pid))
-            DeleteFileW(nativePath(dir.filePath(entry)).c_str());
-    }
 }
 
 // A code page number from a name: "CP1256", "WINDOWS-1256", "1256", "UTF-8".
@@ -245,74 +234,43 @@ ReadOutcome readRegularFile(const QString &path, QByteArray &bytes, const ByteLi
     return outcome;
 }
 
-WriteOutcome writeFileReplacing(const QString &path, const QByteArray &bytes)
+ReplaceCheck checkReplaceable(const QString &path)
 {
     const std::wstring target = nativePath(path);
-
-    // A target that could not be emptied in place (read-only, a folder, open
-    // elsewhere) counts as not creatable; nothing is changed by asking.
     const DWORD attributes = GetFileAttributesW(target.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists) {
-        const HANDLE probe
-            = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (probe == INVALID_HANDLE_VALUE)
-            return { WriteOutcome::CannotCreate, int(GetLastError()) };
-        const FileKind kind = kindOf(probe);
-        CloseHandle(probe);
-        if (kind != FileKind::Regular)
-            return { WriteOutcome::NotRegular, 0, kind };
-    }
-
-    const QFileInfo info(path);
-    removeStaleTemporaries(info.path(), info.fileName());
-    const QString tempStart
-        = info.path() + u'/' + temporaryPrefix(info.fileName()) + QString::number(GetCurrentProcessId()) + u'.';
-    std::wstring temp;
-    HANDLE h = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; h == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
-        temp = nativePath(
-            tempStart + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
-        // Nobody may open the file while it is being written.
-        h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr);
-        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            break;
-    }
-    if (h == INVALID_HANDLE_VALUE)
-        return { WriteOutcome::CannotCreate, int(GetLastError()) };
-
-    int error = 0;
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0 && error == 0) {
-        DWORD written = 0;
-        const DWORD chunk = DWORD(qMin<qsizetype>(left, 1 << 30));
-        if (!WriteFile(h, p, chunk, &written, nullptr))
-            error = int(GetLastError());
-        else if (written == 0)
-            error = ERROR_DISK_FULL;
-        p += written;
-        left -= written;
-    }
-    if (error == 0 && !FlushFileBuffers(h))
-        error = int(GetLastError());
-    CloseHandle(h);
-    if (error != 0) {
-        DeleteFileW(temp.c_str());
-        return { WriteOutcome::WriteFailed, error };
-    }
-    SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
-    // ReplaceFileW keeps the old file's attributes and security; a new file
-    // is simply moved into place.
-    const BOOL moved = exists
-        ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-        : MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-    if (!moved) {
-        error = int(GetLastError());
-        DeleteFileW(temp.c_str());
-        return { WriteOutcome::CannotCreate, error };
-    }
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return {};
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return { ReplaceCheck::CannotCreate, ERROR_ACCESS_DENIED, FileKind::Folder };
+    // A target that could not be emptied in place (read-only, open
+    // elsewhere) counts as not creatable; nothing is changed by asking.
+    const HANDLE probe
+        = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return { ReplaceCheck::CannotCreate, int(GetLastError()) };
+    const FileKind kind = kindOf(probe);
+    CloseHandle(probe);
+    if (kind != FileKind::Regular)
+        return { ReplaceCheck::NotRegular, 0, kind };
     return {};
+}
+
+void removeStaleTemporaries(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(
+        { QStringLiteral("~*.tmp") }, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::NoSort);
+    for (const QString &entry : entries) {
+        const DWORD pid = writerOf(entry);
+        if (pid != 0 && pid != GetCurrentProcessId() && !isRunning(pid))
+            DeleteFileW(nativePath(dir.filePath(entry)).c_str());
+    }
+}
+
+int copyModeAndOwner(int, const QString &)
+{
+    // The replacing move keeps the old file's attributes and security.
+    return 0;
 }
 
 bool standardErrorIsTerminal()

@@ -1,0 +1,73 @@
+#include "cli/InputText.h"
+
+#include "lists/TextFile.h"
+#include "text/Failure.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace lexo::cli {
+
+namespace {
+
+void printLine(std::FILE *out, const QString &text)
+{
+    std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace
+
+void checkDecoding(const QString &path, const DecodingNotes &notes)
+{
+    if (notes.invalidUtf8AfterMark)
+        throw Failure(undecodableFileMessage(path));
+    if (notes.replacedBytes > 0)
+        printLine(
+            stderr, QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
+}
+
+namespace {
+
+// The same for a named encoding, whose report (printed by the caller) tells
+// of replaced bytes already.
+void checkDecoding(const QString &path, const TextFileReading &reading)
+{
+    if (!reading.clean && reading.byMark && reading.encoding == u"UTF-8")
+        throw Failure(undecodableFileMessage(path));
+}
+
+} // namespace
+
+// The content as File > Open File would put it into the content box, in
+// the encoding chosen for a file without a byte-order mark.
+QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading)
+{
+    const bool systemCodePage = encoding.isSystemCodePage();
+    DecodingNotes notes;
+    if (input != u"-") {
+        if (!systemCodePage) {
+            QString text = readTextFile(input, encoding, reading);
+            checkDecoding(input, reading);
+            return normaliseLineBreaks(text);
+        }
+        QString text = readTextFile(input, &notes);
+        checkDecoding(input, notes);
+        return normaliseLineBreaks(text);
+    }
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
+    if (!systemCodePage) {
+        QString text = decodeTextFileBytes(bytes, encoding, reading);
+        checkDecoding(QString(), reading);
+        return normaliseLineBreaks(text);
+    }
+    QString text = decodeTextFileBytes(bytes, &notes);
+    checkDecoding(QString(), notes);
+    return normaliseLineBreaks(text);
+}
+
+} // namespace lexo::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lists/FileEncoding.h"
+
+#include <QString>
+
+namespace lexo {
+struct DecodingNotes;
+} // namespace lexo
+
+namespace lexo::cli {
+
+// A file that reads as empty because it could not be decoded ends the run
+// (lexo::Failure): counting nothing, or counting without the list, would
+// pass for a result. Bytes the code page could not read are counted on
+// standard error. An empty path stands for standard input.
+void checkDecoding(const QString &path, const DecodingNotes &notes);
+
+// The content of one input (a file, or "-" for standard input) as File >
+// Open File would put it into the content box, in the encoding chosen for a
+// file without a byte-order mark. A file that reads as empty because it
+// could not be decoded throws lexo::Failure; bytes the code page could not
+// read are counted on standard error.
+QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading);
+
+} // namespace lexo::cli

@@ -1,0 +1,81 @@
+// EPUB: META-INF/container.xml names the package document, whose spine
+// lists the book's documents in reading order; each is read as HTML. The
+// package's metadata (dc:title, dc:creator and the like), the table of
+// contents and every file the spine does not list are left out.
+#include "documents/DocumentError.h"
+#include "documents/DocumentFormats.h"
+#include "documents/ParagraphText.h"
+#include "documents/XmlText.h"
+#include "documents/ZipArchive.h"
+
+#include <QDir>
+#include <QHash>
+#include <QUrl>
+
+namespace lexo::documents {
+
+namespace {
+
+const QString containerPart = QStringLiteral("META-INF/container.xml");
+
+QString packagePath(ZipArchive &archive)
+{
+    if (!archive.contains(containerPart))
+        throw DocumentError(QStringLiteral("It is not an EPUB book: its zip archive has no \"%1\"").arg(containerPart));
+    const QByteArray bytes = archive.read(containerPart);
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"rootfile") {
+            const QString path = xml.attributes().value(QLatin1String("full-path")).toString();
+            if (!path.isEmpty())
+                return path;
+        }
+    }
+    throwIfXmlError(xml, containerPart);
+    throw DocumentError(QStringLiteral("It is not an EPUB book: \"%1\" names no package document").arg(containerPart));
+}
+
+// A manifest href, relative to the package document's folder, as a member name.
+QString memberName(const QString &packageFolder, const QString &href)
+{
+    const QString path = QUrl::fromPercentEncoding(href.section(u'#', 0, 0).toUtf8());
+    return QDir::cleanPath(packageFolder.isEmpty() ? path : packageFolder + u'/' + path);
+}
+
+} // namespace
+
+Extracted extractEpub(const QByteArray &bytes)
+{
+    ZipArchive archive(bytes);
+    const QString package = packagePath(archive);
+    const QString packageFolder = package.contains(u'/') ? package.section(u'/', 0, -2) : QString();
+    const QByteArray packageBytes = archive.read(package);
+
+    QHash<QString, QString> manifest; // id -> member
+    QStringList spine; // ids in reading order
+    QXmlStreamReader xml(packageBytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"item")
+            manifest.insert(xml.attributes().value(QLatin1String("id")).toString(),
+                memberName(packageFolder, xml.attributes().value(QLatin1String("href")).toString()));
+        else if (xml.name() == u"itemref")
+            spine.append(xml.attributes().value(QLatin1String("idref")).toString());
+    }
+    throwIfXmlError(xml, package);
+    if (spine.isEmpty())
+        throw DocumentError(QStringLiteral("It is not an EPUB book: \"%1\" has no spine").arg(package));
+
+    ParagraphText out;
+    for (const QString &id : spine) {
+        const auto member = manifest.constFind(id);
+        if (member == manifest.constEnd())
+            throw DocumentError(QStringLiteral("Its package \"%1\" lists \"%2\" in the spine but not in the manifest")
+                                    .arg(package, id));
+        appendHtmlText(archive.read(*member), out);
+    }
+    return { out.take(), 0, int(spine.size()) };
+}
+
+} // namespace lexo::documents

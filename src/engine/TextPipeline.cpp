@@ -1,0 +1,131 @@
+#include "engine/TextPipeline.h"
+
+#include "text/PunctuationStrip.h"
+
+namespace lexo {
+
+PipelineRules::PipelineRules(
+    const TextOptions &options, qint32 splitNumber, const QStringList &removeList, const QStringList &ignoreList)
+    : normalizer(options)
+    , stripPunctuation(options.stripPunctuation)
+    , phrases(splitNumber, options.phraseMode, normalizer.apply(removeList), normalizer.apply(ignoreList))
+{
+}
+
+TextPipeline::TextPipeline(const PipelineRules &rules, PhraseSink &sink, bool trackSpans)
+    : m_rules(rules)
+    , m_trackSpans(trackSpans)
+    , m_maps(!rules.normalizer.isIdentity())
+    , m_maker(rules.phrases, sink)
+{
+}
+
+void TextPipeline::feed(QStringView piece)
+{
+    if (m_maker.stopped())
+        return;
+    if (!m_maps) {
+        m_split.feed(piece, [this](QStringView word, const WordSpan &span) { takeWord(word, span); });
+        return;
+    }
+
+    // A character outside the BMP is mapped as a pair: a high surrogate at
+    // the end of a piece waits for its other half.
+    QString text;
+    if (m_carry.isEmpty()) {
+        text = QString::fromRawData(reinterpret_cast<const QChar *>(piece.utf16()), piece.size());
+    } else {
+        text = m_carry;
+        text.append(piece);
+        m_carry.clear();
+    }
+    if (!text.isEmpty() && QChar::isHighSurrogate(text.back().unicode())) {
+        m_carry = text.last(1);
+        text.chop(1);
+    }
+    mapAndSplit(text);
+}
+
+void TextPipeline::mapAndSplit(const QString &text)
+{
+    const qint64 givenStart = m_given;
+    m_given += text.size();
+    QString mapped;
+    if (m_trackSpans) {
+        MappedPiece mappedPiece;
+        mappedPiece.mappedStart = m_mapped;
+        mappedPiece.givenStart = givenStart;
+        mapped = m_rules.normalizer.apply(text, mappedPiece.origins);
+        m_pieces.push_back(std::move(mappedPiece));
+    } else {
+        mapped = m_rules.normalizer.apply(text);
+    }
+    m_mapped += mapped.size();
+    splitMapped(mapped);
+}
+
+void TextPipeline::splitMapped(QStringView mapped)
+{
+    m_split.feed(mapped, [this](QStringView word, const WordSpan &span) { takeWord(word, span); });
+    if (!m_trackSpans)
+        return;
+    // Pieces before the word in progress are named by no span to come.
+    const qint64 pending = m_split.pendingStart();
+    const qint64 keepFrom = pending >= 0 ? pending : m_mapped;
+    while (m_pieces.size() > 1 && m_pieces.front().mappedStart + qint64(m_pieces.front().origins.size()) - 1 < keepFrom)
+        m_pieces.pop_front();
+}
+
+qint64 TextPipeline::givenPosition(qint64 mapped) const
+{
+    for (auto piece = m_pieces.rbegin(); piece != m_pieces.rend(); ++piece) {
+        if (piece->mappedStart <= mapped) {
+            const qint64 at = std::min<qint64>(mapped - piece->mappedStart, qint64(piece->origins.size()) - 1);
+            return piece->givenStart + piece->origins[std::size_t(at)];
+        }
+    }
+    return m_given;
+}
+
+void TextPipeline::takeWord(QStringView word, const WordSpan &span)
+{
+    qint64 start = span.start;
+    qint64 end = span.end;
+    if (m_rules.stripPunctuation) {
+        const QStringView stripped = stripOuterPunctuation(word);
+        if (stripped.isEmpty() && !word.isEmpty())
+            return; // a word of punctuation only is no word
+        // A word whose doubled marks were reduced keeps its whole span: its
+        // reduced form is not in the text.
+        if (span.verbatim) {
+            start += stripped.utf16() - word.utf16();
+            end = start + stripped.size();
+        }
+        word = stripped;
+    }
+    if (!m_trackSpans) {
+        m_maker.addWord(word);
+        return;
+    }
+    if (m_maps) {
+        start = givenPosition(start);
+        end = givenPosition(end);
+    }
+    m_maker.addWord(word, PhraseSpan { start, end });
+}
+
+bool TextPipeline::finish()
+{
+    if (m_maps && !m_carry.isEmpty() && !m_maker.stopped()) {
+        mapAndSplit(std::exchange(m_carry, QString()));
+    }
+    m_split.finish([this](QStringView word, const WordSpan &span) { takeWord(word, span); });
+    const bool enough = m_maker.finish();
+    m_carry.clear();
+    m_given = 0;
+    m_mapped = 0;
+    m_pieces.clear();
+    return enough;
+}
+
+} // namespace lexo

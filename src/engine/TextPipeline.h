@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/PhraseMaker.h"
+#include "text/StreamingWordSplit.h"
+#include "text/TextNormalizer.h"
+#include "text/TextOptions.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <deque>
+#include <vector>
+
+namespace lexo {
+
+// Everything a run applies to its texts, built once and shared read-only by
+// every thread that counts: the text options' maps (on the text, and on both
+// lists here, so that an entry matches what is counted), the punctuation
+// strip, and the phrase rules.
+struct PipelineRules
+{
+    PipelineRules(
+        const TextOptions &options, qint32 splitNumber, const QStringList &removeList, const QStringList &ignoreList);
+
+    TextNormalizer normalizer;
+    bool stripPunctuation = false;
+    PhraseRules phrases;
+};
+
+// One text, fed in pieces cut anywhere, through the whole run: the text
+// options' maps, the word split, the punctuation strip, the phrase maker and
+// the sink. Nothing here holds the text: a piece is mapped, split and let go,
+// and only a word that lies across a cut is kept until its end. With
+// trackSpans, every phrase comes with its place in the text as fed (before
+// the maps), which the result explorer shows.
+class TextPipeline
+{
+public:
+    TextPipeline(const PipelineRules &rules, PhraseSink &sink, bool trackSpans = false);
+
+    void feed(QStringView piece);
+    // The end of the text: the last word and the last, shorter group. Returns
+    // whether the text had words enough for phrases. The pipeline is then
+    // ready for the next text, whose phrases never join this one's.
+    bool finish();
+
+    // The sink asked to stop; the rest of the text is not looked at.
+    bool stopped() const { return m_maker.stopped(); }
+    // Words of the text in progress.
+    qint64 words() const { return m_maker.words(); }
+
+private:
+    // A mapped piece and where its units came from in the text as fed.
+    struct MappedPiece
+    {
+        qint64 mappedStart = 0; // first unit in the mapped text
+        qint64 givenStart = 0; // first unit in the text as fed
+        std::vector<qint32> origins; // per mapped unit (and one past the end), relative to givenStart
+    };
+
+    void takeWord(QStringView word, const WordSpan &span);
+    qint64 givenPosition(qint64 mapped) const;
+    void mapAndSplit(const QString &text);
+    void splitMapped(QStringView mapped);
+
+    const PipelineRules &m_rules;
+    const bool m_trackSpans;
+    const bool m_maps;
+    PhraseMaker m_maker;
+    StreamingWordSplit m_split;
+
+    // Only when the maps change the text:
+    QString m_carry; // a high surrogate cut off from its pair at a piece's end
+    qint64 m_given = 0; // units fed so far
+    qint64 m_mapped = 0; // units of the mapped text so far
+    std::deque<MappedPiece> m_pieces; // with trackSpans: pieces a word in progress may still name
+};
+
+} // namespace lexo
