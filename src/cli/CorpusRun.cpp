@@ -77,7 +77,8 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     result.unreadable = int(corpus.problems.size());
 
     const CorpusRules rules {
-        PipelineRules(settings.textOptions, settings.split, settings.removeList, settings.ignoreList),
+        PipelineRules(
+            settings.textOptions, settings.split, settings.removeList, settings.ignoreList, settings.stopWords),
         settings.minLength,
     };
     const qint32 threshold = readInteger(settings.minCount, 1);

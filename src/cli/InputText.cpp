@@ -1,5 +1,6 @@
 #include "cli/InputText.h"
 
+#include "documents/DocumentReader.h"
 #include "lists/TextFile.h"
 #include "text/Failure.h"
 
@@ -68,6 +69,23 @@ QString readInput(const QString &input, const FileEncoding &encoding, TextFileRe
     QString text = decodeTextFileBytes(bytes, &notes);
     checkDecoding(QString(), notes);
     return normaliseLineBreaks(text);
+}
+
+QString readInputContent(const QString &input, const FileEncoding &encoding, bool quiet)
+{
+    if (std::optional<Document> document = readDocument(input)) {
+        if (!quiet)
+            printLine(stderr, openedDocumentLine(input, *document));
+        return normaliseLineBreaks(document->text);
+    }
+    TextFileReading reading;
+    QString content = readInput(input, encoding, reading);
+    if (!encoding.isSystemCodePage()) {
+        printLine(stderr, reading.report());
+        if (const QString warning = reading.warning(input == u"-" ? QString() : input); !warning.isEmpty())
+            printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
+    }
+    return content;
 }
 
 } // namespace lexo::cli

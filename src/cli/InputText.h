@@ -23,4 +23,10 @@ void checkDecoding(const QString &path, const DecodingNotes &notes);
 // read are counted on standard error.
 QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading);
 
+// The content of one input as the companion counts it: a document (DOCX,
+// ODT, EPUB, HTML, PDF, by its name and signature) as its body text, named
+// on standard error unless quiet; otherwise readInput() in encoding, whose
+// report is written on standard error when it is not the system's.
+QString readInputContent(const QString &input, const FileEncoding &encoding, bool quiet);
+
 } // namespace lexo::cli

@@ -1,5 +1,6 @@
 #include "ui/ReferenceCorpus.h"
 
+#include "documents/DocumentReader.h"
 #include "lists/CorpusFiles.h"
 #include "lists/TextFile.h"
 #include "text/Failure.h"
@@ -19,12 +20,17 @@ ReferenceCorpus countReferenceCorpus(
     }
     try {
         for (const QString &path : files.files) {
-            DecodingNotes notes;
-            const QString text = normaliseLineBreaks(readTextFile(path, &notes));
-            // A file that reads as empty would pass for one without words.
-            if (notes.invalidUtf8AfterMark) {
-                reference.error = undecodableFileMessage(path);
-                return reference;
+            QString text;
+            if (std::optional<Document> document = readDocument(path)) {
+                text = normaliseLineBreaks(document->text);
+            } else {
+                DecodingNotes notes;
+                text = normaliseLineBreaks(readTextFile(path, &notes));
+                // A file that reads as empty would pass for one without words.
+                if (notes.invalidUtf8AfterMark) {
+                    reference.error = undecodableFileMessage(path);
+                    return reference;
+                }
             }
             if (!reference.tokens.addText(QDir::toNativeSeparators(path), text, settings, minimumLength, stop)) {
                 reference.stopped = true;

@@ -11,7 +11,8 @@ namespace lexo {
 
 // A reference corpus for the explorer's keywords, counted with a run's
 // settings: its files (a folder stands for every *.txt file under it, in
-// path order), each read by the text-file rules and counted by the pass.
+// path order), each read as Open File reads it (a document's body text, or
+// a text file by the text-file rules) and counted by the pass.
 struct ReferenceCorpus
 {
     CorpusTokens tokens;

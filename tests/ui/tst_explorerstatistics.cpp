@@ -281,7 +281,10 @@ void TestExplorerStatistics::dispersionOfTheSelectedPhrase()
     QVERIFY(w->settled());
     auto *tab = w->child<DispersionTab>("DispersionTab");
     QVERIFY(tab);
+    // Selected while the tab is hidden: brought up to date when shown.
+    w->select(QStringLiteral("سعدی"));
     w->tabs()->setCurrentWidget(tab);
+    QVERIFY(w->child<QLabel>("DispersionNote")->text().contains(QStringLiteral("سعدی")));
 
     const Run expected = companion({ "--dispersion", "--parts", "10", "target.txt" });
     QCOMPARE(expected.exitCode, 0);
@@ -381,6 +384,7 @@ void TestExplorerStatistics::collocatesNeedSingleWords()
     pairs.splitNumber = 2;
     const std::unique_ptr<Window> w = open(runOf(testing::persianText(), pairs));
     QVERIFY(w->settled());
+    w->tabs()->setCurrentWidget(w->child<CollocatesTab>("CollocatesTab"));
     w->window.selectPhrase(runOf(testing::persianText(), pairs).rows.first().phrase);
     QVERIFY(w->settled());
     QVERIFY(w->child<QLabel>("CollocatesNote")->text().contains("single words"));
