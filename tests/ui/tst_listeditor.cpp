@@ -283,8 +283,7 @@ void TestListEditor::saveAsksBeforeReplacingAListNotLoadedWhole()
     QFETCH(QString, cause);
     const QString name = QStringLiteral("removelist.list");
     if (kind == u"large") {
-        QVERIFY(writeBytes(name, "a"));
-        QVERIFY(QFile::resize(name, 4 * lexo::textBoxCapacity()));
+        QVERIFY(writeBytes(name, QByteArray(lexo::textBoxCapacity() + 1, 'a')));
     } else if (kind == u"replaced") {
         QVERIFY(writeBytes(name, "\xC7\xE1 ok")); // windows-1256 letters, read as UTF-8
     } else if (kind == u"undecodable") {
