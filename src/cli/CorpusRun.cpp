@@ -99,8 +99,8 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     RowBatches rows(writer);
     if (!store) {
         MemoryWordStore total;
-        const CorpusOutcome outcome
-            = countCorpus(corpus.files, rules, settings.threads, stop, counters, total, report, opened);
+        const CorpusOutcome outcome = countCorpus(
+            corpus.files, rules, settings.threads, stop, counters, total, report, opened, settings.spellings);
         progress.finish();
         result.unreadable += outcome.unreadableFiles;
         result.stopped = outcome.stopped;

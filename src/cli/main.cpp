@@ -78,6 +78,8 @@ bool namesEncoding(const CliOptions &options)
 
 bool isCorpusRun(const CliOptions &options)
 {
+    if (options.variants)
+        return true; // spellings are counted in memory
     if (options.table == TableKind::Counts)
         return true; // counted in memory first, as a corpus
     const bool oneFile = options.inputs.size() == 1 && (options.input == u"-" || !QFileInfo(options.input).isDir());
@@ -112,6 +114,11 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
         TextFileStream check(options.input);
 
     RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
+    SpellingCounts spellings;
+    if (options.variants) {
+        settings.spellings = &spellings;
+        writer.setSpellings(&spellings);
+    }
     writer.begin();
     std::signal(SIGINT, onInterrupt);
     const CorpusRunResult result = runCorpus(settings, store.get(), writer, stopRequested, stderr);
@@ -165,7 +172,7 @@ int run(const CliOptions &options)
 
     std::unique_ptr<WordStore> store;
     if (isCorpusRun(options)) {
-        if (options.store != StoreKind::Memory)
+        if (options.store != StoreKind::Memory && !options.variants)
             store = PostgresWordStore::isUri(options.db)
                 ? std::unique_ptr<WordStore>(new PostgresWordStore(options.db, &stopRequested))
                 : std::make_unique<SqliteWordStore>(options.db, &stopRequested);
