@@ -43,6 +43,13 @@ void tst_documents::bodyText_data()
             QTest::newRow(qPrintable(file)) << file << lang << QString::fromLatin1(summary);
         }
     }
+    QTest::newRow("fa-strict.docx") << "fa-strict.docx"
+                                    << "fa"
+                                    << "DOCX";
+    // Only a user password locks a PDF; an owner's restrictions do not.
+    QTest::newRow("restricted.pdf") << "restricted.pdf"
+                                    << "en"
+                                    << "PDF, 2 pages";
     // Without a declared encoding a page is taken as UTF-8, not Latin-1.
     QTest::newRow("fa-bare.html") << "fa-bare.html"
                                   << "fa"
@@ -109,6 +116,8 @@ void tst_documents::badDocument_data()
     QTest::newRow("EPUB under DRM") << "drm.epub"
                                     << "Its chapter \"OEBPS/text/chapter1.xhtml\" is encrypted (a book under DRM "
                                        "cannot be read)";
+    QTest::newRow("HTML nested too deep") << "deep.html"
+                                          << "It cannot be parsed as HTML to its end (Excessive depth";
     QTest::newRow("truncated DOCX") << "truncated.docx"
                                     << "It is not a valid zip archive: it is damaged or cut short";
 }
