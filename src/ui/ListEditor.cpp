@@ -141,7 +141,7 @@ void TListEditor::Button1Click()
                                    "UTF-8. Replace it with this list ?")
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))))
         return;
-    lexo::writeTextBoxFile(path, lowered, m_codePage);
+    lexo::writeTextFile(path, lowered, m_codePage);
     close();
 }
 
