@@ -311,7 +311,7 @@ void ExplorerWindow::createMenus()
     QAction *compare = file->addAction(tr("Compare with &Reference..."), this, [this] { compareWithReference(false); });
     compare->setObjectName(QStringLiteral("CompareWithReference"));
     QAction *compareFolder
-        = file->addAction(tr("Compare with Reference F&older..."), this, [this] { compareWithReference(true); });
+        = file->addAction(tr("Compare with Reference Fol&der..."), this, [this] { compareWithReference(true); });
     compareFolder->setObjectName(QStringLiteral("CompareWithReferenceFolder"));
     file->addSeparator();
     m_exportAllRows = file->addAction(tr("Export &All Rows, Not Only Those Shown"));
@@ -523,7 +523,13 @@ void ExplorerWindow::runQuery()
         checkIdle();
         return;
     }
-    statusBar()->clearMessage();
+    // The order phrases are sorted in is the language's: say which.
+    if (query.sortColumn == ExplorerColumn::Phrase)
+        statusBar()->showMessage(query.collation.language() == QLocale::C
+                ? tr("Phrases in code point order")
+                : tr("Phrases in %1 alphabetical order").arg(QLocale::languageToString(query.collation.language())));
+    else
+        statusBar()->clearMessage();
 
     if (m_queryCancel)
         m_queryCancel->store(true);
