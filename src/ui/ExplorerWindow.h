@@ -21,6 +21,7 @@ class QTimer;
 namespace lexo {
 
 class ConcordanceModel;
+class SpellingsPanel;
 class ExplorerStatistics;
 class ExplorerTableModel;
 class RankFrequencyChart;
@@ -102,6 +103,7 @@ private:
 
     ExplorerTableModel *m_model = nullptr;
     ConcordanceModel *m_concordance = nullptr;
+    SpellingsPanel *m_spellings = nullptr;
     QLineEdit *m_filter = nullptr;
     QCheckBox *m_regex = nullptr;
     QLabel *m_totals = nullptr;
