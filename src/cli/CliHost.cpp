@@ -1,13 +1,14 @@
 #include "cli/CliHost.h"
 
-#include <cstdio>
+#include <utility>
 
 namespace lexo::cli {
 
-CliHost::CliHost(const CliOptions &options, QString text, RowWriter &writer)
+CliHost::CliHost(const CliOptions &options, QString text, RowWriter &writer, ErrorOutput &err)
     : m_options(options)
     , m_text(std::move(text))
     , m_writer(writer)
+    , m_err(err)
 {
 }
 
@@ -34,7 +35,7 @@ void CliHost::addReportRows(const ReportRows &rows)
 
 void CliHost::addLog(const QString &message)
 {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    m_err.line(message);
 }
 
 } // namespace lexo::cli

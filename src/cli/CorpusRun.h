@@ -1,12 +1,12 @@
 #pragma once
 
+#include "cli/ErrorOutput.h"
 #include "cli/RowWriter.h"
 #include "text/TextOptions.h"
 
 #include <QString>
 #include <QStringList>
 #include <atomic>
-#include <cstdio>
 
 namespace lexo {
 class WordStore;
@@ -47,6 +47,6 @@ struct CorpusRunResult
 // pass's clear, inserts and ranked query. Log lines and reports go to err.
 // A store failure throws lexo::Failure after the store is closed.
 CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, RowWriter &writer,
-    const std::atomic_bool &stop, std::FILE *err);
+    const std::atomic_bool &stop, ErrorOutput &err);
 
 } // namespace lexo::cli
