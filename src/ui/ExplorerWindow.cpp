@@ -264,7 +264,7 @@ void ExplorerWindow::createWidgets()
     topLayout->addWidget(topScroll, 1);
     m_tabs->addTab(topPage, tr("&Top Phrases"));
     m_spellings = new SpellingsPanel(m_tabs);
-    m_tabs->addTab(m_spellings, tr("S&pellings"));
+    m_tabs->addTab(m_spellings, tr("Spelli&ngs"));
 
     m_splitter->addWidget(m_table);
     m_splitter->addWidget(m_tabs);
