@@ -754,7 +754,7 @@ void TestExplorer::spellingsOfTheSelectedRowAddUp()
 {
     const QString text
         = u"\u064A\u0643 \u06CC\u06A9 \uFEF3\u06A9 \u06CC\u0640\u06A9 \u06CC\u06A9 \u0643\u062A\u0627\u0628"_qs;
-    testing::PlainHost host;
+    testing::RecordingHost host;
     host.text = text;
     PassSettings settings;
     settings.recordSources = true;
