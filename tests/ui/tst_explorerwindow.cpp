@@ -136,7 +136,7 @@ private:
 
 void TestExplorerWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QCoreApplication::setApplicationName(QStringLiteral("LexomanderExplorerWindowTest"));
     QVERIFY(m_dir.isValid());
 }
