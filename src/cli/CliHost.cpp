@@ -1,5 +1,8 @@
 #include "cli/CliHost.h"
 
+#include "cli/InputText.h"
+#include "lists/TextFileStream.h"
+
 #include <cstdio>
 
 namespace lexo::cli {
@@ -9,6 +12,28 @@ CliHost::CliHost(const CliOptions &options, QString text, RowWriter &writer)
     , m_text(std::move(text))
     , m_writer(writer)
 {
+}
+
+CliHost::CliHost(const CliOptions &options, std::unique_ptr<TextFileStream> stream, RowWriter &writer)
+    : m_options(options)
+    , m_stream(std::move(stream))
+    , m_writer(writer)
+{
+}
+
+CliHost::~CliHost() = default;
+
+bool CliHost::nextContentPiece(QString &piece)
+{
+    if (!m_stream)
+        return false;
+    if (m_stream->next(piece))
+        return true;
+    // The end: a bad byte after a UTF-8 mark (the file changed since it was
+    // checked) fails the pass; bytes read as U+FFFD are warned about.
+    checkDecoding(m_options.input, m_stream->notes());
+    m_stream.reset();
+    return false;
 }
 
 QString CliHost::readContent()

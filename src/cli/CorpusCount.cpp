@@ -1,5 +1,6 @@
 #include "cli/CorpusCount.h"
 
+#include "cli/InputText.h"
 #include "documents/DocumentReader.h"
 #include "engine/TextPipeline.h"
 #include "lists/TextFile.h"
@@ -139,26 +140,6 @@ FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::at
     return FileEnd::Counted;
 }
 
-// Whether the file starts with the UTF-8 mark, so that only its end tells
-// whether its text is empty.
-bool hasUtf8Mark(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArrayView("\xEF\xBB\xBF");
-}
-
-bool isReadAsEmpty(const QString &path)
-{
-    try {
-        TextFileStream stream(path);
-        QString piece;
-        while (stream.next(piece)) { }
-        return stream.isEmptiedByBadUtf8();
-    } catch (const Failure &) {
-        return false; // reported when it is read for its phrases
-    }
-}
-
 } // namespace
 
 CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
@@ -270,7 +251,7 @@ CorpusOutcome storeCorpus(const QStringList &files, const CorpusRules &rules, co
         }
         // An HTML page with a UTF-8 mark is a document; any other name with
         // the mark lacks a document's signature and is a text file.
-        if (documentFormatByName(input) != DocumentFormat::Html && hasUtf8Mark(path) && isReadAsEmpty(path)) {
+        if (documentFormatByName(input) != DocumentFormat::Html && isReadAsEmptyAfterItsMark(path)) {
             report(readAsEmptyMessage(input));
             counters.filesDone.fetch_add(1, std::memory_order_relaxed);
             continue;

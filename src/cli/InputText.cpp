@@ -1,9 +1,13 @@
 #include "cli/InputText.h"
 
 #include "lists/TextFile.h"
+#include "lists/TextFileStream.h"
+#include "lists/platform/SystemText.h"
 #include "text/Failure.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace lexo::cli {
@@ -68,6 +72,46 @@ QString readInput(const QString &input, const FileEncoding &encoding, TextFileRe
     QString text = decodeTextFileBytes(bytes, &notes);
     checkDecoding(QString(), notes);
     return normaliseLineBreaks(text);
+}
+
+bool isReadAsEmptyAfterItsMark(const QString &path)
+{
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.read(3) != QByteArrayView("\xEF\xBB\xBF"))
+            return false;
+    }
+    try {
+        TextFileStream stream(path);
+        QString piece;
+        while (stream.next(piece)) { }
+        return stream.isEmptiedByBadUtf8();
+    } catch (const Failure &) {
+        return false;
+    }
+}
+
+std::unique_ptr<TextFileStream> openInputStream(const QString &input)
+{
+    const QString path = resolveFileNameIgnoringCase(input);
+    // Nothing is read here: a limit of no bytes tells a regular file from
+    // everything else, and a missing file from both, without waiting.
+    QByteArray none;
+    const auto outcome = platform::readRegularFile(path, none, [](QByteArrayView) { return qint64(0); });
+    switch (outcome.status) {
+    case platform::ReadOutcome::Read:
+    case platform::ReadOutcome::TooLarge:
+        break;
+    case platform::ReadOutcome::CannotOpen:
+        throw Failure(cannotOpenFileMessage(input, outcome.errorCode));
+    case platform::ReadOutcome::NotRegular:
+        throw Failure(QStringLiteral("Cannot open file \"%1\". %2")
+                          .arg(QDir::toNativeSeparators(QFileInfo(input).absoluteFilePath()),
+                              notRegularFileReason(outcome.kind)));
+    }
+    if (isReadAsEmptyAfterItsMark(path))
+        throw Failure(undecodableFileMessage(input));
+    return std::make_unique<TextFileStream>(path);
 }
 
 } // namespace lexo::cli

@@ -3,9 +3,11 @@
 #include "lists/FileEncoding.h"
 
 #include <QString>
+#include <memory>
 
 namespace lexo {
 struct DecodingNotes;
+class TextFileStream;
 } // namespace lexo
 
 namespace lexo::cli {
@@ -22,5 +24,18 @@ void checkDecoding(const QString &path, const DecodingNotes &notes);
 // could not be decoded throws lexo::Failure; bytes the code page could not
 // read are counted on standard error.
 QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading);
+
+// One named file, to be read a piece at a time in the system's code page
+// rather than whole: refused at once, as readInput refuses it, when it cannot
+// be opened or is not a regular file, and failed here, before anything is
+// counted, when its UTF-8 mark is followed by bytes that are not UTF-8 (its
+// bytes are read through once for that, and not kept).
+std::unique_ptr<TextFileStream> openInputStream(const QString &input);
+
+// Whether the file starts with a UTF-8 mark after which its bytes are not
+// strict UTF-8, so that by the reading rule its text is empty. Reads the file
+// through a piece at a time; false when it cannot be read (the reading that
+// follows reports that).
+bool isReadAsEmptyAfterItsMark(const QString &path);
 
 } // namespace lexo::cli

@@ -161,10 +161,15 @@ int run(const CliOptions &options)
 
     RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
     QString content;
+    std::unique_ptr<TextFileStream> stream;
     if (std::optional<Document> document = readDocument(options.input)) {
         if (!options.quiet)
             printLine(stderr, openedDocumentLine(options.input, *document));
         content = normaliseLineBreaks(document->text);
+    } else if (options.input != u"-" && options.text.encoding.isSystemCodePage()) {
+        // Read a piece at a time as it is counted: the companion never holds
+        // the text.
+        stream = openInputStream(options.input);
     } else {
         TextFileReading reading;
         content = readInput(options.input, options.text.encoding, reading);
@@ -175,7 +180,7 @@ int run(const CliOptions &options)
                 printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
         }
     }
-    CliHost host(options, std::move(content), writer);
+    CliHost host = stream ? CliHost(options, std::move(stream), writer) : CliHost(options, std::move(content), writer);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
     const PassResult result = runAnalysisPass(settings, host, stopRequested, *store);

@@ -154,6 +154,7 @@ void TextFileStream::decode(QString &out, bool atEnd)
         const QByteArrayView bytes = QByteArrayView(m_bytes).first(complete);
         if (!isStrictUtf8(bytes)) {
             m_badUtf8 = true;
+            m_notes.invalidUtf8AfterMark = true;
             m_bytes.clear();
             return;
         }
@@ -167,7 +168,9 @@ void TextFileStream::decode(QString &out, bool atEnd)
         const qsizetype complete = (m_codePageIsUtf8 && !atEnd)
             ? lenientUtf8Cut(m_bytes, qMax<qsizetype>(m_pieceBytes * 4, 1 << 16))
             : m_bytes.size();
-        out = m_codePage.toUnicode(QByteArrayView(m_bytes).first(complete));
+        qsizetype replaced = 0;
+        out = m_codePage.toUnicode(QByteArrayView(m_bytes).first(complete), &replaced);
+        m_notes.replacedBytes += replaced;
         m_bytes.remove(0, complete);
         break;
     }

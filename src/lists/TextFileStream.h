@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/CodePage.h"
+#include "lists/TextFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -38,6 +39,9 @@ public:
     // After the end: the bytes after a UTF-8 mark were not strict UTF-8, so
     // by the rule the file's text is empty.
     bool isEmptiedByBadUtf8() const { return m_badUtf8; }
+    // What reading found so far, complete after the end: bytes the code page
+    // read as U+FFFD, bad UTF-8 after the mark.
+    const DecodingNotes &notes() const { return m_notes; }
     // Whether the end may still make the whole text empty (a UTF-8 mark):
     // until then the pieces seen so far may not count.
     bool mayStillBeEmptied() const { return m_encoding == Encoding::Utf8 || m_encoding == Encoding::Unknown; }
@@ -72,6 +76,7 @@ private:
     bool m_afterCr = false; // the last unit handed out was a CR
     qint64 m_bytesRead = 0;
     qint64 m_size = -1;
+    DecodingNotes m_notes;
 };
 
 } // namespace lexo
