@@ -41,6 +41,7 @@ public:
     QString uri() const { return m_values.value(u"uri"_qs); }
     QString latin1Uri() const { return m_values.value(u"latin1_uri"_qs); }
     QString folder() const { return m_values.value(u"folder"_qs); }
+    QString value(const QString &name) const { return m_values.value(name); }
 
 private:
     QMap<QString, QString> m_values;

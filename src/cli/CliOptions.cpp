@@ -172,6 +172,9 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption glob(QStringLiteral("glob"), {}, QStringLiteral("PATTERN"));
     const QCommandLineOption quiet(QStringList { QStringLiteral("q"), QStringLiteral("quiet") });
     const QCommandLineOption bom(QStringLiteral("bom"));
+    const QCommandLineOption table(QStringLiteral("table"), {}, QStringLiteral("TABLE"));
+    const QCommandLineOption initShards(QStringLiteral("init-shards"));
+    const QCommandLineOption shard(QStringLiteral("shard"), {}, QStringLiteral("URI"));
     const QCommandLineOption rawCells(QStringLiteral("no-spreadsheet-safe"));
     const QCommandLineOption reference(QStringLiteral("reference"), {}, QStringLiteral("PATH"));
     const QCommandLineOption dispersion(QStringLiteral("dispersion"));
@@ -190,6 +193,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     parser.addOptions(
         { help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom, rawCells });
     parser.addOptions({ reference, dispersion, parts, collocates, window });
+    parser.addOptions({ table, initShards, shard });
     parser.addOptions(textOptions);
     // parse(), not process(): a usage error is this program's to report, with
     // its own exit status.
@@ -261,7 +265,35 @@ CliOptions parseCliOptions(const QStringList &arguments)
         options.textCells = TextCells::Raw;
     }
 
+    if (parser.isSet(table))
+        options.table = oneOf<TableKind>(QStringLiteral("--table"), parser.value(table),
+            { { u"words", TableKind::Words }, { u"counts", TableKind::Counts } });
+    if (options.table == TableKind::Counts && options.store == StoreKind::Memory)
+        throw UsageError(QStringLiteral("--table counts writes a database table; it does not go with --store memory"));
+    if (options.table == TableKind::Counts && options.statistics != StatisticsMode::None)
+        throw UsageError(
+            QStringLiteral("--table counts ranks the phrases; it does not go with the statistics options"));
+    options.initShards = parser.isSet(initShards);
+    options.shards = parser.values(shard);
+    for (const QString &address : options.shards) {
+        if (!PostgresAddress::isUri(address))
+            throw UsageError(QStringLiteral("--shard takes a postgresql:// address"));
+        warnOfPasswordIn(QStringLiteral("--shard"), address, options.warnings);
+    }
+    if (!options.shards.isEmpty() && !options.initShards)
+        throw UsageError(QStringLiteral("--shard goes with --init-shards"));
+
     const QStringList inputs = parser.positionalArguments();
+    if (options.initShards) {
+        if (!PostgresAddress::isUri(options.db))
+            throw UsageError(QStringLiteral("--init-shards prepares a PostgreSQL coordinator: give it as --db "
+                                            "postgresql://..."));
+        if (options.shards.isEmpty())
+            throw UsageError(QStringLiteral("--init-shards needs at least one --shard postgresql://..."));
+        if (!inputs.isEmpty())
+            throw UsageError(QStringLiteral("--init-shards takes no input file"));
+        return options;
+    }
     if (inputs.isEmpty())
         throw UsageError(QStringLiteral("no input file (use - for standard input)"));
     if (inputs.count(QStringLiteral("-")) > 1)
@@ -340,6 +372,24 @@ QString usageText()
                          "                        warning says so. No message shows a password\n"
                          "  --store sqlite|memory count in the database (default) or in memory,\n"
                          "                        with the same result and no database\n"
+                         "  --table words|counts  the table a pass fills: words (default), one row\n"
+                         "                        per occurrence (wf_id, wf_word), for programs\n"
+                         "                        that read the occurrences; or counts: the\n"
+                         "                        corpus is counted in memory on every core, as\n"
+                         "                        --store memory does, and one row per distinct\n"
+                         "                        phrase (wf_word, wf_count) goes to table\n"
+                         "                        word_counts, the ranking summing wf_count:\n"
+                         "                        the same ranked rows, far fewer rows to send\n"
+                         "                        and store (words is left as it is)\n"
+                         "  --init-shards --shard postgresql://SHARD/DB [--shard ...]\n"
+                         "                        with --db postgresql://COORDINATOR/DB and no\n"
+                         "                        input: prepare the coordinator with\n"
+                         "                        postgres_fdw (a foreign server and user mapping\n"
+                         "                        per shard, words and word_counts partitioned by\n"
+                         "                        hash of wf_word, one partition per shard);\n"
+                         "                        passes on the coordinator then count across the\n"
+                         "                        shards with the same output. Run again, it\n"
+                         "                        changes nothing and says so\n"
                          "  --format lines|tsv|json|csv\n"
                          "                        lines (default): exactly the lines File > Export\n"
                          "                          Result writes, \"- 1 - _ phrase,count\", CR LF,\n"

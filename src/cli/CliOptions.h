@@ -11,6 +11,9 @@ namespace lexo::cli {
 
 enum class OutputFormat { Lines, Tsv, Json, Csv };
 enum class StoreKind { Sqlite, Memory };
+// words: one row per occurrence; counts: one row per distinct phrase, in
+// word_counts, counted in memory first.
+enum class TableKind { Words, Counts };
 // The corpus statistics, instead of the ranked rows alone.
 enum class StatisticsMode { None, Keywords, Dispersion, Collocates };
 
@@ -35,6 +38,9 @@ struct CliOptions
     TextCells textCells = TextCells::Defused;
     StoreKind store = StoreKind::Sqlite;
     TextOptionSettings text; // text options and the input's encoding
+    TableKind table = TableKind::Words;
+    bool initShards = false; // prepare --db as the coordinator of shards; no input
+    QStringList shards; // --shard addresses, for --init-shards
     bool formatGiven = false; // --format was on the command line
 
     StatisticsMode statistics = StatisticsMode::None;

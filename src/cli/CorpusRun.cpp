@@ -1,9 +1,9 @@
 #include "cli/CorpusRun.h"
 
 #include "cli/CorpusCount.h"
-#include "cli/CorpusFiles.h"
 #include "cli/CorpusProgress.h"
 #include "engine/AnalysisPass.h"
+#include "lists/CorpusFiles.h"
 #include "store/MemoryWordStore.h"
 #include "store/WordStore.h"
 #include "text/StringRules.h"
@@ -77,7 +77,8 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     result.unreadable = int(corpus.problems.size());
 
     const CorpusRules rules {
-        PipelineRules(settings.textOptions, settings.split, settings.removeList, settings.ignoreList),
+        PipelineRules(
+            settings.textOptions, settings.split, settings.removeList, settings.ignoreList, settings.stopWords),
         settings.minLength,
     };
     const qint32 threshold = readInteger(settings.minCount, 1);

@@ -1,13 +1,11 @@
 #include "cli/InputText.h"
 
+#include "documents/DocumentReader.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
-#include "lists/platform/SystemText.h"
 #include "text/Failure.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 
 namespace lexo::cli {
@@ -74,18 +72,33 @@ QString readInput(const QString &input, const FileEncoding &encoding, TextFileRe
     return normaliseLineBreaks(text);
 }
 
+QString readInputContent(const QString &input, const FileEncoding &encoding, bool quiet)
+{
+    if (std::optional<Document> document = readDocument(input)) {
+        if (!quiet)
+            printLine(stderr, openedDocumentLine(input, *document));
+        return normaliseLineBreaks(document->text);
+    }
+    TextFileReading reading;
+    QString content = readInput(input, encoding, reading);
+    if (!encoding.isSystemCodePage()) {
+        printLine(stderr, reading.report());
+        if (const QString warning = reading.warning(input == u"-" ? QString() : input); !warning.isEmpty())
+            printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
+    }
+    return content;
+}
+
 bool isReadAsEmptyAfterItsMark(const QString &path)
 {
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.read(3) != QByteArrayView("\xEF\xBB\xBF"))
-            return false;
-    }
     try {
-        TextFileStream stream(path);
+        TextFileStream probe(path);
         QString piece;
-        while (stream.next(piece)) { }
-        return stream.isEmptiedByBadUtf8();
+        probe.next(piece);
+        if (!probe.mayStillBeEmptied())
+            return false; // no UTF-8 mark: its end cannot empty the text
+        while (probe.next(piece)) { }
+        return probe.isEmptiedByBadUtf8();
     } catch (const Failure &) {
         return false;
     }
@@ -93,25 +106,10 @@ bool isReadAsEmptyAfterItsMark(const QString &path)
 
 std::unique_ptr<TextFileStream> openInputStream(const QString &input)
 {
-    const QString path = resolveFileNameIgnoringCase(input);
-    // Nothing is read here: a limit of no bytes tells a regular file from
-    // everything else, and a missing file from both, without waiting.
-    QByteArray none;
-    const auto outcome = platform::readRegularFile(path, none, [](QByteArrayView) { return qint64(0); });
-    switch (outcome.status) {
-    case platform::ReadOutcome::Read:
-    case platform::ReadOutcome::TooLarge:
-        break;
-    case platform::ReadOutcome::CannotOpen:
-        throw Failure(cannotOpenFileMessage(input, outcome.errorCode));
-    case platform::ReadOutcome::NotRegular:
-        throw Failure(QStringLiteral("Cannot open file \"%1\". %2")
-                          .arg(QDir::toNativeSeparators(QFileInfo(input).absoluteFilePath()),
-                              notRegularFileReason(outcome.kind)));
-    }
-    if (isReadAsEmptyAfterItsMark(path))
+    auto stream = std::make_unique<TextFileStream>(input); // refuses what is not a regular file, at once
+    if (isReadAsEmptyAfterItsMark(input))
         throw Failure(undecodableFileMessage(input));
-    return std::make_unique<TextFileStream>(path);
+    return stream;
 }
 
 } // namespace lexo::cli

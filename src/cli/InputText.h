@@ -25,17 +25,23 @@ void checkDecoding(const QString &path, const DecodingNotes &notes);
 // read are counted on standard error.
 QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading);
 
-// One named file, to be read a piece at a time in the system's code page
-// rather than whole: refused at once, as readInput refuses it, when it cannot
-// be opened or is not a regular file, and failed here, before anything is
-// counted, when its UTF-8 mark is followed by bytes that are not UTF-8 (its
-// bytes are read through once for that, and not kept).
+// The content of one input as the companion counts it: a document (DOCX,
+// ODT, EPUB, HTML, PDF, by its name and signature) as its body text, named
+// on standard error unless quiet; otherwise readInput() in encoding, whose
+// report is written on standard error when it is not the system's.
+QString readInputContent(const QString &input, const FileEncoding &encoding, bool quiet);
+
+// One named text file, to be read a piece at a time in the system's code
+// page rather than whole: refused at once, as readInput refuses it, when it
+// cannot be opened or is not a regular file, and failed here, before anything
+// is counted, when its UTF-8 mark is followed by bytes that are not UTF-8.
 std::unique_ptr<TextFileStream> openInputStream(const QString &input);
 
-// Whether the file starts with a UTF-8 mark after which its bytes are not
-// strict UTF-8, so that by the reading rule its text is empty. Reads the file
-// through a piece at a time; false when it cannot be read (the reading that
-// follows reports that).
+// Whether the file has a UTF-8 mark after which its bytes are not strict
+// UTF-8, so that by the reading rule its text is empty. A file without the
+// mark is not read past its first piece; one with it is read through, a
+// piece at a time. False when it cannot be read (the reading that follows
+// reports that).
 bool isReadAsEmptyAfterItsMark(const QString &path);
 
 } // namespace lexo::cli

@@ -1,11 +1,11 @@
 #include "cli/StatisticsRun.h"
 
-#include "cli/CorpusFiles.h"
 #include "cli/InputText.h"
 #include "engine/AnalysisPass.h"
 #include "engine/CollocateNode.h"
 #include "engine/CorpusTokens.h"
 #include "engine/StatisticsColumns.h"
+#include "lists/CorpusFiles.h"
 #include "store/MemoryWordStore.h"
 #include "text/Failure.h"
 #include "text/StringRules.h"
@@ -38,10 +38,7 @@ bool countTokens(const QStringList &inputs, const CliOptions &options, const Pas
     if (!corpus.problems.isEmpty())
         throw Failure(corpus.problems.first());
     for (const QString &file : corpus.files) {
-        TextFileReading reading;
-        const QString content = readInput(file, options.text.encoding, reading);
-        if (!options.text.encoding.isSystemCodePage())
-            printLine(stderr, reading.report());
+        const QString content = readInputContent(file, options.text.encoding, options.quiet);
         const QString name = file == u"-" ? QStringLiteral("standard input") : file;
         if (!tokens.addText(name, content, settings, options.minLength, stop))
             return false;

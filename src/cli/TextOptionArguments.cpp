@@ -1,5 +1,8 @@
 #include "cli/TextOptionArguments.h"
 
+#include "engine/WordStemmer.h"
+#include "text/StopWords.h"
+
 namespace lexo::cli {
 
 namespace {
@@ -34,6 +37,16 @@ std::vector<TextOptionArgument> textOptionArguments()
         { QStringLiteral("ngrams"), QStringLiteral("groups|sliding"),
             QStringLiteral("phrases of --split words: groups that do not overlap (default) or sliding, every run "
                            "of that many words") },
+        { QStringLiteral("stop-words"), QStringLiteral("none|fa|ar|en|FILE"),
+            QStringLiteral("drop stop words: a shipped list (Persian, Arabic, English, from stopwords-iso) or a "
+                           "file, one word a line, compared like the ignore list after the text options; a "
+                           "phrase of several words is dropped when every word in it is a stop word (default "
+                           "none)") },
+        { QStringLiteral("stem"), QStringLiteral("LANGUAGE"),
+            QStringLiteral("count stems: every word replaced by its Snowball stem after the text options, "
+                           "before phrases are made. Stemmers: ")
+                + WordStemmer::algorithms().join(QStringLiteral(", "))
+                + QStringLiteral(". There is no Persian stemmer in libstemmer") },
         { QStringLiteral("encoding"), QStringLiteral("NAME|auto"),
             QStringLiteral("encoding of FILE when it has no byte-order mark: system (default), auto (detect "
                            "and say what was chosen), UTF-8, windows-1256, ISO-8859-6, CP864, CP720, UTF-16LE, "
@@ -76,6 +89,19 @@ QString applyTextOptionArgument(const QString &name, const QString &value, TextO
         return TextOptions::phraseModeFromName(value, text.phraseMode)
             ? QString()
             : badValue(name, QStringLiteral("groups or sliding"), value);
+    if (name == u"stop-words") {
+        text.stopWords = value == u"none" ? QString() : value;
+        return QString();
+    }
+    if (name == u"stem") {
+        if (value == u"persian" || value == u"fa")
+            return QStringLiteral("--stem: there is no Persian stemmer in libstemmer (Snowball)");
+        if (!WordStemmer::algorithms().contains(value))
+            return badValue(
+                name, QStringLiteral("one of ") + WordStemmer::algorithms().join(QStringLiteral(", ")), value);
+        text.stem = value;
+        return QString();
+    }
     if (name == u"encoding")
         return FileEncoding::fromName(value, settings.encoding)
             ? QString()

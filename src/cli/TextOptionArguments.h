@@ -24,7 +24,8 @@ struct TextOptionArgument
 };
 
 // --normalize, --alef-maksura, --teh-marbuta, --diacritics, --zwnj,
-// --strip-punctuation, --fold-case, --ngrams and --encoding, in that order.
+// --strip-punctuation, --fold-case, --ngrams, --stop-words, --stem and
+// --encoding, in that order.
 std::vector<TextOptionArgument> textOptionArguments();
 
 // Sets what the option named `name` (no dashes) says; value is ignored for a

@@ -4,12 +4,15 @@
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CorpusRun.h"
+#include "cli/CountsPass.h"
 #include "cli/InputText.h"
 #include "cli/RowWriter.h"
+#include "cli/ShardSetupRun.h"
 #include "cli/StatisticsRun.h"
 #include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
+#include "lists/StopWordList.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 #include "lists/WordLists.h"
@@ -76,6 +79,8 @@ bool namesEncoding(const CliOptions &options)
 
 bool isCorpusRun(const CliOptions &options)
 {
+    if (options.table == TableKind::Counts)
+        return true; // counted in memory first, as a corpus
     const bool oneFile = options.inputs.size() == 1 && (options.input == u"-" || !QFileInfo(options.input).isDir());
     // Files of a corpus are read in the system's code page: one file in a
     // named encoding goes through the pass, which reads it so.
@@ -99,6 +104,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
     if (pass.useIgnoreList)
         settings.ignoreList = pass.ignoreList;
     settings.textOptions = pass.textOptions;
+    settings.stopWords = pass.stopWords;
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
     settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
@@ -136,7 +142,21 @@ int run(const CliOptions &options)
     settings.textOptions = options.text.text;
     if (!settings.textOptions.isExact())
         printLine(stderr, QStringLiteral("Options : ") + settings.textOptions.summary());
+    if (!settings.textOptions.stopWords.isEmpty()) {
+        DecodingNotes notes;
+        settings.stopWords = readStopWordList(settings.textOptions.stopWords, &notes);
+        if (notes.replacedBytes > 0)
+            printLine(stderr,
+                QStringLiteral("lexomander-cli: warning: ")
+                    + replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes));
+    }
 
+    if (options.table == TableKind::Counts) {
+        std::signal(SIGINT, onInterrupt);
+        const int status = runCountsPass(options, settings, stopRequested);
+        std::signal(SIGINT, SIG_DFL);
+        return status;
+    }
     if (options.statistics != StatisticsMode::None) {
         std::signal(SIGINT, onInterrupt);
         const int status = runStatistics(options, settings, stopRequested);
@@ -160,26 +180,15 @@ int run(const CliOptions &options)
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
     RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
+    // A text file in the system's code page is read a piece at a time as it
+    // is counted, so the companion never holds its text; standard input, a
+    // named encoding and documents are read whole first.
     QString content;
     std::unique_ptr<TextFileStream> stream;
-    if (std::optional<Document> document = readDocument(options.input)) {
-        if (!options.quiet)
-            printLine(stderr, openedDocumentLine(options.input, *document));
-        content = normaliseLineBreaks(document->text);
-    } else if (options.input != u"-" && options.text.encoding.isSystemCodePage()) {
-        // Read a piece at a time as it is counted: the companion never holds
-        // the text.
+    if (options.input != u"-" && options.text.encoding.isSystemCodePage() && !documentFormatByName(options.input))
         stream = openInputStream(options.input);
-    } else {
-        TextFileReading reading;
-        content = readInput(options.input, options.text.encoding, reading);
-        if (!options.text.encoding.isSystemCodePage()) {
-            printLine(stderr, reading.report());
-            if (const QString warning = reading.warning(options.input == u"-" ? QString() : options.input);
-                !warning.isEmpty())
-                printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
-        }
-    }
+    else
+        content = readInputContent(options.input, options.text.encoding, options.quiet);
     CliHost host = stream ? CliHost(options, std::move(stream), writer) : CliHost(options, std::move(content), writer);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
@@ -243,6 +252,8 @@ int main(int argc, char *argv[])
 
     QString failure;
     try {
+        if (options.initShards)
+            return runShardSetup(options);
         return run(options);
     } catch (const Failure &error) {
         failure = error.message();

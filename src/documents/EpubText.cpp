@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 
 namespace lexo::documents {
@@ -42,6 +43,24 @@ QString memberName(const QString &packageFolder, const QString &href)
     return QDir::cleanPath(packageFolder.isEmpty() ? path : packageFolder + u'/' + path);
 }
 
+// The members META-INF/encryption.xml names: encrypted under a shop's DRM
+// (or fonts obfuscated, which the spine never lists).
+QSet<QString> encryptedMembers(ZipArchive &archive)
+{
+    const QString part = QStringLiteral("META-INF/encryption.xml");
+    QSet<QString> members;
+    if (!archive.contains(part))
+        return members;
+    const QByteArray bytes = archive.read(part);
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"CipherReference")
+            members.insert(memberName(QString(), xml.attributes().value(QLatin1String("URI")).toString()));
+    }
+    throwIfXmlError(xml, part);
+    return members;
+}
+
 } // namespace
 
 Extracted extractEpub(const QByteArray &bytes)
@@ -67,12 +86,17 @@ Extracted extractEpub(const QByteArray &bytes)
     if (spine.isEmpty())
         throw DocumentError(QStringLiteral("It is not an EPUB book: \"%1\" has no spine").arg(package));
 
+    const QSet<QString> encrypted = encryptedMembers(archive);
     ParagraphText out;
     for (const QString &id : spine) {
         const auto member = manifest.constFind(id);
         if (member == manifest.constEnd())
             throw DocumentError(QStringLiteral("Its package \"%1\" lists \"%2\" in the spine but not in the manifest")
                                     .arg(package, id));
+        // Encrypted chapters would read as noise, not as the book.
+        if (encrypted.contains(*member))
+            throw DocumentError(
+                QStringLiteral("Its chapter \"%1\" is encrypted (a book under DRM cannot be read)").arg(*member));
         appendHtmlText(archive.read(*member), out);
     }
     return { out.take(), 0, int(spine.size()) };

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <climits>
 #include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <memory>
 
@@ -113,6 +114,12 @@ void appendHtmlText(const QByteArray &bytes, ParagraphText &out)
         return; // libxml2 refuses an empty page; its text is empty
     if (bytes.size() > INT_MAX)
         throw DocumentError(QStringLiteral("It is too large for the HTML parser"));
+    // libxml2 sets up its tables once, before any thread parses.
+    static const bool initialised = [] {
+        xmlInitParser();
+        return true;
+    }();
+    Q_UNUSED(initialised);
     const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;
     const std::unique_ptr<xmlDoc, FreeDocument> doc(
         htmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, assumedEncoding(bytes), options));

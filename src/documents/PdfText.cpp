@@ -35,7 +35,13 @@ Extracted extractPdf(const QByteArray &bytes)
 {
     if (bytes.size() > INT_MAX)
         throw DocumentError(QStringLiteral("It is too large for the PDF reader"));
-    poppler::set_debug_error_function(ignorePopplerMessage, nullptr);
+    // Once for the process, before the first document: the corpus reads
+    // documents on several threads at once.
+    static const bool quiet = [] {
+        poppler::set_debug_error_function(ignorePopplerMessage, nullptr);
+        return true;
+    }();
+    Q_UNUSED(quiet);
     const std::unique_ptr<poppler::document> doc(
         poppler::document::load_from_raw_data(bytes.constData(), int(bytes.size())));
     if (!doc)

@@ -99,7 +99,7 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
                           .arg(maxContentLength));
     const PipelineRules rules(settings.textOptions, settings.splitNumber,
         settings.useRemoveList ? settings.removeList : QStringList(),
-        settings.useIgnoreList ? settings.ignoreList : QStringList());
+        settings.useIgnoreList ? settings.ignoreList : QStringList(), settings.stopWords);
 
     // From here on, every way out closes the store; a way out without the
     // store's commit (a failure) leaves its table as it was before the pass.

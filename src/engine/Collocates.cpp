@@ -9,6 +9,34 @@
 
 namespace lexo {
 
+namespace {
+
+// Calls visit(occurrence, phrase, before) for every token in the window of
+// every occurrence of node, occurrences numbered from 0 in corpus order.
+template <typename Visit>
+void visitWindows(const CorpusTokens &tokens, qint32 node, CollocateWindow window, Visit &&visit)
+{
+    qsizetype occurrence = 0;
+    for (const CorpusTokens::Text &text : tokens.texts()) {
+        const std::vector<qint32> &positions = text.positions;
+        for (std::size_t at = 0; at < text.phrases.size(); ++at) {
+            if (text.phrases[at] != node)
+                continue;
+            const qint64 centre = positions[at];
+            // Tokens are in position order: the window's tokens are a run
+            // of them around this one.
+            const auto first = std::lower_bound(positions.begin(), positions.end(), centre - window.left);
+            for (auto it = first; it != positions.end() && *it <= centre + window.right; ++it) {
+                if (*it != centre)
+                    visit(occurrence, text.phrases[std::size_t(it - positions.begin())], *it < centre);
+            }
+            ++occurrence;
+        }
+    }
+}
+
+} // namespace
+
 std::vector<CollocateRow> collocateRows(
     const CorpusTokens &tokens, qint32 node, CollocateWindow window, qint64 threshold)
 {
@@ -20,27 +48,13 @@ std::vector<CollocateRow> collocateRows(
     QHash<qint32, Tally> tallies;
     if (node < 0)
         return {};
-
-    for (const CorpusTokens::Text &text : tokens.texts()) {
-        const std::vector<qint32> &positions = text.positions;
-        for (std::size_t at = 0; at < text.phrases.size(); ++at) {
-            if (text.phrases[at] != node)
-                continue;
-            const qint64 centre = positions[at];
-            // Tokens are in position order: the window's tokens are a run
-            // of them around this one.
-            const auto first = std::lower_bound(positions.begin(), positions.end(), centre - window.left);
-            for (auto it = first; it != positions.end() && *it <= centre + window.right; ++it) {
-                if (*it == centre)
-                    continue;
-                Tally &tally = tallies[text.phrases[std::size_t(it - positions.begin())]];
-                if (*it < centre)
-                    ++tally.left;
-                else
-                    ++tally.right;
-            }
-        }
-    }
+    visitWindows(tokens, node, window, [&](qsizetype, qint32 phrase, bool before) {
+        Tally &tally = tallies[phrase];
+        if (before)
+            ++tally.left;
+        else
+            ++tally.right;
+    });
 
     const double n = double(tokens.tokens());
     const double nodeFrequency = double(tokens.count(node));
@@ -68,6 +82,19 @@ std::vector<CollocateRow> collocateRows(
         return compareCodePoints(x.collocate, y.collocate) < 0;
     });
     return rows;
+}
+
+std::vector<qsizetype> occurrencesNear(
+    const CorpusTokens &tokens, qint32 node, qint32 collocate, CollocateWindow window)
+{
+    std::vector<qsizetype> found;
+    if (node < 0 || collocate < 0)
+        return found;
+    visitWindows(tokens, node, window, [&](qsizetype occurrence, qint32 phrase, bool) {
+        if (phrase == collocate && (found.empty() || found.back() != occurrence))
+            found.push_back(occurrence);
+    });
+    return found;
 }
 
 } // namespace lexo

@@ -38,4 +38,9 @@ struct CollocateRow
 std::vector<CollocateRow> collocateRows(
     const CorpusTokens &tokens, qint32 node, CollocateWindow window, qint64 threshold);
 
+// The occurrences of node (numbered from 0 in corpus order) whose window
+// holds collocate, for the lines where both occur.
+std::vector<qsizetype> occurrencesNear(
+    const CorpusTokens &tokens, qint32 node, qint32 collocate, CollocateWindow window);
+
 } // namespace lexo

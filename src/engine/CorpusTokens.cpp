@@ -5,32 +5,24 @@
 #include "store/WordStore.h"
 #include "text/Failure.h"
 
+#include <algorithm>
+
 namespace lexo {
 
-// The pass's store for a statistics count: it keeps each stored phrase's
-// number in the order the pass stores them. Nothing reads a ranking from it
-// (the counts are the corpus's own), so its ranked query is empty.
-class CorpusTokenRecorder final : public WordStore
+namespace {
+
+// The pass's store for a statistics count: the pass notes every row it
+// stores (PassSettings::recordSources), which is all the statistics read, so
+// the store keeps nothing and ranks nothing.
+class DiscardingStore final : public WordStore
 {
 public:
-    CorpusTokenRecorder(CorpusTokens &tokens, CorpusTokens::Text &text)
-        : m_tokens(tokens)
-        , m_text(text)
-    {
-    }
-
     void open() override { }
     void clear() override { }
-    void insert(qint32, QStringView phrase) override { m_text.phrases.push_back(m_tokens.intern(phrase)); }
+    void insert(qint32, QStringView) override { }
     std::vector<RankedRow> rankedRows(qint32) override { return {}; }
     void close() noexcept override { }
-
-private:
-    CorpusTokens &m_tokens;
-    CorpusTokens::Text &m_text;
 };
-
-namespace {
 
 // The run's window, without a window: the text once, the fixed minimum
 // length; the pass's rows and log lines are not needed here.
@@ -55,21 +47,32 @@ private:
 
 } // namespace
 
-qint32 CorpusTokens::intern(QStringView phrase)
+qint32 CorpusTokens::intern(const QString &phrase)
 {
-    const QString key = phrase.toString();
-    const auto found = m_numbers.constFind(key);
+    const auto found = m_numbers.constFind(phrase);
     qint32 number;
     if (found != m_numbers.constEnd()) {
         number = found.value();
     } else {
         number = qint32(m_phrases.size());
-        m_phrases.append(key);
-        m_numbers.insert(key, number);
+        m_phrases.append(phrase);
+        m_numbers.insert(phrase, number);
         m_counts.push_back(0);
     }
     ++m_counts[std::size_t(number)];
     return number;
+}
+
+void CorpusTokens::addStoredRows(const QString &name, const StoredRows &rows)
+{
+    Text text;
+    text.name = name;
+    text.phrases.reserve(std::size_t(rows.size()));
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        text.phrases.push_back(intern(rows.phraseOf(row)));
+    text.positions = rows.firstWords();
+    m_tokens += qint64(text.phrases.size());
+    m_texts.push_back(std::move(text));
 }
 
 bool CorpusTokens::addText(const QString &name, const QString &content, const PassSettings &settings, int minimumLength,
@@ -77,28 +80,18 @@ bool CorpusTokens::addText(const QString &name, const QString &content, const Pa
 {
     PassSettings recording = settings;
     recording.recordSources = true;
-    Text text;
-    text.name = name;
-    const qsizetype phrasesBefore = m_phrases.size();
-    CorpusTokenRecorder store(*this, text);
+    DiscardingStore store;
     TokenHost host(content, minimumLength);
-    PassResult result = runAnalysisPass(recording, host, stop, store);
-    if (result.failure || result.stopped) {
-        // Nothing of a text that did not end counts: forget its phrases.
-        for (const qint32 number : text.phrases)
-            --m_counts[std::size_t(number)];
-        m_counts.resize(std::size_t(phrasesBefore));
-        for (qsizetype i = phrasesBefore; i < m_phrases.size(); ++i)
-            m_numbers.remove(m_phrases[i]);
-        m_phrases.resize(phrasesBefore);
-        if (result.failure)
-            throw Failure(*result.failure);
+    const PassResult result = runAnalysisPass(recording, host, stop, store);
+    if (result.failure)
+        throw Failure(*result.failure);
+    // Nothing of a text that did not end counts.
+    if (result.stopped)
         return false;
-    }
     if (result.storedRows)
-        text.positions = result.storedRows->firstWords();
-    m_tokens += qint64(text.phrases.size());
-    m_texts.push_back(std::move(text));
+        addStoredRows(name, *result.storedRows);
+    else
+        m_texts.push_back(Text { name, {}, {} });
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 namespace lexo {
 
+class StoredRows;
+
 // The tokens of a corpus for its statistics: every phrase the analysis pass
 // stored, after the lists, the minimum length and the text options and before
 // the minimum-count cut, in the order it stored them, text by text. Phrases
@@ -33,6 +35,10 @@ public:
     bool addText(const QString &name, const QString &content, const PassSettings &settings, int minimumLength,
         const std::atomic_bool &stop);
 
+    // One text's tokens as a pass noted the rows it stored (a run of the
+    // window, which has counted them already).
+    void addStoredRows(const QString &name, const StoredRows &rows);
+
     qint64 tokens() const { return m_tokens; }
     qsizetype distinctPhrases() const { return m_phrases.size(); }
     const QString &phrase(qint32 number) const { return m_phrases[number]; }
@@ -42,8 +48,7 @@ public:
     const std::vector<Text> &texts() const { return m_texts; }
 
 private:
-    friend class CorpusTokenRecorder;
-    qint32 intern(QStringView phrase);
+    qint32 intern(const QString &phrase);
 
     QStringList m_phrases;
     QHash<QString, qint32> m_numbers;

@@ -17,6 +17,7 @@ struct PassSettings
     QStringList removeList; // RemoveList as it was at Start
     QStringList ignoreList; // IgnoreList as it was at Start
     TextOptions textOptions; // at its defaults: the exact rules
+    QStringList stopWords; // the list textOptions.stopWords names, as the host read it
     // Note every stored row with its place in the text (PassResult::storedRows),
     // for the result explorer's concordance; off, the pass keeps nothing extra.
     bool recordSources = false;

@@ -21,10 +21,11 @@ PhraseMaker::PhraseMaker(const PhraseRules &rules, PhraseSink &sink)
     if (m_slides) {
         m_window.resize(std::size_t(m_groupSize));
         m_windowSpans.resize(std::size_t(m_groupSize));
+        m_windowStop.assign(std::size_t(m_groupSize), 0);
     }
 }
 
-void PhraseMaker::addWord(QStringView word, PhraseSpan span)
+void PhraseMaker::addWord(QStringView word, PhraseSpan span, bool stopWord)
 {
     if (m_stopped)
         return;
@@ -33,7 +34,7 @@ void PhraseMaker::addWord(QStringView word, PhraseSpan span)
     if (m_holding && m_words >= m_wordsNeeded) {
         // This word proves the text long enough: the first phrase counts.
         m_holding = false;
-        make(m_held, m_heldSpan);
+        make(m_held, m_heldSpan, m_heldAllStop);
     }
 
     if (m_slides) {
@@ -45,26 +46,30 @@ void PhraseMaker::addWord(QStringView word, PhraseSpan span)
         m_window[slot].resize(0);
         m_window[slot].append(word);
         m_windowSpans[slot] = span;
+        m_windowStops += qsizetype(stopWord) - qsizetype(m_windowStop[slot]);
+        m_windowStop[slot] = stopWord;
         if (m_words >= m_groupSize)
             joinWindow();
         return;
     }
 
     if (m_groupSize == 1) {
-        completed(word, span);
+        completed(word, span, stopWord);
         return;
     }
     if (m_inGroup == 0) {
         m_joined.resize(0);
         m_groupStart = span.start;
         m_groupFirstWord = span.firstWord;
+        m_groupAllStop = true;
     } else {
         m_joined.append(u' ');
     }
     m_joined.append(word);
+    m_groupAllStop = m_groupAllStop && stopWord;
     if (++m_inGroup == m_groupSize) {
         m_inGroup = 0;
-        completed(m_joined, PhraseSpan { m_groupStart, span.end, m_groupFirstWord });
+        completed(m_joined, PhraseSpan { m_groupStart, span.end, m_groupFirstWord }, m_groupAllStop);
     } else {
         m_groupEnd = span.end; // the shorter last group's end, for finish()
     }
@@ -80,38 +85,41 @@ void PhraseMaker::joinWindow()
     }
     const PhraseSpan span { m_windowSpans[std::size_t(m_windowFirst)].start,
         m_windowSpans[std::size_t((m_windowFirst + m_groupSize - 1) % m_groupSize)].end, m_words - m_groupSize };
-    completed(m_joined, span);
+    completed(m_joined, span, m_windowStops == m_groupSize);
 }
 
 bool PhraseMaker::finish()
 {
     const bool enough = m_words >= m_wordsNeeded;
     if (enough && !m_stopped && !m_slides && m_inGroup > 0)
-        make(m_joined, PhraseSpan { m_groupStart, m_groupEnd, m_groupFirstWord });
+        make(m_joined, PhraseSpan { m_groupStart, m_groupEnd, m_groupFirstWord }, m_groupAllStop);
     m_words = 0;
     m_inGroup = 0;
     m_joined.resize(0);
     m_windowFirst = 0;
+    std::fill(m_windowStop.begin(), m_windowStop.end(), 0);
+    m_windowStops = 0;
     m_holding = false;
     m_held.resize(0);
     m_heldSpan = PhraseSpan();
     return enough;
 }
 
-void PhraseMaker::completed(QStringView phrase, PhraseSpan span)
+void PhraseMaker::completed(QStringView phrase, PhraseSpan span, bool allStopWords)
 {
     if (m_words >= m_wordsNeeded) {
-        make(phrase, span);
+        make(phrase, span, allStopWords);
         return;
     }
     // Only the first phrase can come before the text has words enough.
     m_held.resize(0);
     m_held.append(phrase);
     m_heldSpan = span;
+    m_heldAllStop = allStopWords;
     m_holding = true;
 }
 
-void PhraseMaker::make(QStringView phrase, PhraseSpan span)
+void PhraseMaker::make(QStringView phrase, PhraseSpan span, bool allStopWords)
 {
     if (m_stopped)
         return;
@@ -119,6 +127,8 @@ void PhraseMaker::make(QStringView phrase, PhraseSpan span)
         m_stopped = true;
         return;
     }
+    if (allStopWords && !m_rules.stopWords.isEmpty())
+        return;
     if (!m_rules.remover.isEmpty() && m_rules.remover.apply(phrase, m_removed))
         phrase = m_removed;
     if (!m_rules.ignoreTest.isEmpty() && m_rules.ignoreTest.matches(phrase, m_key))

@@ -2,6 +2,7 @@
 
 #include "text/PhraseIgnoreTest.h"
 #include "text/PhraseRemover.h"
+#include "text/StopWords.h"
 #include "text/TextOptions.h"
 
 #include <QString>
@@ -31,6 +32,7 @@ struct PhraseRules
     TextOptions::PhraseMode mode = TextOptions::PhraseMode::Groups;
     PhraseRemover remover; // empty: the remove list is not used
     PhraseIgnoreTest ignoreTest; // empty: the ignore list is not used
+    StopWords stopWords; // empty: no stop words
 
     PhraseRules() = default;
     PhraseRules(
@@ -66,7 +68,8 @@ public:
 // group may be shorter) or sliding runs of them, joined with one U+0020
 // between neighbours (an empty word keeping its joining space); then the
 // remove list cut out, the ignore test, empty phrases and phrases shorter
-// than the minimum length dropped. A text with too few words (see
+// than the minimum length dropped. With stop words, a phrase every word of
+// which is a stop word is dropped before the remove list is applied. A text with too few words (see
 // PhraseRules::wordsNeeded) gives no phrase at all: the first phrase is held
 // back until that is known, so the maker never needs the whole text. A phrase
 // never runs from one text into the next: finish() ends a text.
@@ -76,8 +79,9 @@ public:
     PhraseMaker(const PhraseRules &rules, PhraseSink &sink);
 
     // The next word of the text, and where it stands in it (start and end;
-    // the maker numbers the words itself).
-    void addWord(QStringView word, PhraseSpan span = {});
+    // the maker numbers the words itself). stopWord: the word is on the stop
+    // list (the caller tests it, before any stemming).
+    void addWord(QStringView word, PhraseSpan span = {}, bool stopWord = false);
     // The end of the text: makes the last, shorter group, then is ready for
     // a new text. Returns whether the text had words enough for phrases.
     bool finish();
@@ -88,8 +92,8 @@ public:
     qint64 words() const { return m_words; }
 
 private:
-    void completed(QStringView phrase, PhraseSpan span);
-    void make(QStringView phrase, PhraseSpan span);
+    void completed(QStringView phrase, PhraseSpan span, bool allStopWords);
+    void make(QStringView phrase, PhraseSpan span, bool allStopWords);
     void joinWindow();
 
     const PhraseRules &m_rules;
@@ -107,14 +111,18 @@ private:
     qint64 m_groupStart = -1;
     qint64 m_groupFirstWord = 0;
     qint64 m_groupEnd = -1;
+    bool m_groupAllStop = true; // every word of the group so far is a stop word
     // Sliding: the last groupSize words, oldest at m_windowFirst.
     std::vector<QString> m_window;
     std::vector<PhraseSpan> m_windowSpans;
+    std::vector<char> m_windowStop; // whether each word of the window is a stop word
+    qsizetype m_windowStops = 0;
     qsizetype m_windowFirst = 0;
     // The first phrase, until the text is known to have words enough.
     QString m_held;
     PhraseSpan m_heldSpan;
     bool m_holding = false;
+    bool m_heldAllStop = false;
 
     QString m_removed; // the phrase after removal
     QString m_key; // scratch for the ignore test

@@ -33,6 +33,8 @@ public:
     qsizetype size() const { return qsizetype(m_spans.size()); }
     // Every row's first word, in store order.
     const std::vector<qint32> &firstWords() const { return m_firstWords; }
+    // Row row's phrase (row from 0, in store order).
+    const QString &phraseOf(qsizetype row) const { return m_phrases[std::size_t(m_groupOfRow[std::size_t(row)])]; }
 
 private:
     friend class PhraseOccurrences;

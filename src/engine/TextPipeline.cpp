@@ -4,12 +4,16 @@
 
 namespace lexo {
 
-PipelineRules::PipelineRules(
-    const TextOptions &options, qint32 splitNumber, const QStringList &removeList, const QStringList &ignoreList)
+PipelineRules::PipelineRules(const TextOptions &options, qint32 splitNumber, const QStringList &removeList,
+    const QStringList &ignoreList, const QStringList &stopWordList)
     : normalizer(options)
     , stripPunctuation(options.stripPunctuation)
+    , stem(options.stem)
     , phrases(splitNumber, options.phraseMode, normalizer.apply(removeList), normalizer.apply(ignoreList))
 {
+    // The stop words go through the same maps as the text they are compared with.
+    if (!stopWordList.isEmpty())
+        phrases.stopWords = StopWords(normalizer.apply(stopWordList));
 }
 
 TextPipeline::TextPipeline(const PipelineRules &rules, PhraseSink &sink, bool trackSpans)
@@ -18,6 +22,8 @@ TextPipeline::TextPipeline(const PipelineRules &rules, PhraseSink &sink, bool tr
     , m_maps(!rules.normalizer.isIdentity())
     , m_maker(rules.phrases, sink)
 {
+    if (!rules.stem.isEmpty())
+        m_stemmer.emplace(rules.stem);
 }
 
 void TextPipeline::feed(QStringView piece)
@@ -103,15 +109,20 @@ void TextPipeline::takeWord(QStringView word, const WordSpan &span)
         }
         word = stripped;
     }
+    const bool stopWord = !m_rules.phrases.stopWords.isEmpty() && m_rules.phrases.stopWords.isStopWord(word, m_stopKey);
+    if (m_stemmer) {
+        m_stemmed = m_stemmer->stem(word);
+        word = m_stemmed;
+    }
     if (!m_trackSpans) {
-        m_maker.addWord(word);
+        m_maker.addWord(word, PhraseSpan(), stopWord);
         return;
     }
     if (m_maps) {
         start = givenPosition(start);
         end = givenPosition(end);
     }
-    m_maker.addWord(word, PhraseSpan { start, end });
+    m_maker.addWord(word, PhraseSpan { start, end }, stopWord);
 }
 
 bool TextPipeline::finish()

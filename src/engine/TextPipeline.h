@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PhraseMaker.h"
+#include "engine/WordStemmer.h"
 #include "text/StreamingWordSplit.h"
 #include "text/TextNormalizer.h"
 #include "text/TextOptions.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace lexo {
@@ -16,14 +18,16 @@ namespace lexo {
 // Everything a run applies to its texts, built once and shared read-only by
 // every thread that counts: the text options' maps (on the text, and on both
 // lists here, so that an entry matches what is counted), the punctuation
-// strip, and the phrase rules.
+// strip, the stemmer's name, and the phrase rules. stopWordList is the list
+// options.stopWords names, as the host read it.
 struct PipelineRules
 {
-    PipelineRules(
-        const TextOptions &options, qint32 splitNumber, const QStringList &removeList, const QStringList &ignoreList);
+    PipelineRules(const TextOptions &options, qint32 splitNumber, const QStringList &removeList,
+        const QStringList &ignoreList, const QStringList &stopWordList = {});
 
     TextNormalizer normalizer;
     bool stripPunctuation = false;
+    QString stem; // empty: words are counted as they are
     PhraseRules phrases;
 };
 
@@ -32,7 +36,9 @@ struct PipelineRules
 // the sink. Nothing here holds the text: a piece is mapped, split and let go,
 // and only a word that lies across a cut is kept until its end. With
 // trackSpans, every phrase comes with its place in the text as fed (before
-// the maps), which the result explorer shows.
+// the maps), which the result explorer shows. With stems, each word is
+// replaced by its stem after the maps and the strip, before phrases are made;
+// the stop-word test looks at the word before it is stemmed.
 class TextPipeline
 {
 public:
@@ -68,6 +74,9 @@ private:
     const bool m_maps;
     PhraseMaker m_maker;
     StreamingWordSplit m_split;
+    std::optional<WordStemmer> m_stemmer; // this pipeline's own: a stemmer keeps state
+    QString m_stemmed;
+    QString m_stopKey; // scratch for the stop-word test
 
     // Only when the maps change the text:
     QString m_carry; // a high surrogate cut off from its pair at a piece's end

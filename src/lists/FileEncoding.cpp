@@ -3,6 +3,7 @@
 #include "lists/CodePage.h"
 #include "lists/EncodingDetector.h"
 #include "lists/TextFile.h"
+#include "lists/TextFileStream.h"
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
 #include "text/Utf8.h"
@@ -31,12 +32,6 @@ QString decodeNamed(QByteArrayView bytes, const QString &name, TextFileReading &
     QString text = page->toUnicode(bytes, &reading.replacedBytes);
     reading.clean = reading.replacedBytes == 0;
     return text;
-}
-
-QStringView upToNul(QStringView text)
-{
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    return nul < 0 ? text : text.first(nul);
 }
 
 } // namespace
@@ -191,24 +186,22 @@ QString decodeTextFileBytes(
 QString readTextFile(
     const QString &path, const FileEncoding &encoding, TextFileReading &reading, const CodePage &codePage)
 {
-    return decodeTextFileBytes(readRegularFileBytes(path), encoding, reading, codePage);
+    TextReadOptions options;
+    options.encoding = encoding;
+    options.codePage = &codePage;
+    options.textBoxLineBreaks = false;
+    return readWholeText(path, options, nullptr, &reading);
 }
 
 QString readTextBoxFile(
     const QString &path, const FileEncoding &encoding, TextFileReading &reading, const CodePage &codePage)
 {
-    if (encoding.isSystemCodePage()) {
-        reading = TextFileReading();
-        reading.encoding = QString::fromLatin1(codePage.name());
-        return readTextBoxFile(path, nullptr, codePage);
-    }
+    TextReadOptions options;
+    options.encoding = encoding;
+    options.codePage = &codePage;
+    options.maxUnits = textBoxCapacity();
     TextFileReading how;
-    const QString raw = decodeTextFileBytes(readRegularFileBytes(path, true), encoding, how);
-    if (upToNul(raw).size() > textBoxCapacity())
-        throw Failure(QStringLiteral("Text exceeds memo capacity"));
-    QString text = normaliseLineBreaks(raw);
-    if (text.size() > textBoxCapacity())
-        throw Failure(QStringLiteral("Text exceeds memo capacity"));
+    QString text = readWholeText(path, options, nullptr, &how);
     reading = how;
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "lists/CodePage.h"
 #include "lists/FileSave.h"
+#include "lists/TextFileStream.h"
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
 #include "text/StringRules.h"
@@ -53,11 +54,6 @@ QStringView upToNul(QStringView text)
     return nul < 0 ? text : text.first(nul);
 }
 
-QString textTooLargeMessage()
-{
-    return QStringLiteral("Text exceeds memo capacity");
-}
-
 } // namespace
 
 QString systemReason(const QString &text)
@@ -87,9 +83,20 @@ QString notRegularFileReason(platform::FileKind kind)
     return QStringLiteral("It is not a regular file");
 }
 
-QString cannotOpenFileMessage(const QString &path, int errorCode)
+QString systemErrorText(int errorCode)
 {
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), trimmedDescription(errorCode));
+    return trimmedDescription(errorCode);
+}
+
+QString changedWhileReadMessage(const QString &path)
+{
+    return QStringLiteral("File \"%1\" changed while it was read: its text may be part old, part new")
+        .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path));
+}
+
+QString cannotOpenFileMessage(const FilePath &path, int errorCode)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(path.shown(), trimmedDescription(errorCode));
 }
 
 QString cannotCreateFileMessage(const QString &path, int errorCode)
@@ -173,54 +180,12 @@ QString decodeTextFileBytes(const QByteArray &bytes, DecodingNotes *notes, const
     return codePage.toUnicode(all, &found.replacedBytes);
 }
 
-namespace {
-
-QByteArray readBytesLimited(const QString &path, const platform::ByteLimit &limit)
+QString readTextFile(const FilePath &path, DecodingNotes *notes, const CodePage &codePage)
 {
-    QByteArray bytes;
-    const auto outcome = platform::readRegularFile(resolveFileNameIgnoringCase(path), bytes, limit);
-    switch (outcome.status) {
-    case platform::ReadOutcome::Read:
-        break;
-    case platform::ReadOutcome::CannotOpen:
-        throw Failure(cannotOpenFileMessage(path, outcome.errorCode));
-    case platform::ReadOutcome::NotRegular:
-        throw Failure(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath(path), notRegularFileReason(outcome.kind)));
-    case platform::ReadOutcome::TooLarge:
-        throw Failure(textTooLargeMessage());
-    }
-    return bytes;
-}
-
-QString readLimited(
-    const QString &path, DecodingNotes *notes, const CodePage &codePage, const platform::ByteLimit &limit)
-{
-    return decodeTextFileBytes(readBytesLimited(path, limit), notes, codePage);
-}
-
-// The fewest code units the file's bytes can decode to: two bytes a unit
-// after a UTF-16 mark (an odd last byte ignored), otherwise three (the
-// longest UTF-8 sequence for one unit) after a mark of at most three.
-platform::ByteLimit textBoxByteLimit()
-{
-    const qint64 capacity = textBoxCapacity();
-    return [capacity](QByteArrayView head) {
-        const bool utf16 = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
-        return utf16 ? 2 + 2 * capacity + 1 : 3 + 3 * capacity + 2;
-    };
-}
-
-} // namespace
-
-QByteArray readRegularFileBytes(const QString &path, bool forTextBox)
-{
-    return readBytesLimited(path, forTextBox ? textBoxByteLimit() : platform::ByteLimit());
-}
-
-QString readTextFile(const QString &path, DecodingNotes *notes, const CodePage &codePage)
-{
-    return readLimited(path, notes, codePage, {});
+    TextReadOptions options;
+    options.codePage = &codePage;
+    options.textBoxLineBreaks = false;
+    return readWholeText(path, options, notes);
 }
 
 QStringList decodingLogLines(const QString &path, const DecodingNotes &notes, const CodePage &codePage)
@@ -230,18 +195,23 @@ QStringList decodingLogLines(const QString &path, const DecodingNotes &notes, co
         lines << QStringLiteral("Error : ") + undecodableFileMessage(path);
     if (notes.replacedBytes > 0)
         lines << QStringLiteral("Warning : ") + replacedBytesMessage(path, notes.replacedBytes, codePage);
+    if (notes.changedWhileRead)
+        lines << QStringLiteral("Warning : ") + changedWhileReadMessage(path);
     return lines;
 }
 
-bool holdsUndecodableText(const QString &path)
+bool holdsUndecodableText(const FilePath &path)
 {
-    QByteArray bytes;
-    const auto outcome = platform::readRegularFile(resolveFileNameIgnoringCase(path), bytes);
-    if (outcome.status != platform::ReadOutcome::Read)
+    try {
+        TextReadOptions options;
+        options.textBoxLineBreaks = false;
+        TextFileStream stream(path, options);
+        QString piece;
+        while (stream.next(piece)) { }
+        return stream.isEmptiedByBadUtf8();
+    } catch (const Failure &) {
         return false;
-    DecodingNotes notes;
-    decodeTextFileBytes(bytes, &notes);
-    return notes.invalidUtf8AfterMark;
+    }
 }
 
 QStringList splitLines(QStringView text)
@@ -312,17 +282,12 @@ qsizetype textBoxCapacity()
     return qsizetype(1) << 25;
 }
 
-QString readTextBoxFile(const QString &path, DecodingNotes *notes, const CodePage &codePage)
+QString readTextBoxFile(const FilePath &path, DecodingNotes *notes, const CodePage &codePage)
 {
-    const QString raw = readLimited(path, notes, codePage, textBoxByteLimit());
-    // Normalising only ever lengthens the text: refuse an oversized one
-    // before doubling its memory.
-    if (upToNul(raw).size() > textBoxCapacity())
-        throw Failure(textTooLargeMessage());
-    QString text = normaliseLineBreaks(raw);
-    if (text.size() > textBoxCapacity())
-        throw Failure(textTooLargeMessage());
-    return text;
+    TextReadOptions options;
+    options.codePage = &codePage;
+    options.maxUnits = textBoxCapacity();
+    return readWholeText(path, options, notes);
 }
 
 void writeTextBoxFile(const QString &path, const QString &text, const CodePage &codePage)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/CodePage.h"
+#include "lists/FilePath.h"
 #include "text/Utf8.h" // isStrictUtf8, the check after a UTF-8 mark
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ enum class FileKind;
 // "Cannot open file "%s". %s" / "Cannot create file "%s". %s" with the
 // system's description of errorCode, trailing control characters and full
 // stops cut.
-QString cannotOpenFileMessage(const QString &path, int errorCode);
+QString cannotOpenFileMessage(const FilePath &path, int errorCode);
 QString cannotCreateFileMessage(const QString &path, int errorCode);
 // The same with the reason in words (the system's, or one of ours), cut the
 // same way.
@@ -27,6 +28,8 @@ QString cannotCreateFileMessage(const QString &path, const QString &reason);
 // A system's error text with its line end and closing full stop cut off, so
 // that it can close a sentence of ours.
 QString systemReason(const QString &text);
+// The system's description of errorCode, cut the same way.
+QString systemErrorText(int errorCode);
 // Why a path that is not a regular file is refused: "It is a named pipe, not
 // a regular file" and the like.
 QString notRegularFileReason(platform::FileKind kind);
@@ -43,6 +46,11 @@ struct DecodingNotes
     bool invalidUtf8AfterMark = false;
     // Bytes not valid in the code page, each read as U+FFFD.
     qsizetype replacedBytes = 0;
+    // An odd last byte after a UTF-16 mark, left out.
+    bool droppedOddByte = false;
+    // The file's size was not the same at the end of the read as at its
+    // start: it was written while it was read.
+    bool changedWhileRead = false;
 };
 
 // Decodes a file's bytes: FF FE, FE FF, EF BB BF marks (in that order, the
@@ -51,13 +59,16 @@ struct DecodingNotes
 QString decodeTextFileBytes(
     const QByteArray &bytes, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
 
-// Reads a whole regular file and decodes it. Throws the open error on
-// failure; a pipe, a device or a socket is refused with it too, unread.
-QString readTextFile(const QString &path, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
-// The bytes of a file, refused as readTextFile refuses it (only regular files,
-// without blocking). forTextBox also refuses, from its size alone, a file too
-// large for a text box in any encoding.
-QByteArray readRegularFileBytes(const QString &path, bool forTextBox = false);
+// Reads a whole regular file by the one reader (TextFileStream), its text up
+// to the first U+0000. Throws the open error on failure; a pipe, a device or
+// a socket is refused with it too, unread.
+QString readTextFile(const FilePath &path, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
+
+// The bytes of a regular file (or standard input), opened as the one text
+// reader (TextFileStream) opens it, for a reader of its own format (a
+// document). forTextBox refuses a file larger than a text box's text can
+// take, with "Text exceeds memo capacity".
+QByteArray readRegularFileBytes(const FilePath &path, bool forTextBox = false);
 
 // The lines that make decoding notes visible, each naming the file (its full
 // path; an empty path stands for standard input): "Cannot decode file ..."
@@ -67,14 +78,17 @@ QString undecodableFileMessage(const QString &path);
 // A file's name as those lines give it: its full path, or "standard input".
 QString fileNameForMessages(const QString &path);
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage = ansiCodePage());
+// "File "%s" changed while it was read: its text may be part old, part new".
+QString changedWhileReadMessage(const QString &path);
 // The event-log lines for a file's notes, none when there is nothing to tell:
-// "Error : " and the undecodable message, "Warning : " and the replaced bytes.
+// "Error : " and the undecodable message, "Warning : " and the replaced
+// bytes, "Warning : " and a change while it was read.
 QStringList decodingLogLines(
     const QString &path, const DecodingNotes &notes, const CodePage &codePage = ansiCodePage());
 
 // Whether path is a readable file whose bytes after a UTF-8 mark are not
 // valid UTF-8: it reads as empty, so replacing it loses what it holds.
-bool holdsUndecodableText(const QString &path);
+bool holdsUndecodableText(const FilePath &path);
 
 // Line-splitting rule: entries end at CR, LF or CR LF; the text ends at its
 // first U+0000; a final line end adds no entry.
@@ -95,10 +109,10 @@ void writeTextFile(const QString &path, const QString &text, const CodePage &cod
 // Largest text a text box takes, in code units.
 qsizetype textBoxCapacity();
 // Reads a file for a text box: read, normalise line breaks, check capacity
-// ("Text exceeds memo capacity"). A file too large for the box in any
-// encoding (more than two bytes a code unit after a UTF-16 mark, three
-// otherwise) is refused from its size, before it is read.
-QString readTextBoxFile(const QString &path, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
+// ("Text exceeds memo capacity"). No more than the box's capacity is ever
+// kept: a larger text is refused as soon as the read passes it.
+QString readTextBoxFile(
+    const FilePath &path, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
 // The box's text unchanged, by the writing rule.
 void writeTextBoxFile(const QString &path, const QString &text, const CodePage &codePage = ansiCodePage());
 

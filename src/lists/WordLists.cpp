@@ -1,6 +1,7 @@
 #include "lists/WordLists.h"
 
 #include "lists/TextFile.h"
+#include "lists/TextFileStream.h"
 
 #include <QDir>
 
@@ -19,6 +20,13 @@ QString pathInCurrentDirectory(const QString &name)
     return QDir::toNativeSeparators(folder + name);
 }
 
+QString listTooLargeMessage(const QString &path)
+{
+    return QStringLiteral("Cannot open file \"%1\". Its text is longer than a list can take (%2 characters)")
+        .arg(FilePath(path).shown())
+        .arg(textBoxCapacity());
+}
+
 void setListText(QStringList &list, QStringView text)
 {
     list = splitLines(text);
@@ -31,8 +39,15 @@ QString listText(const QStringList &list)
 
 void loadList(QStringList &list, const QString &path, DecodingNotes *notes, const CodePage &codePage)
 {
-    // Read first: a failure leaves the list as it was.
-    const QString text = readTextFile(path, notes, codePage);
+    // Read first: a failure leaves the list as it was. A list holds no more
+    // than its editor's box could show, so that a huge file cannot take the
+    // memory a whole text of it would.
+    TextReadOptions options;
+    options.codePage = &codePage;
+    options.textBoxLineBreaks = false;
+    options.maxUnits = textBoxCapacity();
+    options.tooLargeMessage = listTooLargeMessage(path);
+    const QString text = readWholeText(path, options, notes);
     setListText(list, text);
 }
 
@@ -48,7 +63,7 @@ void WordLists::loadAtStartup(const DecodingReport &report, const CodePage &code
     const auto load = [&report, &codePage](QStringList &list, const QString &path) {
         DecodingNotes notes;
         loadList(list, path, &notes, codePage);
-        if (report && (notes.invalidUtf8AfterMark || notes.replacedBytes > 0))
+        if (report && (notes.invalidUtf8AfterMark || notes.replacedBytes > 0 || notes.changedWhileRead))
             report(path, notes);
     };
     load(RemoveList, pathInCurrentDirectory(removeListReadName()));

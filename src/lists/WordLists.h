@@ -54,7 +54,9 @@ QString pathInCurrentDirectory(const QString &name);
 void setListText(QStringList &list, QStringView text);
 QString listText(const QStringList &list);
 
-// Load replaces the whole list or throws and leaves it as it was.
+// Load replaces the whole list or throws and leaves it as it was: the open
+// error, or listTooLargeMessage for a text longer than a text box takes.
+QString listTooLargeMessage(const QString &path);
 void loadList(
     QStringList &list, const QString &path, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
 void saveList(const QStringList &list, const QString &path, const CodePage &codePage = ansiCodePage());

@@ -115,6 +115,36 @@ void PostgresConnection::fail(const QString &what) const
     throw Failure(m_serverName + QStringLiteral(": ") + what);
 }
 
+QByteArray PostgresConnection::identifier(const QString &name) const
+{
+    const QByteArray text = name.toUtf8();
+    char *quoted = m_conn ? PQescapeIdentifier(m_conn, text.constData(), std::size_t(text.size())) : nullptr;
+    if (!quoted)
+        fail(QStringLiteral("a name cannot be quoted: %1").arg(redacted(oneLine(PQerrorMessage(m_conn)))));
+    QByteArray result(quoted);
+    PQfreemem(quoted);
+    return result;
+}
+
+QByteArray PostgresConnection::literal(const QString &value) const
+{
+    const QByteArray text = value.toUtf8();
+    char *quoted = m_conn ? PQescapeLiteral(m_conn, text.constData(), std::size_t(text.size())) : nullptr;
+    if (!quoted)
+        fail(QStringLiteral("a value cannot be quoted"));
+    QByteArray result(quoted);
+    PQfreemem(quoted);
+    return result;
+}
+
+QString PostgresConnection::passwordUsed() const
+{
+    if (!m_conn || !PQconnectionUsedPassword(m_conn))
+        return QString();
+    const char *used = PQpass(m_conn);
+    return QString::fromUtf8(used ? used : "");
+}
+
 void PostgresConnection::execute(const char *sql)
 {
     if (!m_conn)

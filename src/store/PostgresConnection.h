@@ -57,6 +57,16 @@ public:
     template <typename RowSink>
     void queryRows(const char *sql, int count, const char *const *values, RowSink &&rowSink);
 
+    // A name or a value quoted for SQL text by libpq (PQescapeIdentifier,
+    // PQescapeLiteral), for the statements that cannot take parameters.
+    QByteArray identifier(const QString &name) const;
+    QByteArray literal(const QString &value) const;
+
+    // The password libpq used, from the address, PGPASSWORD or PGPASSFILE;
+    // empty when it used none.
+    QString passwordUsed() const;
+
+    // Throws with the server's name first; what must hold no password.
     [[noreturn]] void fail(const QString &what) const;
 
     void close() noexcept;

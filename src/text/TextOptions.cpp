@@ -24,7 +24,8 @@ bool TextOptions::keepsText() const
 
 bool TextOptions::isExact() const
 {
-    return keepsText() && !stripPunctuation && phraseMode == PhraseMode::Groups;
+    return keepsText() && !stripPunctuation && phraseMode == PhraseMode::Groups && stopWords.isEmpty()
+        && stem.isEmpty();
 }
 
 QString TextOptions::summary() const
@@ -48,6 +49,10 @@ QString TextOptions::summary() const
         parts.append(QStringLiteral("strip punctuation"));
     if (phraseMode != PhraseMode::Groups)
         parts.append(QStringLiteral("ngrams ") + phraseModeName(phraseMode));
+    if (!stopWords.isEmpty())
+        parts.append(QStringLiteral("stop words ") + stopWords);
+    if (!stem.isEmpty())
+        parts.append(QStringLiteral("stem ") + stem);
     return parts.join(QStringLiteral(", "));
 }
 

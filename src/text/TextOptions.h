@@ -27,12 +27,19 @@ struct TextOptions
     bool foldCase = false;
     bool stripPunctuation = false;
     PhraseMode phraseMode = PhraseMode::Groups;
+    // Stop words: empty for none, "fa", "ar" or "en" for a list shipped with
+    // the program, anything else a file's path. The host reads the list; the
+    // run drops a phrase all of whose words are on it.
+    QString stopWords;
+    // Count stems: empty for off, else a Snowball algorithm name ("arabic").
+    QString stem;
 
     bool operator==(const TextOptions &) const = default;
 
     // True when the text maps of TextNormalizer change nothing.
     bool keepsText() const;
-    // True when the result is the exact rules' in every respect.
+    // True when the result is the exact rules' in every respect (no map, no
+    // strip, no stop words, no stems, non-overlapping groups).
     bool isExact() const;
 
     // The options in force as one line, "normalize persian, diacritics

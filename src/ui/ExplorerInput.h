@@ -20,6 +20,9 @@ struct ExplorerInput
     qint32 splitNumber = 1;
     bool removeListChecked = false;
     QStringList removeList; // as the pass took it, before the text options' maps
+    bool ignoreListChecked = false;
+    QStringList ignoreList; // as the pass took it
+    int minimumLength = 1; // the minimum phrase length when the pass started
     TextOptions textOptions; // as the pass used them
     // Every row the pass stored, with its place in the content text.
     std::shared_ptr<const StoredRows> storedRows;

@@ -1,8 +1,10 @@
 #include "ui/ExplorerWindow.h"
 
 #include "engine/SpreadsheetText.h"
+#include "engine/StatisticsTable.h"
 #include "ui/ConcordanceModel.h"
 #include "ui/ExplorerFiles.h"
+#include "ui/ExplorerStatistics.h"
 #include "ui/ExplorerTableModel.h"
 #include "ui/RankFrequencyChart.h"
 #include "ui/TopPhrasesChart.h"
@@ -218,6 +220,11 @@ void ExplorerWindow::createWidgets()
     layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("ExplorerStatus"));
+    m_statistics = new ExplorerStatistics(m_tabs, this);
+    connect(m_statistics, &ExplorerStatistics::settled, this, &ExplorerWindow::checkIdle);
+    connect(m_statistics, &ExplorerStatistics::message, this,
+        [this](const QString &text) { statusBar()->showMessage(text); });
+    connect(m_statistics, &ExplorerStatistics::exportRequested, this, &ExplorerWindow::exportStatistics);
 
     m_filterDelay = new QTimer(this);
     m_filterDelay->setSingleShot(true);
@@ -247,6 +254,12 @@ void ExplorerWindow::createMenus()
     exportLines->setObjectName(QStringLiteral("ExportConcordance"));
     m_saveChart = file->addAction(tr("Save C&hart..."), this, &ExplorerWindow::saveChart);
     m_saveChart->setObjectName(QStringLiteral("SaveChart"));
+    file->addSeparator();
+    QAction *compare = file->addAction(tr("Compare with &Reference..."), this, [this] { compareWithReference(false); });
+    compare->setObjectName(QStringLiteral("CompareWithReference"));
+    QAction *compareFolder
+        = file->addAction(tr("Compare with Reference F&older..."), this, [this] { compareWithReference(true); });
+    compareFolder->setObjectName(QStringLiteral("CompareWithReferenceFolder"));
     file->addSeparator();
     m_exportAllRows = file->addAction(tr("Export &All Rows, Not Only Those Shown"));
     m_exportAllRows->setObjectName(QStringLiteral("ExportAllRows"));
@@ -323,6 +336,7 @@ void ExplorerWindow::setInput(ExplorerInput input)
     m_concordance->setText(m_input.contentText);
     m_model->setRows(std::make_shared<const std::vector<ExplorerRow>>(explorerRows(m_input.rows)));
     updateCharts();
+    m_statistics->setInput(m_input);
     startGrouping();
     runQuery();
     updateConcordance();
@@ -333,11 +347,12 @@ void ExplorerWindow::setReadingOrder(Qt::LayoutDirection direction)
     m_table->setLayoutDirection(direction);
     m_concordanceView->setLayoutDirection(direction);
     m_concordance->setReadingOrder(direction);
+    m_statistics->setReadingOrder(direction);
 }
 
 bool ExplorerWindow::isBusy() const
 {
-    return m_queryRunning || m_groupingRunning || m_filterDelay->isActive();
+    return m_queryRunning || m_groupingRunning || m_filterDelay->isActive() || m_statistics->isBusy();
 }
 
 void ExplorerWindow::checkIdle()
@@ -428,6 +443,7 @@ void ExplorerWindow::startGrouping()
             return;
         m_groupingRunning = false;
         m_occurrences = watcher->result();
+        m_statistics->setOccurrences(m_occurrences);
         updateTotals();
         updateConcordance();
         checkIdle();
@@ -508,6 +524,7 @@ void ExplorerWindow::selectPhrase(const QString &phrase)
 void ExplorerWindow::updateConcordance()
 {
     const QString phrase = selectedPhrase();
+    m_statistics->setSelectedPhrase(phrase);
     if (phrase.isEmpty()) {
         m_concordance->setOccurrences(QString(), {});
         m_concordanceNote->setText(tr("Select a phrase to see it in context."));
@@ -552,7 +569,7 @@ void ExplorerWindow::updateTopPhrases()
 void ExplorerWindow::updateChartActions()
 {
     QWidget *page = m_tabs->currentWidget();
-    m_saveChart->setEnabled(page == m_rankChart || page == m_topPage);
+    m_saveChart->setEnabled(page == m_rankChart || page == m_topPage || m_statistics->chartOf(page));
 }
 
 void ExplorerWindow::copySelection()
@@ -648,8 +665,10 @@ void ExplorerWindow::exportConcordance()
 
 void ExplorerWindow::saveChart()
 {
-    QWidget *chart = m_tabs->currentWidget() == m_rankChart ? static_cast<QWidget *>(m_rankChart)
-                                                            : static_cast<QWidget *>(m_topChart);
+    QWidget *const page = m_tabs->currentWidget();
+    QWidget *chart = m_statistics->chartOf(page);
+    if (!chart)
+        chart = page == m_rankChart ? static_cast<QWidget *>(m_rankChart) : static_cast<QWidget *>(m_topChart);
     const QString path
         = askSaveName(tr("Save Chart"), tr("PNG image (*.png);;SVG image (*.svg)"), QStringLiteral("png"));
     if (path.isEmpty())
@@ -661,6 +680,37 @@ void ExplorerWindow::saveChart()
         showError(error);
     else
         statusBar()->showMessage(tr("Chart saved to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void ExplorerWindow::compareWithReference(bool folder)
+{
+    FileDialogOptions options;
+    options.title = tr("Compare with Reference");
+    options.directory = m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder;
+    options.filter = tr("Text file (*.txt);;All files (*)");
+    QStringList paths;
+    if (folder) {
+        const QString path = m_prompts.existingFolder(this, options);
+        if (!path.isEmpty())
+            paths.append(path);
+    } else {
+        paths = m_prompts.openFileNames(this, options);
+    }
+    if (paths.isEmpty())
+        return;
+    m_lastFolder = QFileInfo(paths.first()).absolutePath();
+    m_statistics->compareWithReference(paths);
+}
+
+void ExplorerWindow::exportStatistics(const StatisticsTable &table, StatisticsFormat format)
+{
+    const bool csv = format == StatisticsFormat::Csv;
+    const QString path = csv ? askSaveName(tr("Export Table as CSV"), tr("CSV file (*.csv)"), QStringLiteral("csv"))
+                             : askSaveName(tr("Export Table as TSV"), tr("TSV file (*.tsv)"), QStringLiteral("tsv"));
+    if (path.isEmpty())
+        return;
+    writeFile(path, QString::fromUtf8(encodeStatisticsTable(table, format)),
+        tr("%n row(s) written to %1", nullptr, int(table.rows.size())).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace lexo

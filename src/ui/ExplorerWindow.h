@@ -21,11 +21,14 @@ class QTimer;
 namespace lexo {
 
 class ConcordanceModel;
+class ExplorerStatistics;
 class ExplorerTableModel;
 class RankFrequencyChart;
 class TopPhrasesChart;
 class UserPrompts;
 enum class SpreadsheetFormat;
+enum class StatisticsFormat;
+struct StatisticsTable;
 
 // The result explorer: the ranked rows of one pass in a sortable, filterable
 // table with totals, the concordance of the selected phrase, a rank-frequency
@@ -84,6 +87,8 @@ private:
     void exportRows(SpreadsheetFormat format);
     void exportConcordance();
     void saveChart();
+    void compareWithReference(bool folder);
+    void exportStatistics(const StatisticsTable &table, StatisticsFormat format);
     QString askSaveName(const QString &title, const QString &filter, const QString &suffix);
     void writeFile(const QString &path, const QString &text, const QString &doneMessage);
     void showError(const QString &message);
@@ -116,6 +121,7 @@ private:
 
     QAction *m_byteOrderMark = nullptr;
     QAction *m_saveChart = nullptr;
+    ExplorerStatistics *m_statistics = nullptr; // the Dispersion, Collocates and Keywords tabs
 
     // Each worker's job has its own cancel flag; a newer job cancels the
     // older one, whose result is then dropped.

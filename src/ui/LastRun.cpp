@@ -2,13 +2,16 @@
 
 namespace lexo {
 
-void LastRun::begin(const PassSettings &settings)
+void LastRun::begin(const PassSettings &settings, int minimumLength)
 {
     m_running = ExplorerInput();
     m_runningBatches.clear();
     m_running.splitNumber = settings.splitNumber;
     m_running.removeListChecked = settings.useRemoveList;
     m_running.removeList = settings.removeList;
+    m_running.ignoreListChecked = settings.useIgnoreList;
+    m_running.ignoreList = settings.ignoreList;
+    m_running.minimumLength = minimumLength;
     m_running.textOptions = settings.textOptions;
     m_isRunning = true;
 }

@@ -15,7 +15,7 @@ namespace lexo {
 class LastRun
 {
 public:
-    void begin(const PassSettings &settings);
+    void begin(const PassSettings &settings, int minimumLength);
     void noteContent(const QString &text);
     void addRows(const ReportRows &rows);
     void end(PassResult result);

@@ -453,7 +453,7 @@ void TForm1::Start1Click()
     if (!BMDThread1->isRunning()) {
         lexo::PassSettings settings = passSettings();
         settings.recordSources = true; // where every row came from, for Explore Result
-        m_lastRun.begin(settings);
+        m_lastRun.begin(settings, TrackBar2->value());
         BMDThread1->setOnExecute(
             [this, settings](const std::atomic_bool &terminated) { return BMDThread1Execute(settings, terminated); });
     }

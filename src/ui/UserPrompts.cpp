@@ -73,6 +73,34 @@ QString UserPrompts::saveFileName(QWidget *parent, const FileDialogOptions &opti
     return askFileName(parent, options, QFileDialog::AcceptSave);
 }
 
+QStringList UserPrompts::openFileNames(QWidget *parent, const FileDialogOptions &options)
+{
+    ++m_asked;
+    m_lastOptions = options;
+    if (!m_fileNameLists.isEmpty())
+        return m_fileNameLists.dequeue();
+    QFileDialog dialog(parent, options.title, options.directory, options.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+QString UserPrompts::existingFolder(QWidget *parent, const FileDialogOptions &options)
+{
+    ++m_asked;
+    m_lastOptions = options;
+    if (!m_fileNames.isEmpty())
+        return m_fileNames.dequeue();
+    return QFileDialog::getExistingDirectory(parent, options.title, options.directory);
+}
+
+void UserPrompts::setNextFileNames(const QStringList &fileNames)
+{
+    m_fileNameLists.enqueue(fileNames);
+}
+
 void UserPrompts::setNextConfirmAnswer(bool yes)
 {
     m_confirmAnswers.enqueue(yes);
@@ -87,6 +115,7 @@ void UserPrompts::clearNextAnswers()
 {
     m_confirmAnswers.clear();
     m_fileNames.clear();
+    m_fileNameLists.clear();
     m_asked = 0;
 }
 

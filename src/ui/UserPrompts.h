@@ -2,6 +2,7 @@
 
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -28,10 +29,14 @@ public:
     // Open and save dialogs; an empty result means cancelled.
     QString openFileName(QWidget *parent, const FileDialogOptions &options);
     QString saveFileName(QWidget *parent, const FileDialogOptions &options);
+    // Several existing files, or one existing folder; empty when cancelled.
+    QStringList openFileNames(QWidget *parent, const FileDialogOptions &options);
+    QString existingFolder(QWidget *parent, const FileDialogOptions &options);
 
     // Test seam. Answers are used in the order queued, one per question.
     void setNextConfirmAnswer(bool yes);
-    void setNextFileName(const QString &fileName); // empty: cancel
+    void setNextFileName(const QString &fileName); // empty: cancel; also a folder
+    void setNextFileNames(const QStringList &fileNames); // empty: cancel
     void clearNextAnswers();
     // Number of questions asked since the last clearNextAnswers().
     int questionsAsked() const { return m_asked; }
@@ -44,6 +49,7 @@ private:
 
     QQueue<bool> m_confirmAnswers;
     QQueue<QString> m_fileNames;
+    QQueue<QStringList> m_fileNameLists;
     int m_asked = 0;
     FileDialogOptions m_lastOptions;
 };

@@ -26,6 +26,7 @@ private slots:
     void collocatesInAWindow();
     void collocatesIgnoreTheSplitAndSaySo();
     void textOptionsApplyToEveryFile();
+    void documentsCountTheirBodyText();
     void usageErrors_data();
     void usageErrors();
     void failures_data();
@@ -222,6 +223,16 @@ void TestCliStatistics::textOptionsApplyToEveryFile()
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.startsWith("phrase\tcount\trange\tjuilland_d\tdp\nbook\t3\t2\t"), result.out.constData());
     QVERIFY(result.err.contains("Options : "));
+}
+
+void TestCliStatistics::documentsCountTheirBodyText()
+{
+    // An HTML target counts its body text, as it would alone.
+    QVERIFY(m_dir->write("target.html", "<html><body><p>a a a b</p></body></html>"));
+    const Run text = run({ "--reference", "reference.txt", "target.txt" });
+    const Run html = run({ "--quiet", "--reference", "reference.txt", "target.html" });
+    QCOMPARE(html.exitCode, 0);
+    QCOMPARE(html.out, text.out);
 }
 
 void TestCliStatistics::usageErrors_data()

@@ -33,6 +33,8 @@ private slots:
     void encodingThatDoesNotFitSaysSo();
     void badValues_data();
     void badValues();
+    void stopWordFileErrors_data();
+    void stopWordFileErrors();
 
 private:
     Run run(const QStringList &arguments);
@@ -106,6 +108,28 @@ void TestCliTextOptions::options_data()
                                      << QStringLiteral("a b a b") << QStringLiteral("a b\t2\nb a\t1\n");
     QTest::newRow("groups, the default") << QStringList { "--split", "2", "--ngrams", "groups" }
                                          << QStringLiteral("a b a b") << QStringLiteral("a b\t2\n");
+    // Stop words: the shipped lists, compared after the text options.
+    QTest::newRow("english stop words") << QStringList { "--stop-words", "en" } << QStringLiteral("The cat and the hat")
+                                        << QStringLiteral("hat\t1\ncat\t1\n");
+    QTest::newRow("persian stop words, Arabic yeh in the text") << QStringList { "--stop-words", "fa", "--normalize",
+        "persian" } << QStringLiteral("براي کتاب برای") << QStringLiteral("کتاب\t1\n");
+    QTest::newRow("persian stop words, no profile: Arabic yeh kept")
+        << QStringList { "--stop-words", "fa" } << QStringLiteral("بري کتاب از") << QStringLiteral("کتاب\t1\nبري\t1\n");
+    QTest::newRow("stop-word pairs go only when both words are stop words")
+        << QStringList { "--stop-words", "en", "--split", "2", "--ngrams", "sliding" }
+        << QStringLiteral("of the cat of the") << QStringLiteral("the cat\t1\ncat of\t1\n");
+    QTest::newRow("stop-word groups") << QStringList { "--stop-words", "en", "--split", "2" }
+                                      << QStringLiteral("of the cat of") << QStringLiteral("cat of\t1\n");
+    QTest::newRow("a stop-word file") << QStringList { "--stop-words", "stop.txt" } << QStringLiteral("x y z y")
+                                      << QStringLiteral("z\t1\nx\t1\n");
+    // Stems: Snowball's own examples.
+    QTest::newRow("english stems") << QStringList { "--stem", "english" }
+                                   << QStringLiteral("consigned consigning consignment knightly")
+                                   << QStringLiteral("consign\t3\nknight\t1\n");
+    QTest::newRow("arabic stems") << QStringList { "--stem", "arabic" } << QStringLiteral("الكتاب كتاب المكتبة")
+                                  << QStringLiteral("كتاب\t2\nمكتب\t1\n");
+    QTest::newRow("stop words before stems") << QStringList { "--stem", "english", "--stop-words", "en" }
+                                             << QStringLiteral("was running runs") << QStringLiteral("run\t2\n");
 }
 
 void TestCliTextOptions::options()
@@ -114,6 +138,7 @@ void TestCliTextOptions::options()
     QFETCH(QString, text);
     QFETCH(QString, tsv);
     QVERIFY(m_dir->write(QStringLiteral("a.txt"), text.toUtf8()));
+    QVERIFY(m_dir->write(QStringLiteral("stop.txt"), "y\r\n\r\n"));
     const Run r
         = run(arguments + QStringList { QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("a.txt") });
     QVERIFY2(r.exitCode == 0, r.err.constData());
@@ -263,6 +288,8 @@ void TestCliTextOptions::badValues_data()
     QTest::newRow("ngrams") << QStringList { "--ngrams", "overlap" } << QByteArray("--ngrams");
     QTest::newRow("alef maksura") << QStringList { "--alef-maksura", "heh" } << QByteArray("--alef-maksura");
     QTest::newRow("encoding") << QStringList { "--encoding", "no-such-encoding" } << QByteArray("--encoding");
+    QTest::newRow("stem") << QStringList { "--stem", "klingon" } << QByteArray("--stem");
+    QTest::newRow("no persian stemmer") << QStringList { "--stem", "persian" } << QByteArray("no Persian stemmer");
 }
 
 void TestCliTextOptions::badValues()
@@ -274,6 +301,31 @@ void TestCliTextOptions::badValues()
     QCOMPARE(r.exitCode, 2);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.startsWith("lexomander-cli: ") && r.err.contains(message), r.err.constData());
+}
+
+void TestCliTextOptions::stopWordFileErrors_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("missing") << QByteArray() << QByteArray("Cannot open file");
+    QTest::newRow("no words") << QByteArray(" \r\n\r\n") << QByteArray("holds no words");
+    QTest::newRow("undecodable") << QByteArray("\xEF\xBB\xBF"
+                                               "a\xFF")
+                                 << QByteArray("Cannot decode file");
+}
+
+// A run asked to drop stop words never goes on without them.
+void TestCliTextOptions::stopWordFileErrors()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, message);
+    QVERIFY(m_dir->write(QStringLiteral("a.txt"), "a b"));
+    if (!bytes.isEmpty())
+        QVERIFY(m_dir->write(QStringLiteral("stop.txt"), bytes));
+    const Run r = run({ QStringLiteral("--stop-words"), QStringLiteral("stop.txt"), QStringLiteral("a.txt") });
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.contains(message) && r.err.contains("stop.txt"), r.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCliTextOptions)

@@ -43,6 +43,10 @@ void tst_documents::bodyText_data()
             QTest::newRow(qPrintable(file)) << file << lang << QString::fromLatin1(summary);
         }
     }
+    // Without a declared encoding a page is taken as UTF-8, not Latin-1.
+    QTest::newRow("fa-bare.html") << "fa-bare.html"
+                                  << "fa"
+                                  << "HTML";
 }
 
 // The paragraphs' words in order, one line a paragraph, and nothing of the
@@ -102,6 +106,9 @@ void tst_documents::badDocument_data()
     QTest::newRow("member longer than declared")
         << "lying-member.docx"
         << "Its zip member \"word/document.xml\" is damaged: it inflates past the 494 bytes it declares";
+    QTest::newRow("EPUB under DRM") << "drm.epub"
+                                    << "Its chapter \"OEBPS/text/chapter1.xhtml\" is encrypted (a book under DRM "
+                                       "cannot be read)";
     QTest::newRow("truncated DOCX") << "truncated.docx"
                                     << "It is not a valid zip archive: it is damaged or cut short";
 }

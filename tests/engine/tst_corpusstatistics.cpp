@@ -230,6 +230,14 @@ void TestCorpusStatistics::collocatesWindowAndThreshold()
     QCOMPARE(collocateRows(tokens, n, CollocateWindow { 2, 2 }, 3).size(), 1u);
     QCOMPARE(collocateRows(tokens, n, CollocateWindow { 1, 0 }, 0).size(), 2u); // n (at 2), b
     QVERIFY(collocateRows(tokens, -1, CollocateWindow { 2, 2 }, 1).empty());
+
+    // The lines where both occur: n's occurrences 0..3 (3 in text 2) with b
+    // in their window 2,2 are 1, 2 and 3; with a, 0 and 1.
+    QCOMPARE(occurrencesNear(tokens, n, tokens.numberOf("b"), CollocateWindow { 2, 2 }),
+        (std::vector<qsizetype> { 1, 2, 3 }));
+    QCOMPARE(
+        occurrencesNear(tokens, n, tokens.numberOf("a"), CollocateWindow { 2, 2 }), (std::vector<qsizetype> { 0, 1 }));
+    QCOMPARE(occurrencesNear(tokens, n, n, CollocateWindow { 2, 2 }), (std::vector<qsizetype> { 0, 1 }));
 }
 
 void TestCorpusStatistics::collocateNodeAsThePassStoresIt_data()

@@ -72,8 +72,10 @@ private slots:
     void onlyRegularFilesAreRead();
     void onlyRegularFilesAreReplaced_data();
     void onlyRegularFilesAreReplaced();
-    void fileTooLargeForTheBoxIsRefusedUnread_data();
-    void fileTooLargeForTheBoxIsRefusedUnread();
+    void sparseFileIsReadOnlyAsFarAsItsText_data();
+    void sparseFileIsReadOnlyAsFarAsItsText();
+    void textPastTheBoxIsRefusedWithoutKeepingIt_data();
+    void textPastTheBoxIsRefusedWithoutKeepingIt();
     void decodingNotes_data();
     void decodingNotes();
     void plainAsciiLocaleReadsUtf8_data();
@@ -324,34 +326,72 @@ void TestFileFaults::onlyRegularFilesAreReplaced()
     QCOMPARE(folderEntries(dir.path()), QStringList { "export.txt" });
 }
 
-void TestFileFaults::fileTooLargeForTheBoxIsRefusedUnread_data()
+void TestFileFaults::sparseFileIsReadOnlyAsFarAsItsText_data()
 {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("text");
     const qint64 capacity = textBoxCapacity();
-    // The fewest code units the bytes can give: two bytes a unit after a
-    // UTF-16 mark, three otherwise.
-    QTest::newRow("no mark") << QByteArray("abc") << 3 * capacity + 6;
-    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF") << 3 * capacity + 6;
-    QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFE") << 2 * capacity + 4;
-    QTest::newRow("UTF-16 BE mark") << QByteArray("\xFE\xFF") << 2 * capacity + 4;
-    QTest::newRow("a hundred times the box") << QByteArray("abc") << 300 * capacity;
+    // Past its head a sparse file is all U+0000: its text ends there. After
+    // a UTF-8 mark the zero bytes are still checked, as a bad byte among
+    // them would empty the text, but nothing of them is kept.
+    QTest::newRow("no mark") << QByteArray("abc") << 3 * capacity + 6 << QStringLiteral("abc");
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF") << 3 * capacity + 6 << QString();
+    QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFEh\0i\0", 6) << 2 * capacity + 4 << QStringLiteral("hi");
+    QTest::newRow("UTF-16 BE mark") << QByteArray("\xFE\xFF\0h", 4) << 2 * capacity + 4 << QStringLiteral("h");
+    QTest::newRow("a hundred times the box") << QByteArray("abc") << 300 * capacity << QStringLiteral("abc");
 }
 
-void TestFileFaults::fileTooLargeForTheBoxIsRefusedUnread()
+void TestFileFaults::sparseFileIsReadOnlyAsFarAsItsText()
 {
     QFETCH(QByteArray, head);
     QFETCH(qint64, size);
+    QFETCH(QString, text);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("book.txt"));
-    // Sparse: it takes no room on disk, but reading it would take its size.
+    // Sparse: it takes no room on disk, but keeping it would take its size.
     QVERIFY(writeBytes(path, head));
     QVERIFY(QFile::resize(path, size));
 
     const long peakBefore = peakKiB();
+    QCOMPARE(readTextBoxFile(path, nullptr, *m_codePage), text);
+    QStringList list;
+    loadList(list, path, nullptr, *m_codePage);
+    QCOMPARE(list, text.isEmpty() ? QStringList() : QStringList { text });
+    QVERIFY2(peakKiB() - peakBefore < 32 * 1024, qPrintable(QString::number(peakKiB() - peakBefore)));
+}
+
+void TestFileFaults::textPastTheBoxIsRefusedWithoutKeepingIt_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("unitBytes");
+    QTest::newRow("no mark") << QByteArray() << 1;
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF") << 1;
+    QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFE") << 2;
+}
+
+void TestFileFaults::textPastTheBoxIsRefusedWithoutKeepingIt()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(int, unitBytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.txt"));
+    // One unit more than the box takes ("a" in each form), then more text
+    // that must never be read.
+    const qint64 units = textBoxCapacity() + 1;
+    QByteArray unit = unitBytes == 2 ? QByteArray("a\0", 2) : QByteArray("a");
+    QByteArray bytes = head;
+    bytes.reserve(head.size() + (units + 1024) * unitBytes);
+    for (qint64 i = 0; i < units + 1024; ++i)
+        bytes += unit;
+    QVERIFY(writeBytes(path, bytes));
+    bytes = QByteArray();
+
     QCOMPARE(
         failureOf([&] { readTextBoxFile(path, nullptr, *m_codePage); }), QStringLiteral("Text exceeds memo capacity"));
-    QVERIFY2(peakKiB() - peakBefore < 16 * 1024, qPrintable(QString::number(peakKiB() - peakBefore)));
+    QStringList list { QStringLiteral("kept") };
+    QCOMPARE(failureOf([&] { loadList(list, path, nullptr, *m_codePage); }), listTooLargeMessage(path));
+    QCOMPARE(list, QStringList { QStringLiteral("kept") });
 }
 
 void TestFileFaults::decodingNotes_data()

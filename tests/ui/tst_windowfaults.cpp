@@ -48,6 +48,7 @@ private Q_SLOTS:
 
     void openFileFaultKeepsContent_data();
     void openFileFaultKeepsContent();
+    void sparseFileFarPastTheBoxOpensAsItsTextAtOnce();
     void openFileMakesDecodingKnown_data();
     void openFileMakesDecodingKnown();
     void exportToFullFileSystem();
@@ -75,7 +76,6 @@ void TestWindowFaults::openFileFaultKeepsContent_data()
     // Each of these used to hang the window or grow it without end.
     QTest::newRow("a named pipe") << QStringLiteral("pipe");
     QTest::newRow("a link to /dev/zero") << QStringLiteral("zero");
-    QTest::newRow("a sparse file far past the box") << QStringLiteral("sparse");
 }
 
 void TestWindowFaults::openFileFaultKeepsContent()
@@ -96,10 +96,6 @@ void TestWindowFaults::openFileFaultKeepsContent()
     } else if (kind == QLatin1String("zero")) {
         QVERIFY(!testing::makeSpecialFile(testing::SpecialFile::EndlessDevice, path).isEmpty());
         message = QStringLiteral("Cannot open file \"%1\". It is a device, not a regular file").arg(path);
-    } else if (kind == QLatin1String("sparse")) {
-        QVERIFY(writeBytes(path, "a"));
-        QVERIFY(QFile::resize(path, 100 * lexo::textBoxCapacity()));
-        message = QStringLiteral("Text exceeds memo capacity");
     } else {
         QVERIFY(writeBytes(path, QByteArray(lexo::textBoxCapacity() + 1, 'a')));
         message = QStringLiteral("Text exceeds memo capacity");
@@ -119,6 +115,20 @@ void TestWindowFaults::openFileFaultKeepsContent()
     form().userPrompts().setNextFileName(good);
     f.OpenFile1->trigger();
     QCOMPARE(f.contentText(), QStringLiteral("one\r\ntwo"));
+}
+
+void TestWindowFaults::sparseFileFarPastTheBoxOpensAsItsTextAtOnce()
+{
+    // Its text ends at its first U+0000, right after the "a": the rest, a
+    // hundred times what the box takes, is never read.
+    const QString path = filePath(QStringLiteral("sparse.txt"));
+    QVERIFY(writeBytes(path, "a\nb"));
+    QVERIFY(QFile::resize(path, 100 * lexo::textBoxCapacity()));
+    Window &f = form();
+    form().userPrompts().setNextFileName(path);
+    f.OpenFile1->trigger();
+    QCOMPARE(logMessages(), QStringList { QStringLiteral("Open File.") });
+    QCOMPARE(f.contentText(), QStringLiteral("a\r\nb"));
 }
 
 void TestWindowFaults::openFileMakesDecodingKnown_data()

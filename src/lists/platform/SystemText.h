@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <functional>
 #include <memory>
 
 namespace lexo {
@@ -33,28 +32,10 @@ std::unique_ptr<CodePage> makeCodePage(const QByteArray &name);
 // The system's description of errorCode, as the system words it.
 QString errorDescription(int errorCode);
 
-// What a path names. Only regular files are read or replaced: reading a pipe
-// or a device can wait for ever or never end, and replacing one would put a
-// plain file in its place.
+// What a path names. Only regular files are read (platform/FileReading.h)
+// or replaced: reading a pipe or a device can wait for ever or never end,
+// and replacing one would put a plain file in its place.
 enum class FileKind { Regular, Folder, NamedPipe, CharacterDevice, BlockDevice, Socket, Other };
-
-struct ReadOutcome
-{
-    enum Status { Read, CannotOpen, NotRegular, TooLarge };
-    Status status = Read;
-    int errorCode = 0; // CannotOpen: the code of the call that failed
-    FileKind kind = FileKind::Regular; // NotRegular: what the path names
-};
-
-// The most bytes a file may hold, given its first bytes (at most three).
-using ByteLimit = std::function<qint64(QByteArrayView head)>;
-
-// Reads a whole regular file, allowing others to read it meanwhile. Anything
-// else is refused before a byte is read, without waiting: a folder as
-// CannotOpen with the system's own error, the rest as NotRegular. With a
-// limit, a file larger than it is refused from its size, before reading,
-// and one that grows past it while being read is refused as well.
-ReadOutcome readRegularFile(const QString &path, QByteArray &bytes, const ByteLimit &limit = {});
 
 struct ReplaceCheck
 {

@@ -1,4 +1,5 @@
 #include "lists/CodePage.h"
+#include "lists/platform/PosixFileKind.h"
 #include "lists/platform/SystemText.h"
 
 #include <QDir>
@@ -186,33 +187,6 @@ private:
     return text;
 }
 
-FileKind kindOf(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return FileKind::Regular;
-    if (S_ISDIR(mode))
-        return FileKind::Folder;
-    if (S_ISFIFO(mode))
-        return FileKind::NamedPipe;
-    if (S_ISCHR(mode))
-        return FileKind::CharacterDevice;
-    if (S_ISBLK(mode))
-        return FileKind::BlockDevice;
-    if (S_ISSOCK(mode))
-        return FileKind::Socket;
-    return FileKind::Other;
-}
-
-// A folder is reported with the system's own "Is a directory", as opening
-// one for reading fails on most systems; anything else that is not a
-// regular file with a kind of our own.
-ReadOutcome refusal(FileKind kind)
-{
-    if (kind == FileKind::Folder)
-        return { ReadOutcome::CannotOpen, EISDIR, kind };
-    return { ReadOutcome::NotRegular, 0, kind };
-}
-
 // The process id in one of the program's temporary file names,
 // ".<file>.<pid>.<random>.tmp" with a decimal pid and a base-36 random part,
 // or 0 when the name is not of that pattern.
@@ -276,69 +250,6 @@ QString errorDescription(int errorCode)
     return text ? QString::fromLocal8Bit(text) : QStringLiteral("Unknown error %1").arg(errorCode);
 }
 
-ReadOutcome readRegularFile(const QString &path, QByteArray &bytes, const ByteLimit &limit)
-{
-    const QByteArray native = QFile::encodeName(path);
-    // Look before opening: opening some devices has effects of its own.
-    struct stat st;
-    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return refusal(kindOf(st.st_mode));
-    int fd;
-    // Non-blocking, so that a pipe put in the file's place meanwhile cannot
-    // hold the open; the type is checked again on what was opened.
-    do
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return { ReadOutcome::CannotOpen, errno };
-    QByteArray data;
-    ReadOutcome outcome;
-    try {
-        if (::fstat(fd, &st) != 0) {
-            outcome = { ReadOutcome::CannotOpen, errno };
-        } else if (!S_ISREG(st.st_mode)) {
-            outcome = refusal(kindOf(st.st_mode));
-        } else {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-            qint64 maxBytes = std::numeric_limits<qint64>::max();
-            if (limit) {
-                char head[3];
-                ssize_t got;
-                do
-                    got = ::pread(fd, head, sizeof head, 0);
-                while (got < 0 && errno == EINTR);
-                maxBytes = limit(QByteArrayView(head, qMax<ssize_t>(got, 0)));
-                if (qint64(st.st_size) > maxBytes)
-                    outcome.status = ReadOutcome::TooLarge;
-            }
-            // One byte more than the size, so that the read which finds the
-            // end needs no larger buffer.
-            if (outcome.status == ReadOutcome::Read && st.st_size > 0)
-                data.reserve(qsizetype(st.st_size) + 1);
-            while (outcome.status == ReadOutcome::Read) {
-                if (data.capacity() == data.size())
-                    data.reserve(data.size() + qMax<qsizetype>(data.size() / 2, 65536));
-                const qsizetype at = data.size();
-                data.resize(data.capacity());
-                const ssize_t n = ::read(fd, data.data() + at, size_t(data.size() - at));
-                data.truncate(at + qMax<ssize_t>(n, 0));
-                if (n == 0)
-                    break;
-                if (n < 0 && errno != EINTR)
-                    outcome = { ReadOutcome::CannotOpen, errno };
-                else if (data.size() > maxBytes)
-                    outcome.status = ReadOutcome::TooLarge; // it grows while we read
-            }
-        }
-    } catch (const std::bad_alloc &) {
-        outcome = { ReadOutcome::CannotOpen, ENOMEM };
-    }
-    ::close(fd);
-    if (outcome.status == ReadOutcome::Read)
-        bytes = std::move(data);
-    return outcome;
-}
-
 ReplaceCheck checkReplaceable(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -348,7 +259,7 @@ ReplaceCheck checkReplaceable(const QString &path)
     if (S_ISDIR(st.st_mode))
         return { ReplaceCheck::CannotCreate, EISDIR };
     if (!S_ISREG(st.st_mode))
-        return { ReplaceCheck::NotRegular, 0, kindOf(st.st_mode) };
+        return { ReplaceCheck::NotRegular, 0, posixFileKind(st.st_mode) };
     if (::access(native.constData(), W_OK) != 0)
         return { ReplaceCheck::CannotCreate, errno };
     return {};

@@ -177,63 +177,6 @@ QString errorDescription(int errorCode)
     return text;
 }
 
-ReadOutcome readRegularFile(const QString &path, QByteArray &bytes, const ByteLimit &limit)
-{
-    // Others may read the file meanwhile, nobody may write it.
-    const HANDLE h = CreateFileW(nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return { ReadOutcome::CannotOpen, int(GetLastError()) }; // a folder gives ERROR_ACCESS_DENIED
-    // A pipe or a device (CON, NUL, COM1) can wait for ever or never end.
-    const FileKind kind = kindOf(h);
-    if (kind != FileKind::Regular) {
-        CloseHandle(h);
-        return { ReadOutcome::NotRegular, 0, kind };
-    }
-    QByteArray data;
-    ReadOutcome outcome;
-    try {
-        LARGE_INTEGER size;
-        const bool sized = GetFileSizeEx(h, &size);
-        qint64 maxBytes = std::numeric_limits<qint64>::max();
-        if (limit) {
-            char head[3];
-            DWORD got = 0;
-            if (!ReadFile(h, head, sizeof head, &got, nullptr))
-                got = 0;
-            maxBytes = limit(QByteArrayView(head, qsizetype(got)));
-            if (sized && size.QuadPart > maxBytes)
-                outcome.status = ReadOutcome::TooLarge;
-            LARGE_INTEGER start {};
-            SetFilePointerEx(h, start, nullptr, FILE_BEGIN);
-        }
-        if (outcome.status == ReadOutcome::Read && sized && size.QuadPart > 0)
-            data.reserve(qsizetype(size.QuadPart));
-        while (outcome.status == ReadOutcome::Read) {
-            if (data.capacity() - data.size() < 65536)
-                data.reserve(data.size() + qMax<qsizetype>(data.size() / 2, 65536));
-            const qsizetype at = data.size();
-            data.resize(data.capacity());
-            DWORD got = 0;
-            const DWORD want = DWORD(qMin<qsizetype>(data.size() - at, 1 << 30));
-            const BOOL ok = ReadFile(h, data.data() + at, want, &got, nullptr);
-            data.truncate(at + qsizetype(got));
-            if (!ok)
-                outcome = { ReadOutcome::CannotOpen, int(GetLastError()) };
-            else if (got == 0)
-                break;
-            else if (data.size() > maxBytes)
-                outcome.status = ReadOutcome::TooLarge;
-        }
-    } catch (const std::bad_alloc &) {
-        outcome = { ReadOutcome::CannotOpen, ERROR_NOT_ENOUGH_MEMORY };
-    }
-    CloseHandle(h);
-    if (outcome.status == ReadOutcome::Read)
-        bytes = std::move(data);
-    return outcome;
-}
-
 ReplaceCheck checkReplaceable(const QString &path)
 {
     const std::wstring target = nativePath(path);

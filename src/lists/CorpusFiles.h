@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace lexo::cli {
+namespace lexo {
 
 // The files of a corpus, from the command line's inputs: a file is taken as
 // it is named (whatever its name), "-" stands for standard input, and a
@@ -21,4 +21,4 @@ struct CorpusFiles
 
 CorpusFiles findCorpusFiles(const QStringList &inputs, const QString &glob);
 
-} // namespace lexo::cli
+} // namespace lexo

@@ -1,11 +1,11 @@
-#include "cli/CorpusFiles.h"
+#include "lists/CorpusFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
-namespace lexo::cli {
+namespace lexo {
 
 namespace {
 
@@ -63,4 +63,4 @@ CorpusFiles findCorpusFiles(const QStringList &inputs, const QString &glob)
     return corpus;
 }
 
-} // namespace lexo::cli
+} // namespace lexo

@@ -1,0 +1,117 @@
+#include "cli/CountsPass.h"
+
+#include "cli/CorpusCount.h"
+#include "cli/CorpusProgress.h"
+#include "cli/RowWriter.h"
+#include "engine/AnalysisPass.h"
+#include "lists/CorpusFiles.h"
+#include "lists/platform/SystemText.h"
+#include "store/MemoryWordStore.h"
+#include "store/PostgresAddress.h"
+#include "store/PostgresCountTable.h"
+#include "store/SqliteCountTable.h"
+#include "text/StringRules.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <memory>
+
+namespace lexo::cli {
+
+namespace {
+
+void printLine(std::FILE *out, const QString &text)
+{
+    std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
+}
+
+qint64 knownSize(const QStringList &files)
+{
+    qint64 total = 0;
+    for (const QString &file : files) {
+        if (file == u"-")
+            return -1;
+        total += QFileInfo(file).size();
+    }
+    return total;
+}
+
+std::unique_ptr<CountTable> countTableFor(const QString &db, const std::atomic_bool &stop)
+{
+    if (PostgresAddress::isUri(db))
+        return std::make_unique<PostgresCountTable>(db, &stop);
+    return std::make_unique<SqliteCountTable>(db, &stop);
+}
+
+} // namespace
+
+int runCountsPass(const CliOptions &options, const PassSettings &pass, const std::atomic_bool &stop)
+{
+    const CorpusFiles corpus = findCorpusFiles(options.inputs, options.glob);
+    for (const QString &problem : corpus.problems)
+        printLine(stderr, QStringLiteral("lexomander-cli: ") + problem);
+    int unreadable = int(corpus.problems.size());
+
+    const CorpusRules rules {
+        PipelineRules(pass.textOptions, options.split, pass.useRemoveList ? pass.removeList : QStringList(),
+            pass.useIgnoreList ? pass.ignoreList : QStringList()),
+        options.minLength,
+    };
+    const qint32 threshold = readInteger(options.minCount, 1);
+    const CorpusReport report = [](const QString &message) {
+        std::fflush(stdout);
+        printLine(stderr, QStringLiteral("lexomander-cli: ") + message);
+    };
+    // Which format each document was read as, as the other corpus runs say.
+    const CorpusReport opened = [&](const QString &line) {
+        if (options.quiet)
+            return;
+        std::fflush(stdout);
+        printLine(stderr, line);
+    };
+    CorpusCounters counters;
+    CorpusProgress progress(stderr, !options.quiet && platform::standardErrorIsTerminal(), counters,
+        corpus.files.size(), knownSize(corpus.files));
+    MemoryWordStore total;
+    const CorpusOutcome outcome = countCorpus(
+        corpus.files, rules, std::max(1, QThread::idealThreadCount()), stop, counters, total, report, opened);
+    progress.finish();
+    unreadable += outcome.unreadableFiles;
+    if (outcome.stopped)
+        printLine(stderr, threadTerminatedText());
+
+    // The table holds what was counted, as words holds a stopped pass's
+    // rows.
+    const std::unique_ptr<CountTable> table = countTableFor(options.db, stop);
+    struct CloseTable
+    {
+        CountTable &table;
+        ~CloseTable() { table.close(); }
+    } closeTable { *table };
+    table->open();
+    total.forEachRankedRow(1, [&](QStringView phrase, quint32 count) { table->insert(phrase, count); });
+    std::vector<RankedRow> ranked = table->rankedRows(threshold);
+    table->commit();
+
+    RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
+    writer.begin();
+    ReportRows rows;
+    qsizetype rank = 0;
+    for (RankedRow &row : ranked) {
+        rows.append(ReportRow { QStringLiteral("- ") + decimalText(++rank) + QStringLiteral(" -"),
+            std::move(row.phrase), std::move(row.count) });
+        if (rows.size() == 4096) {
+            writer.write(rows);
+            rows.resize(0);
+        }
+    }
+    writer.write(rows);
+    writer.setTokens(outcome.phrasesStored);
+    writer.finish();
+    printLine(stderr, QStringLiteral("Result : %1").arg(rank));
+    if (outcome.stopped)
+        return 130;
+    return unreadable > 0 ? 1 : 0;
+}
+
+} // namespace lexo::cli
