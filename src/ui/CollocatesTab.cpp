@@ -125,8 +125,23 @@ CollocateWindow CollocatesTab::window() const
     return CollocateWindow { m_left->value(), m_right->value() };
 }
 
+void CollocatesTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        recompute();
+}
+
 void CollocatesTab::refresh()
 {
+    m_stale = true;
+    if (isVisible())
+        recompute();
+}
+
+void CollocatesTab::recompute()
+{
+    m_stale = false;
     m_lines->setOccurrences(QString(), {});
     m_linesCollocate.clear();
     m_table->setTable(collocatesTable({}));

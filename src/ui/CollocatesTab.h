@@ -43,8 +43,14 @@ public:
     StatisticsTableView *table() const { return m_table; }
     QTableView *lines() const { return m_linesView; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Brings the tab up to date now when it is shown, else when it is next
+    // shown: a click in the explorer's table costs nothing for a hidden tab.
     void refresh();
+    void recompute();
     void applySort();
 
     QString m_text;
@@ -52,6 +58,7 @@ private:
     std::shared_ptr<const PhraseOccurrences> m_occurrences;
     bool m_singleWords = true;
     QString m_node;
+    bool m_stale = false;
     QString m_linesCollocate;
     QLabel *m_note = nullptr;
     QSpinBox *m_left = nullptr;

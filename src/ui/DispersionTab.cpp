@@ -36,10 +36,10 @@ DispersionTab::DispersionTab(QWidget *parent)
 
 DispersionTab::~DispersionTab() = default;
 
-void DispersionTab::setTokens(std::shared_ptr<const CorpusTokens> tokens)
+void DispersionTab::setTokens(std::shared_ptr<const CorpusTokens> tokens, std::shared_ptr<const DispersionParts> parts)
 {
     m_tokens = std::move(tokens);
-    m_parts = m_tokens ? std::make_unique<DispersionParts>(*m_tokens, parts) : nullptr;
+    m_parts = m_tokens ? std::move(parts) : nullptr;
     refresh();
 }
 
@@ -56,10 +56,25 @@ void DispersionTab::setReadingOrder(Qt::LayoutDirection direction)
     m_plot->setReadingOrder(direction);
 }
 
+void DispersionTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        recompute();
+}
+
 void DispersionTab::refresh()
 {
+    m_stale = true;
+    if (isVisible())
+        recompute();
+}
+
+void DispersionTab::recompute()
+{
+    m_stale = false;
     m_model->setTable(StatisticsTable());
-    if (m_phrase.isEmpty() || !m_tokens) {
+    if (m_phrase.isEmpty() || !m_tokens || !m_parts) {
         m_plot->setOccurrences({}, 0);
         m_note->setText(
             m_phrase.isEmpty() ? tr("Select a phrase to see where it occurs.") : tr("Counting the stored phrases…"));

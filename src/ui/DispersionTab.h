@@ -27,20 +27,28 @@ public:
     explicit DispersionTab(QWidget *parent = nullptr);
     ~DispersionTab() override;
 
-    // The run's tokens; null while they are being counted.
-    void setTokens(std::shared_ptr<const CorpusTokens> tokens);
+    // The run's tokens and their ten parts (made on a worker: a pass over
+    // every token); null while they are being gathered.
+    void setTokens(std::shared_ptr<const CorpusTokens> tokens, std::shared_ptr<const DispersionParts> parts);
     void setPhrase(const QString &phrase);
     void setReadingOrder(Qt::LayoutDirection direction);
 
     DispersionPlot *plot() const { return m_plot; }
     QTableView *measures() const { return m_measures; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Brings the tab up to date now when it is shown, else when it is next
+    // shown: a click in the explorer's table costs nothing for a hidden tab.
     void refresh();
+    void recompute();
 
     std::shared_ptr<const CorpusTokens> m_tokens;
-    std::unique_ptr<DispersionParts> m_parts;
+    std::shared_ptr<const DispersionParts> m_parts;
     QString m_phrase;
+    bool m_stale = false;
     QLabel *m_note = nullptr;
     DispersionPlot *m_plot = nullptr;
     StatisticsTableModel *m_model = nullptr;

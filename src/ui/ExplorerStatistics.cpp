@@ -1,5 +1,6 @@
 #include "ui/ExplorerStatistics.h"
 
+#include "engine/Dispersion.h"
 #include "engine/Keyness.h"
 #include "engine/PhraseOccurrences.h"
 #include "ui/CollocatesTab.h"
@@ -75,7 +76,7 @@ void ExplorerStatistics::setInput(const ExplorerInput &input)
     m_input = input;
     m_input.rows.clear(); // not needed here
     m_tokens.reset();
-    m_dispersion->setTokens(nullptr);
+    m_dispersion->setTokens(nullptr, nullptr);
     m_collocates->setRun(m_input.contentText, nullptr, m_input.splitNumber < 2);
     m_collocates->setOccurrences(nullptr);
     if (m_keywords) {
@@ -125,15 +126,20 @@ void ExplorerStatistics::startTokens()
     const quint64 generation = ++m_tokensGeneration;
     m_tokensRunning = true;
 
-    using Result = std::shared_ptr<const CorpusTokens>;
+    struct Result
+    {
+        std::shared_ptr<const CorpusTokens> tokens;
+        std::shared_ptr<const DispersionParts> parts;
+    };
     auto *watcher = new QFutureWatcher<Result>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
         if (generation != m_tokensGeneration)
             return;
         m_tokensRunning = false;
-        m_tokens = watcher->result();
-        m_dispersion->setTokens(m_tokens);
+        const Result result = watcher->result();
+        m_tokens = result.tokens;
+        m_dispersion->setTokens(m_tokens, result.parts);
         m_collocates->setRun(m_input.contentText, m_tokens, m_input.splitNumber < 2);
         if (!m_referencePaths.isEmpty())
             startReference();
@@ -146,7 +152,8 @@ void ExplorerStatistics::startTokens()
         auto tokens = std::make_shared<CorpusTokens>();
         if (rows)
             tokens->addStoredRows(QString(), *rows);
-        return tokens;
+        auto parts = std::make_shared<const DispersionParts>(*tokens, DispersionTab::parts);
+        return Result { std::move(tokens), std::move(parts) };
     }));
 }
 

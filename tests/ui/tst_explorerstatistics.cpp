@@ -3,6 +3,8 @@
 // and the charts show exactly those rows.
 
 #include "ExplorerFixture.h"
+#include "MainWindowFixture.h"
+#include "MainWindowUnderTest.h"
 #include "TestFiles.h"
 #include "cli/CliProcess.h"
 #include "engine/Collocates.h"
@@ -95,6 +97,7 @@ private slots:
     void dispersionOfTheSelectedPhrase();
     void collocatesOfTheSelectedWord();
     void collocatesNeedSingleWords();
+    void referenceTakesTheRunsListsAndLength();
 
 private:
     struct Window;
@@ -281,7 +284,10 @@ void TestExplorerStatistics::dispersionOfTheSelectedPhrase()
     QVERIFY(w->settled());
     auto *tab = w->child<DispersionTab>("DispersionTab");
     QVERIFY(tab);
+    // Selected while the tab is hidden: brought up to date when shown.
+    w->select(QStringLiteral("سعدی"));
     w->tabs()->setCurrentWidget(tab);
+    QVERIFY(w->child<QLabel>("DispersionNote")->text().contains(QStringLiteral("سعدی")));
 
     const Run expected = companion({ "--dispersion", "--parts", "10", "target.txt" });
     QCOMPARE(expected.exitCode, 0);
@@ -381,10 +387,48 @@ void TestExplorerStatistics::collocatesNeedSingleWords()
     pairs.splitNumber = 2;
     const std::unique_ptr<Window> w = open(runOf(testing::persianText(), pairs));
     QVERIFY(w->settled());
+    w->tabs()->setCurrentWidget(w->child<CollocatesTab>("CollocatesTab"));
     w->window.selectPhrase(runOf(testing::persianText(), pairs).rows.first().phrase);
     QVERIFY(w->settled());
     QVERIFY(w->child<QLabel>("CollocatesNote")->text().contains("single words"));
     QCOMPARE(w->child<CollocatesTab>("CollocatesTab")->table()->shownTable().rows.size(), 0u);
+}
+
+void TestExplorerStatistics::referenceTakesTheRunsListsAndLength()
+{
+    // A window run with the ignore list on and a minimum length of 2: the
+    // reference is counted with both, as the companion counts it.
+    testing::MainWindowFixture window;
+    window.setUp();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(window.folder().write("ignorelist.list", QStringLiteral("کتاب\r\n").toUtf8()));
+    testing::MainWindowUnderTest &f = window.form();
+    f.show();
+    const QString text = QStringLiteral("کتاب در و شعر حافظ کتاب شعر در تهران و کتاب حافظ سعدی شعر در");
+    QVERIFY(window.folder().write("target.txt", "\xEF\xBB\xBF" + text.toUtf8()));
+    QVERIFY(window.folder().write("ref/a.txt", QStringLiteral("کتاب و و شعر تهران تهران شیراز در").toUtf8()));
+    f.Memo_Content->setPlainText(text);
+    f.chk2->setChecked(true);
+    f.TrackBar2->setValue(2);
+    window.startRunAndWait();
+    // A later change of the slider does not change what the run counted.
+    f.TrackBar2->setValue(1);
+    f.findChild<QAction *>(QStringLiteral("ExploreResult1"))->trigger();
+    auto *explorer = f.findChild<ExplorerWindow *>();
+    QVERIFY(explorer);
+    f.userPrompts().setNextFileName(window.filePath("ref"));
+    explorer->findChild<QAction *>(QStringLiteral("CompareWithReferenceFolder"))->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return !explorer->isBusy(); }, 30000));
+    auto *tab = explorer->findChild<KeywordsTab *>(QStringLiteral("KeywordsTab"));
+    QVERIFY(tab);
+
+    const Run expected = runCli(window.folder().path(),
+        { "--ignore", "ignorelist.list", "--min-length", "2", "--reference", "ref", "target.txt" });
+    QCOMPARE(expected.exitCode, 0);
+    QCOMPARE(tsvOf(tab->table()->shownTable()), expected.out);
+    QVERIFY(!expected.out.contains(QStringLiteral("کتاب").toUtf8()));
+    QVERIFY(!expected.out.contains(QStringLiteral("\nو\t").toUtf8()));
 }
 
 QTEST_MAIN(TestExplorerStatistics)
