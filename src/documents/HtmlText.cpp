@@ -106,6 +106,11 @@ struct FreeDocument
     void operator()(xmlDoc *doc) const { xmlFreeDoc(doc); }
 };
 
+struct FreeContext
+{
+    void operator()(htmlParserCtxt *context) const { htmlFreeParserCtxt(context); }
+};
+
 } // namespace
 
 void appendHtmlText(const QByteArray &bytes, ParagraphText &out)
@@ -121,10 +126,19 @@ void appendHtmlText(const QByteArray &bytes, ParagraphText &out)
     }();
     Q_UNUSED(initialised);
     const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;
-    const std::unique_ptr<xmlDoc, FreeDocument> doc(
-        htmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, assumedEncoding(bytes), options));
-    if (!doc)
-        throw DocumentError(QStringLiteral("It cannot be parsed as HTML"));
+    const std::unique_ptr<htmlParserCtxt, FreeContext> context(htmlNewParserCtxt());
+    if (!context)
+        throw DocumentError(QStringLiteral("It cannot be parsed as HTML: out of memory"));
+    const std::unique_ptr<xmlDoc, FreeDocument> doc(htmlCtxtReadMemory(
+        context.get(), bytes.constData(), int(bytes.size()), nullptr, assumedEncoding(bytes), options));
+    // The parser recovers from tag soup (errors), but a fatal error, such as
+    // elements nested deeper than it follows, ends the parse early: the
+    // tree would hold only the page's start.
+    const xmlError *error = xmlCtxtGetLastError(context.get());
+    if (!doc || (error && error->level == XML_ERR_FATAL))
+        throw DocumentError(QStringLiteral("It cannot be parsed as HTML to its end (%1)")
+                                .arg(error && error->message ? QString::fromUtf8(error->message).trimmed()
+                                                             : QStringLiteral("no document")));
     walk(xmlDocGetRootElement(doc.get()), out, false);
     out.endParagraph();
 }

@@ -109,6 +109,8 @@ void tst_documents::badDocument_data()
     QTest::newRow("EPUB under DRM") << "drm.epub"
                                     << "Its chapter \"OEBPS/text/chapter1.xhtml\" is encrypted (a book under DRM "
                                        "cannot be read)";
+    QTest::newRow("HTML nested too deep") << "deep.html"
+                                          << "It cannot be parsed as HTML to its end (Excessive depth";
     QTest::newRow("truncated DOCX") << "truncated.docx"
                                     << "It is not a valid zip archive: it is damaged or cut short";
 }

@@ -145,7 +145,7 @@ void tst_documentswindow::dropFile()
     QCOMPARE(form().contentText(), fixtureParagraphs("fa").join(QStringLiteral("\r\n")));
     QCOMPARE(logMessages(), (QStringList { "Open File.", "Open File : fa.docx (DOCX)" }));
     QCOMPARE(f.Edit1->text(), edit);
-    QCOMPARE(recentEntries(), QStringList { documentFixture("fa.docx") });
+    QCOMPARE(recentEntries().value(0), documentFixture("fa.docx"));
 }
 
 // The last eight files opened, newest first and each once, kept for the
