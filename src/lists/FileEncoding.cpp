@@ -73,11 +73,6 @@ bool isUtf16(const QString &name)
     return name.startsWith(QStringLiteral("UTF-16"), Qt::CaseInsensitive);
 }
 
-QString bytesReplaced(qsizetype n)
-{
-    return n == 1 ? QStringLiteral("1 byte replaced") : QStringLiteral("%1 bytes replaced").arg(n);
-}
-
 } // namespace
 
 QString TextFileReading::report() const
@@ -108,7 +103,10 @@ QString TextFileReading::report() const
         else if (byMark || isUtf16(encoding))
             text += QStringLiteral(" The file ends in half a character, which is left out.");
         else
-            text += QStringLiteral(" %1: not valid %2, read as U+FFFD.").arg(bytesReplaced(replacedBytes), encoding);
+            text += QStringLiteral(" %1 replaced by U+FFFD, not valid in %2.")
+                        .arg(replacedBytes == 1 ? QStringLiteral("1 byte")
+                                                : QStringLiteral("%1 bytes").arg(replacedBytes),
+                            encoding);
     }
     return text;
 }
@@ -118,14 +116,14 @@ QString TextFileReading::warning(const QString &path) const
     const QString file = QStringLiteral("File \"%1\": ").arg(fileNameForMessages(path));
     QStringList notes;
     if (mixed)
-        notes << QStringLiteral("it mixes %1 and %2 text, read as %1").arg(encoding, otherEncoding);
+        notes << file + QStringLiteral("it mixes %1 and %2 text, read as %1").arg(encoding, otherEncoding);
     if (!byMark && replacedBytes > 0) {
         if (isUtf16(encoding))
-            notes << QStringLiteral("its last byte, half a UTF-16 character, is left out");
+            notes << file + QStringLiteral("its last byte, half a UTF-16 character, is left out");
         else
-            notes << QStringLiteral("%1 (not valid %2, read as U+FFFD)").arg(bytesReplaced(replacedBytes), encoding);
+            notes << replacedBytesMessage(path, replacedBytes, encoding);
     }
-    return notes.isEmpty() ? QString() : file + notes.join(QStringLiteral("; "));
+    return notes.join(QStringLiteral(". "));
 }
 
 QStringList readingLogLines(const QString &path, const TextFileReading &reading)

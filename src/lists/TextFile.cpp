@@ -121,13 +121,19 @@ QString undecodableFileMessage(const QString &path)
         .arg(fileNameForMessages(path));
 }
 
-QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage)
+QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const QString &encoding)
 {
-    return QStringLiteral("File \"%1\": %2 %3 not valid in the system code page (%4) read as U+FFFD")
+    return QStringLiteral("File \"%1\": %2 %3 replaced by U+FFFD, not valid in %4")
         .arg(fileNameForMessages(path))
         .arg(replacedBytes)
         .arg(replacedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
-        .arg(QString::fromLatin1(codePage.name()));
+        .arg(encoding);
+}
+
+QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage)
+{
+    return replacedBytesMessage(
+        path, replacedBytes, QStringLiteral("the system code page (%1)").arg(QString::fromLatin1(codePage.name())));
 }
 
 QString streamWriteErrorMessage()

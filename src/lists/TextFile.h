@@ -77,6 +77,10 @@ QByteArray readRegularFileBytes(const FilePath &path, bool forTextBox = false);
 QString undecodableFileMessage(const QString &path);
 // A file's name as those lines give it: its full path, or "standard input".
 QString fileNameForMessages(const QString &path);
+// "File "...": 2 bytes replaced by U+FFFD, not valid in <encoding>", the one
+// wording of replaced bytes whatever the encoding; the second form names
+// the system code page.
+QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const QString &encoding);
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage = ansiCodePage());
 // "File "%s" changed while it was read: its text may be part old, part new".
 QString changedWhileReadMessage(const QString &path);

@@ -588,8 +588,9 @@ void TestCli::lossyDecodingIsWarned()
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, QByteArray("caf\xEF\xBF\xBD\t2\nok\xEF\xBF\xBD\xEF\xBF\xBD!\t1\n"));
     QCOMPARE(QString::fromUtf8(r.err),
-        QStringLiteral("lexomander-cli: warning: File \"%1\": 4 bytes not valid in the system code page (UTF-8) read "
-                       "as U+FFFD\nResult : 2\n")
+        QStringLiteral(
+            "lexomander-cli: warning: File \"%1\": 4 bytes replaced by U+FFFD, not valid in the system code page "
+            "(UTF-8)\nResult : 2\n")
             .arg(m_dir->filePath("in.txt")));
 }
 

@@ -271,10 +271,9 @@ void TestCliTextOptions::encodingThatDoesNotFitSaysSo()
     QVERIFY(m_dir->write(QStringLiteral("a.txt"), "\xDD\x98 ok"));
     const Run r = run({ QStringLiteral("--encoding"), QStringLiteral("ISO-8859-6"), QStringLiteral("a.txt") });
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.err.contains("1 byte replaced: not valid ISO-8859-6, read as U+FFFD."), r.err.constData());
+    QVERIFY2(r.err.contains("1 byte replaced by U+FFFD, not valid in ISO-8859-6."), r.err.constData());
     QVERIFY2(r.err.contains("lexomander-cli: warning: File \"")
-            && r.err.contains("\": 1 byte replaced (not valid "
-                              "ISO-8859-6, read as U+FFFD)"),
+            && r.err.contains("\": 1 byte replaced by U+FFFD, not valid in ISO-8859-6\n"),
         r.err.constData());
 }
 

@@ -164,10 +164,10 @@ void TestFileEncoding::textThatDoesNotDecodeSaysSo_data()
     // as a letter, and UTF-8 takes neither alone.
     QTest::newRow("Windows-1256 read as ISO-8859-6")
         << QByteArray("\xDD\x98") << QStringLiteral("ISO-8859-6") << QStringLiteral("\uFFFD\u0098")
-        << QStringLiteral("Encoding : ISO-8859-6. 1 byte replaced: not valid ISO-8859-6, read as U+FFFD.");
+        << QStringLiteral("Encoding : ISO-8859-6. 1 byte replaced by U+FFFD, not valid in ISO-8859-6.");
     QTest::newRow("Windows-1256 read as UTF-8")
         << QByteArray("a\xC7\xE1") << QStringLiteral("UTF-8") << QStringLiteral("a\uFFFD\uFFFD")
-        << QStringLiteral("Encoding : UTF-8. 2 bytes replaced: not valid UTF-8, read as U+FFFD.");
+        << QStringLiteral("Encoding : UTF-8. 2 bytes replaced by U+FFFD, not valid in UTF-8.");
     QTest::newRow("UTF-8 mark, then a bad byte")
         << QByteArray("\xEF\xBB\xBF\xFF") << QStringLiteral("windows-1256") << QString()
         << QStringLiteral("Encoding : UTF-8 (byte-order mark). The bytes after the mark are not valid UTF-8: "

@@ -451,10 +451,10 @@ void TestFileFaults::decodingNotes()
                        "empty")
             .arg(path));
     QCOMPARE(replacedBytesMessage(path, 2, *m_codePage),
-        QStringLiteral("File \"%1\": 2 bytes not valid in the system code page (%2) read as U+FFFD")
+        QStringLiteral("File \"%1\": 2 bytes replaced by U+FFFD, not valid in the system code page (%2)")
             .arg(path, QString::fromLatin1(codePage)));
     QCOMPARE(replacedBytesMessage(QString(), 1, *m_codePage),
-        QStringLiteral("File \"standard input\": 1 byte not valid in the system code page (%1) read as U+FFFD")
+        QStringLiteral("File \"standard input\": 1 byte replaced by U+FFFD, not valid in the system code page (%1)")
             .arg(QString::fromLatin1(codePage)));
 }
 

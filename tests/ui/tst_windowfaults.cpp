@@ -144,7 +144,8 @@ void TestWindowFaults::openFileMakesDecodingKnown_data()
                           "so it reads as empty");
     QTest::newRow("bytes the code page cannot read")
         << QByteArray("caf\xE9 \xFF") << QStringLiteral("caf\uFFFD \uFFFD")
-        << QStringLiteral("Warning : File \"%1\": 2 bytes not valid in the system code page (UTF-8) read as U+FFFD");
+        << QStringLiteral(
+               "Warning : File \"%1\": 2 bytes replaced by U+FFFD, not valid in the system code page (UTF-8)");
 }
 
 void TestWindowFaults::openFileMakesDecodingKnown()
