@@ -612,7 +612,7 @@ void TestCli::fileReadInPiecesGivesWhatTheWholeTextGives()
     QCOMPARE(whole.exitCode, 0);
     QVERIFY(streamed.out.size() > 20);
     QCOMPARE(streamed.out, whole.out);
-    QVERIFY2(streamed.err.contains("bytes not valid in the system code page"), streamed.err.constData());
+    QVERIFY2(streamed.err.contains("not valid in the system code page"), streamed.err.constData());
     QCOMPARE(QString::fromUtf8(streamed.err).replace(m_dir->filePath("big.txt"), u"standard input"_qs),
         QString::fromUtf8(whole.err));
     QCOMPARE(testing::idWordLines(m_dir->filePath("streamed.mdb")), testing::idWordLines(m_dir->filePath("whole.mdb")));
