@@ -3,25 +3,33 @@
 #include "cli/InputText.h"
 #include "lists/TextFileStream.h"
 
-#include <cstdio>
+#include <utility>
 
 namespace lexo::cli {
 
-CliHost::CliHost(const CliOptions &options, QString text, RowWriter &writer)
+CliHost::CliHost(const CliOptions &options, QString text, RowWriter &writer, ErrorOutput &err)
     : m_options(options)
     , m_text(std::move(text))
     , m_writer(writer)
+    , m_err(err)
 {
 }
 
-CliHost::CliHost(const CliOptions &options, std::unique_ptr<TextFileStream> stream, RowWriter &writer)
+CliHost::CliHost(const CliOptions &options, std::unique_ptr<TextFileStream> stream, RowWriter &writer, ErrorOutput &err)
     : m_options(options)
     , m_stream(std::move(stream))
     , m_writer(writer)
+    , m_err(err)
 {
 }
 
 CliHost::~CliHost() = default;
+
+QString CliHost::readContent()
+{
+    // Handed over once and not kept: the pass reads this text in pieces.
+    return std::exchange(m_text, QString());
+}
 
 bool CliHost::nextContentPiece(QString &piece)
 {
@@ -31,15 +39,9 @@ bool CliHost::nextContentPiece(QString &piece)
         return true;
     // The end: a bad byte after a UTF-8 mark (the file changed since it was
     // checked) fails the pass; bytes read as U+FFFD are warned about.
-    checkDecoding(m_options.input, m_stream->notes());
+    checkDecoding(m_options.input, m_stream->notes(), m_err);
     m_stream.reset();
     return false;
-}
-
-QString CliHost::readContent()
-{
-    // Handed over once and not kept: the pass's word list shares this text.
-    return std::exchange(m_text, QString());
 }
 
 int CliHost::minimumLength()
@@ -59,7 +61,7 @@ void CliHost::addReportRows(const ReportRows &rows)
 
 void CliHost::addLog(const QString &message)
 {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    m_err.line(message);
 }
 
 } // namespace lexo::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "cli/ErrorOutput.h"
 #include "cli/RowWriter.h"
 #include "engine/AnalysisHost.h"
 
@@ -13,14 +14,14 @@ class TextFileStream;
 namespace lexo::cli {
 
 // The pass's window, without a window: the live settings come from the
-// command line, rows go to the writer and log lines to standard error.
+// command line, rows go to the writer and log lines to err.
 class CliHost final : public AnalysisHost
 {
 public:
-    CliHost(const CliOptions &options, QString text, RowWriter &writer);
+    CliHost(const CliOptions &options, QString text, RowWriter &writer, ErrorOutput &err);
     // The content read from stream a piece at a time; at its end, bytes the
-    // code page could not read are warned about on standard error.
-    CliHost(const CliOptions &options, std::unique_ptr<TextFileStream> stream, RowWriter &writer);
+    // code page could not read are warned about on err.
+    CliHost(const CliOptions &options, std::unique_ptr<TextFileStream> stream, RowWriter &writer, ErrorOutput &err);
     ~CliHost() override;
 
     QString readContent() override;
@@ -36,6 +37,7 @@ private:
     QString m_text;
     std::unique_ptr<TextFileStream> m_stream;
     RowWriter &m_writer;
+    ErrorOutput &m_err;
 };
 
 } // namespace lexo::cli

@@ -176,6 +176,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption initShards(QStringLiteral("init-shards"));
     const QCommandLineOption shard(QStringLiteral("shard"), {}, QStringLiteral("URI"));
     const QCommandLineOption rawCells(QStringLiteral("no-spreadsheet-safe"));
+    const QCommandLineOption variants(QStringLiteral("variants"));
     const QCommandLineOption reference(QStringLiteral("reference"), {}, QStringLiteral("PATH"));
     const QCommandLineOption dispersion(QStringLiteral("dispersion"));
     const QCommandLineOption parts(QStringLiteral("parts"), {}, QStringLiteral("N"));
@@ -190,8 +191,8 @@ CliOptions parseCliOptions(const QStringList &arguments)
                 : QCommandLineOption(argument.name, QString(), argument.valueName));
 
     QCommandLineParser parser;
-    parser.addOptions(
-        { help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom, rawCells });
+    parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom,
+        rawCells, variants });
     parser.addOptions({ reference, dispersion, parts, collocates, window });
     parser.addOptions({ table, initShards, shard });
     parser.addOptions(textOptions);
@@ -264,12 +265,24 @@ CliOptions parseCliOptions(const QStringList &arguments)
             throw UsageError(QStringLiteral("--no-spreadsheet-safe goes with --format csv"));
         options.textCells = TextCells::Raw;
     }
+    options.variants = parser.isSet(variants);
+    if (options.variants) {
+        if (options.format == OutputFormat::Lines)
+            throw UsageError(QStringLiteral("--format lines has no room for --variants: use tsv, csv or json"));
+        if (options.statistics != StatisticsMode::None)
+            throw UsageError(QStringLiteral("--variants goes with the ranked rows, not with corpus statistics"));
+        if (!options.text.encoding.isSystemCodePage())
+            throw UsageError(QStringLiteral("--variants counts in memory, file by file, which reads files in the "
+                                            "system's code page: --encoding cannot go with it"));
+    }
 
     if (parser.isSet(table))
         options.table = oneOf<TableKind>(QStringLiteral("--table"), parser.value(table),
             { { u"words", TableKind::Words }, { u"counts", TableKind::Counts } });
     if (options.table == TableKind::Counts && options.store == StoreKind::Memory)
         throw UsageError(QStringLiteral("--table counts writes a database table; it does not go with --store memory"));
+    if (options.table == TableKind::Counts && options.variants)
+        throw UsageError(QStringLiteral("--variants lists the spellings of the ranked rows, not of --table counts"));
     if (options.table == TableKind::Counts && options.statistics != StatisticsMode::None)
         throw UsageError(
             QStringLiteral("--table counts ranks the phrases; it does not go with the statistics options"));
@@ -411,6 +424,15 @@ QString usageText()
                          "  --no-spreadsheet-safe with --format csv: write every phrase as it is,\n"
                          "                        for programs that read the file (tsv and json\n"
                          "                        are always as they are)\n"
+                         "  --variants            with tsv, csv or json: every row also lists the\n"
+                         "                        spellings counted into it, as they stand in the\n"
+                         "                        text (separators shown as one space), each with\n"
+                         "                        its count, most frequent first: a last column\n"
+                         "                        spelling:count|spelling:count (csv header\n"
+                         "                        \"spellings\"), or a json array \"spellings\" of\n"
+                         "                        {\"spelling\", \"count\"}; their counts add up to\n"
+                         "                        the row's. Counted in memory, whatever --store\n"
+                         "                        says. Useful with text options and --stem\n"
                          "  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
                          "                        wildcards, case-sensitive (default *.txt)\n"
                          "  -q, --quiet           no progress line and no \"Open File :\" lines\n"

@@ -36,6 +36,7 @@ struct CliOptions
     // CSV cells that a spreadsheet would run as formulas get a leading
     // apostrophe, unless --no-spreadsheet-safe.
     TextCells textCells = TextCells::Defused;
+    bool variants = false; // --variants: each row's spellings, counted in memory
     StoreKind store = StoreKind::Sqlite;
     TextOptionSettings text; // text options and the input's encoding
     TableKind table = TableKind::Words;

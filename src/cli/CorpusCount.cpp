@@ -2,6 +2,7 @@
 
 #include "cli/InputText.h"
 #include "documents/DocumentReader.h"
+#include "engine/SpellingCounts.h"
 #include "engine/TextPipeline.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
@@ -52,12 +53,17 @@ public:
     }
     bool stopRequested() override { return m_stop.load(std::memory_order_relaxed); }
     int minimumLength() override { return m_minimumLength; }
-    void store(QStringView phrase, PhraseSpan) override
+    void store(QStringView phrase, PhraseSpan span) override
     {
         m_take(phrase);
         ++phrases;
+        if (spellings)
+            spellings->add(phrase, pipeline->spelling(span));
     }
     qint64 phrases = 0; // handed over since the last look
+    // Where each phrase's spelling is counted, and the pipeline that knows it.
+    SpellingCounts *spellings = nullptr;
+    const TextPipeline *pipeline = nullptr;
 
 private:
     const std::atomic_bool &m_stop;
@@ -71,8 +77,17 @@ private:
 // count.
 template <typename Take>
 FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, const CorpusReport &report, const CorpusReport &opened, qint64 &words, Take &&take)
+    CorpusCounters &counters, const CorpusReport &report, const CorpusReport &opened, qint64 &words, Take &&take,
+    SpellingCounts *spellings = nullptr)
 {
+    // The sink counts spellings through the pipeline that feeds it.
+    const auto connect = [spellings](auto &sink, TextPipeline &pipeline) {
+        if (!spellings)
+            return;
+        pipeline.keepSpellings();
+        sink.spellings = spellings;
+        sink.pipeline = &pipeline;
+    };
     if (documentFormatByName(path)) {
         // A document is read whole (its bounds keep that small) and its text
         // goes through the same pipeline; a file with a document's name but
@@ -88,6 +103,7 @@ FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::at
             opened(openedDocumentLine(path, *document));
             CallSink<Take> sink(stop, rules.minimumLength, take);
             TextPipeline pipeline(rules.pipeline, sink);
+            connect(sink, pipeline);
             pipeline.feed(normaliseLineBreaks(document->text));
             counters.bytesRead.fetch_add(QFileInfo(path).size(), std::memory_order_relaxed);
             words = pipeline.words();
@@ -106,6 +122,7 @@ FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::at
     }
     CallSink<Take> sink(stop, rules.minimumLength, take);
     TextPipeline pipeline(rules.pipeline, sink);
+    connect(sink, pipeline);
     auto stoppedEnd = [&] {
         words = pipeline.words();
         return stream->mayStillBeEmptied() ? FileEnd::Stopped : FileEnd::StoppedCounts;
@@ -143,7 +160,8 @@ FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::at
 } // namespace
 
 CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
-    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened)
+    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened,
+    SpellingCounts *spellings)
 {
     std::mutex reportLock;
     const CorpusReport reportOne = [&](const QString &message) {
@@ -158,6 +176,7 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
     struct Worker
     {
         MemoryWordStore counts; // every file this worker read whole
+        SpellingCounts spellings; // their spellings, when asked for
         CorpusOutcome outcome;
     };
     const int workerCount = std::max(1, std::min(threads, int(files.size())));
@@ -173,18 +192,22 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
             if (index >= files.size() || stop.load())
                 return;
             MemoryWordStore fileCounts;
+            SpellingCounts fileSpellings;
             qint64 words = 0;
             qint64 phrases = 0;
             const FileEnd end = readPhrases(
-                files[index], rules, stop, counters, reportOne, openedOne, words, [&](QStringView phrase) {
+                files[index], rules, stop, counters, reportOne, openedOne, words,
+                [&](QStringView phrase) {
                     fileCounts.add(phrase, 1);
                     ++phrases;
-                });
+                },
+                spellings ? &fileSpellings : nullptr);
             switch (end) {
             case FileEnd::Counted:
                 worker.outcome.words += words;
                 worker.outcome.phrasesStored += phrases;
                 worker.counts.mergeFrom(fileCounts);
+                worker.spellings.mergeFrom(fileSpellings);
                 break;
             case FileEnd::Unreadable:
                 ++worker.outcome.unreadableFiles;
@@ -193,6 +216,7 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
                 worker.outcome.words += words;
                 worker.outcome.phrasesStored += phrases;
                 worker.counts.mergeFrom(fileCounts);
+                worker.spellings.mergeFrom(fileSpellings);
                 [[fallthrough]];
             case FileEnd::Stopped:
                 worker.outcome.stopped = true;
@@ -217,6 +241,8 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
         outcome.phrasesStored += worker->outcome.phrasesStored;
         outcome.unreadableFiles += worker->outcome.unreadableFiles;
         total.mergeFrom(worker->counts);
+        if (spellings)
+            spellings->mergeFrom(worker->spellings);
     }
     outcome.stopped = stop.load();
     return outcome;

@@ -10,6 +10,7 @@
 
 namespace lexo {
 class MemoryWordStore;
+class SpellingCounts;
 class WordStore;
 } // namespace lexo
 
@@ -47,8 +48,11 @@ struct CorpusOutcome
 // are counted on `threads` threads at once; counts only add up, so the total
 // is the same as one file after another. A file that cannot be read is
 // reported and skipped. When stop is set, files not read whole are left out.
+// With spellings, every phrase counted also counts the spelling it had in
+// its file there, with the same rules about which files count.
 CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
-    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened);
+    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened,
+    SpellingCounts *spellings = nullptr);
 
 // The same phrases, one file after another, inserted into a database store
 // with ids from 0 as the analysis pass inserts them. A file with a UTF-8 mark

@@ -37,7 +37,7 @@ QString durationText(double seconds)
 } // namespace
 
 CorpusProgress::CorpusProgress(
-    std::FILE *out, bool enabled, const CorpusCounters &counters, qint64 totalFiles, qint64 totalBytes)
+    ErrorOutput &out, bool enabled, const CorpusCounters &counters, qint64 totalFiles, qint64 totalBytes)
     : m_out(out)
     , m_counters(counters)
     , m_totalFiles(totalFiles)
@@ -76,10 +76,7 @@ void CorpusProgress::draw()
         left = std::max(0.0, double(m_totalBytes - bytes) * elapsed / double(bytes));
     const QString text = line(m_counters.filesDone.load(std::memory_order_relaxed), m_totalFiles, bytes, m_totalBytes,
         elapsed > 0 ? double(phrases) / elapsed : 0.0, left);
-    // Back to the line's start, the line, and the rest of the old one wiped.
-    std::fprintf(m_out, "\r%s\x1b[K", text.toLocal8Bit().constData());
-    std::fflush(m_out);
-    m_drawn = true;
+    m_out.showProgress(text);
 }
 
 void CorpusProgress::run()
@@ -103,10 +100,7 @@ void CorpusProgress::finish()
     }
     m_wake.notify_all();
     m_thread.join();
-    if (m_drawn) {
-        std::fputs("\r\x1b[K", m_out);
-        std::fflush(m_out);
-    }
+    m_out.clearProgress();
 }
 
 } // namespace lexo::cli

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "cli/ErrorOutput.h"
+
 #include <QString>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -21,13 +22,16 @@ struct CorpusCounters
 
 // A progress line on a terminal: files done, bytes read, phrases per second
 // and the time left, rewritten in place a few times a second while the
-// corpus is counted, and wiped when counting ends. Nothing is written when
-// the stream is not a terminal: logs and pipes get only the result.
+// corpus is counted, and wiped when counting ends. It shares the one
+// standard error with every other line (ErrorOutput), which keeps it apart
+// from them. Nothing is written when the stream is not a terminal: logs and
+// pipes get only the result.
 class CorpusProgress
 {
 public:
     // totalBytes < 0: unknown (standard input among the files).
-    CorpusProgress(std::FILE *out, bool enabled, const CorpusCounters &counters, qint64 totalFiles, qint64 totalBytes);
+    CorpusProgress(
+        ErrorOutput &out, bool enabled, const CorpusCounters &counters, qint64 totalFiles, qint64 totalBytes);
     ~CorpusProgress();
     CorpusProgress(const CorpusProgress &) = delete;
     CorpusProgress &operator=(const CorpusProgress &) = delete;
@@ -44,7 +48,7 @@ private:
     void run();
     void draw();
 
-    std::FILE *m_out;
+    ErrorOutput &m_out;
     const CorpusCounters &m_counters;
     const qint64 m_totalFiles;
     const qint64 m_totalBytes;
@@ -52,7 +56,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_done = false;
-    bool m_drawn = false;
     std::thread m_thread;
 };
 

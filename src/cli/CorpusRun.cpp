@@ -14,11 +14,6 @@ namespace lexo::cli {
 
 namespace {
 
-void printLine(std::FILE *err, const QString &text)
-{
-    std::fprintf(err, "%s\n", text.toLocal8Bit().constData());
-}
-
 QString rankCaption(qsizetype rank)
 {
     return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
@@ -68,12 +63,12 @@ qint64 knownSize(const QStringList &files)
 } // namespace
 
 CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, RowWriter &writer,
-    const std::atomic_bool &stop, std::FILE *err)
+    const std::atomic_bool &stop, ErrorOutput &err)
 {
     CorpusRunResult result;
     const CorpusFiles corpus = findCorpusFiles(settings.inputs, settings.glob);
     for (const QString &problem : corpus.problems)
-        printLine(err, QStringLiteral("lexomander-cli: ") + problem);
+        err.line(QStringLiteral("lexomander-cli: ") + problem);
     result.unreadable = int(corpus.problems.size());
 
     const CorpusRules rules {
@@ -84,14 +79,14 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     const qint32 threshold = readInteger(settings.minCount, 1);
     const CorpusReport report = [&](const QString &message) {
         std::fflush(stdout);
-        printLine(err, QStringLiteral("lexomander-cli: ") + message);
+        err.line(QStringLiteral("lexomander-cli: ") + message);
     };
     // Which format each document was read as, as the window logs it.
     const CorpusReport opened = [&](const QString &line) {
         if (!settings.announceDocuments)
             return;
         std::fflush(stdout);
-        printLine(err, line);
+        err.line(line);
     };
     CorpusCounters counters;
     CorpusProgress progress(err, settings.progress, counters, corpus.files.size(), knownSize(corpus.files));
@@ -99,13 +94,13 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     RowBatches rows(writer);
     if (!store) {
         MemoryWordStore total;
-        const CorpusOutcome outcome
-            = countCorpus(corpus.files, rules, settings.threads, stop, counters, total, report, opened);
+        const CorpusOutcome outcome = countCorpus(
+            corpus.files, rules, settings.threads, stop, counters, total, report, opened, settings.spellings);
         progress.finish();
         result.unreadable += outcome.unreadableFiles;
         result.stopped = outcome.stopped;
         if (outcome.stopped)
-            printLine(err, threadTerminatedText());
+            err.line(threadTerminatedText());
         total.rankAndCommit(
             threshold, [&](QString phrase, QString count) { rows.add(std::move(phrase), std::move(count)); });
         rows.flush();
@@ -126,7 +121,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     result.unreadable += outcome.unreadableFiles;
     result.stopped = outcome.stopped;
     if (outcome.stopped)
-        printLine(err, threadTerminatedText());
+        err.line(threadTerminatedText());
     store->rankAndCommit(
         threshold, [&](QString phrase, QString count) { rows.add(std::move(phrase), std::move(count)); });
     rows.flush();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "cli/ErrorOutput.h"
 #include "cli/RowWriter.h"
 #include "text/TextOptions.h"
 
 #include <QString>
 #include <QStringList>
 #include <atomic>
-#include <cstdio>
 
 namespace lexo {
 class WordStore;
@@ -29,6 +29,7 @@ struct CorpusRunSettings
     bool progress = false; // a progress line on err (a terminal)
     bool announceDocuments = true; // "Open File : <name> (PDF, 12 pages)" on err for each document
     int threads = 1; // files counted at once, with the memory store
+    SpellingCounts *spellings = nullptr; // counts each row's spellings too (memory store only)
 };
 
 struct CorpusRunResult
@@ -46,6 +47,6 @@ struct CorpusRunResult
 // pass's clear, inserts and ranked query. Log lines and reports go to err.
 // A store failure throws lexo::Failure after the store is closed.
 CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, RowWriter &writer,
-    const std::atomic_bool &stop, std::FILE *err);
+    const std::atomic_bool &stop, ErrorOutput &err);
 
 } // namespace lexo::cli

@@ -20,11 +20,6 @@ namespace lexo::cli {
 
 namespace {
 
-void printLine(std::FILE *out, const QString &text)
-{
-    std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
-}
-
 qint64 knownSize(const QStringList &files)
 {
     qint64 total = 0;
@@ -45,11 +40,11 @@ std::unique_ptr<CountTable> countTableFor(const QString &db, const std::atomic_b
 
 } // namespace
 
-int runCountsPass(const CliOptions &options, const PassSettings &pass, const std::atomic_bool &stop)
+int runCountsPass(const CliOptions &options, const PassSettings &pass, const std::atomic_bool &stop, ErrorOutput &err)
 {
     const CorpusFiles corpus = findCorpusFiles(options.inputs, options.glob);
     for (const QString &problem : corpus.problems)
-        printLine(stderr, QStringLiteral("lexomander-cli: ") + problem);
+        err.line(QStringLiteral("lexomander-cli: ") + problem);
     int unreadable = int(corpus.problems.size());
 
     const CorpusRules rules {
@@ -58,27 +53,27 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
         options.minLength,
     };
     const qint32 threshold = readInteger(options.minCount, 1);
-    const CorpusReport report = [](const QString &message) {
+    const CorpusReport report = [&err](const QString &message) {
         std::fflush(stdout);
-        printLine(stderr, QStringLiteral("lexomander-cli: ") + message);
+        err.line(QStringLiteral("lexomander-cli: ") + message);
     };
     // Which format each document was read as, as the other corpus runs say.
     const CorpusReport opened = [&](const QString &line) {
         if (options.quiet)
             return;
         std::fflush(stdout);
-        printLine(stderr, line);
+        err.line(line);
     };
     CorpusCounters counters;
-    CorpusProgress progress(stderr, !options.quiet && platform::standardErrorIsTerminal(), counters,
-        corpus.files.size(), knownSize(corpus.files));
+    CorpusProgress progress(err, !options.quiet && platform::standardErrorIsTerminal(), counters, corpus.files.size(),
+        knownSize(corpus.files));
     MemoryWordStore total;
     const CorpusOutcome outcome = countCorpus(
         corpus.files, rules, std::max(1, QThread::idealThreadCount()), stop, counters, total, report, opened);
     progress.finish();
     unreadable += outcome.unreadableFiles;
     if (outcome.stopped)
-        printLine(stderr, threadTerminatedText());
+        err.line(threadTerminatedText());
 
     // The table holds what was counted, as words holds a stopped pass's
     // rows.
@@ -108,7 +103,7 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
     writer.write(rows);
     writer.setTokens(outcome.phrasesStored);
     writer.finish();
-    printLine(stderr, QStringLiteral("Result : %1").arg(rank));
+    err.line(QStringLiteral("Result : %1").arg(rank));
     if (outcome.stopped)
         return 130;
     return unreadable > 0 ? 1 : 0;

@@ -6,26 +6,15 @@
 #include "text/Failure.h"
 
 #include <QFile>
-#include <cstdio>
 
 namespace lexo::cli {
 
-namespace {
-
-void printLine(std::FILE *out, const QString &text)
-{
-    std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
-}
-
-} // namespace
-
-void checkDecoding(const QString &path, const DecodingNotes &notes)
+void checkDecoding(const QString &path, const DecodingNotes &notes, ErrorOutput &err)
 {
     if (notes.invalidUtf8AfterMark)
         throw Failure(undecodableFileMessage(path));
     if (notes.replacedBytes > 0)
-        printLine(
-            stderr, QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
+        err.line(QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
 }
 
 namespace {
@@ -42,7 +31,7 @@ void checkDecoding(const QString &path, const TextFileReading &reading)
 
 // The content as File > Open File would put it into the content box, in
 // the encoding chosen for a file without a byte-order mark.
-QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading)
+QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading, ErrorOutput &err)
 {
     const bool systemCodePage = encoding.isSystemCodePage();
     DecodingNotes notes;
@@ -53,7 +42,7 @@ QString readInput(const QString &input, const FileEncoding &encoding, TextFileRe
             return normaliseLineBreaks(text);
         }
         QString text = readTextFile(input, &notes);
-        checkDecoding(input, notes);
+        checkDecoding(input, notes, err);
         return normaliseLineBreaks(text);
     }
     QFile in;
@@ -68,23 +57,23 @@ QString readInput(const QString &input, const FileEncoding &encoding, TextFileRe
         return normaliseLineBreaks(text);
     }
     QString text = decodeTextFileBytes(bytes, &notes);
-    checkDecoding(QString(), notes);
+    checkDecoding(QString(), notes, err);
     return normaliseLineBreaks(text);
 }
 
-QString readInputContent(const QString &input, const FileEncoding &encoding, bool quiet)
+QString readInputContent(const QString &input, const FileEncoding &encoding, bool quiet, ErrorOutput &err)
 {
     if (std::optional<Document> document = readDocument(input)) {
         if (!quiet)
-            printLine(stderr, openedDocumentLine(input, *document));
+            err.line(openedDocumentLine(input, *document));
         return normaliseLineBreaks(document->text);
     }
     TextFileReading reading;
-    QString content = readInput(input, encoding, reading);
+    QString content = readInput(input, encoding, reading, err);
     if (!encoding.isSystemCodePage()) {
-        printLine(stderr, reading.report());
+        err.line(reading.report());
         if (const QString warning = reading.warning(input == u"-" ? QString() : input); !warning.isEmpty())
-            printLine(stderr, QStringLiteral("lexomander-cli: warning: ") + warning);
+            err.line(QStringLiteral("lexomander-cli: warning: ") + warning);
     }
     return content;
 }

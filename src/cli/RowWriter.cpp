@@ -22,7 +22,8 @@ RowWriter::~RowWriter()
     writePending();
 }
 
-QByteArray RowWriter::encode(OutputFormat format, const ReportRows &rows, bool firstBatch)
+QByteArray RowWriter::encode(
+    OutputFormat format, const ReportRows &rows, bool firstBatch, const SpellingCounts *spellings)
 {
     switch (format) {
     case OutputFormat::Lines: {
@@ -40,6 +41,10 @@ QByteArray RowWriter::encode(OutputFormat format, const ReportRows &rows, bool f
             appendTsvField(text, row.phrase);
             text += u'\t';
             text += row.count;
+            if (spellings) {
+                text += u'\t';
+                appendTsvField(text, spellings->cellOf(row.phrase));
+            }
             text += u'\n';
         }
         return text.toUtf8();
@@ -52,23 +57,46 @@ QByteArray RowWriter::encode(OutputFormat format, const ReportRows &rows, bool f
             appendJsonString(out, row.phrase);
             out += ", \"count\": ";
             out += row.count.toLatin1();
+            if (spellings) {
+                out += ", \"spellings\": [";
+                bool firstSpelling = true;
+                for (const SpellingCounts::Spelling &spelling : spellings->of(row.phrase)) {
+                    out += firstSpelling ? "{\"spelling\": " : ", {\"spelling\": ";
+                    appendJsonString(out, spelling.text);
+                    out += ", \"count\": ";
+                    out += QByteArray::number(spelling.count);
+                    out += '}';
+                    firstSpelling = false;
+                }
+                out += ']';
+            }
             out += '}';
             first = false;
         }
         return out;
     }
     case OutputFormat::Csv:
-        return encodeCsv(rows, 0, false, TextCells::Defused);
+        return encodeCsv(rows, 0, false, TextCells::Defused, spellings);
     }
     return QByteArray();
 }
 
-QByteArray RowWriter::encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark, TextCells cells)
+QByteArray RowWriter::encodeCsv(
+    const ReportRows &rows, qint64 tokens, bool byteOrderMark, TextCells cells, const SpellingCounts *spellings)
 {
-    QString text = spreadsheetHeader(SpreadsheetFormat::Csv) + spreadsheetLineEnd();
+    QString text = spreadsheetHeader(SpreadsheetFormat::Csv);
+    if (spellings)
+        text += QLatin1StringView(",spellings");
+    text += spreadsheetLineEnd();
     qint64 rank = 0;
     for (const ReportRow &row : rows) {
         text += spreadsheetLine(SpreadsheetFormat::Csv, ++rank, row.phrase, row.count.toLongLong(), tokens, cells);
+        if (spellings) {
+            const QString cell = spellings->cellOf(row.phrase);
+            text += u',';
+            text += spreadsheetField(
+                SpreadsheetFormat::Csv, cells == TextCells::Defused ? spreadsheetSafeText(cell) : cell);
+        }
         text += spreadsheetLineEnd();
     }
     return (byteOrderMark ? utf8ByteOrderMark() : QByteArray()) + text.toUtf8();
@@ -88,7 +116,7 @@ void RowWriter::write(const ReportRows &rows)
         m_csvRows += rows;
         return;
     }
-    put(encode(m_format, rows, m_first));
+    put(encode(m_format, rows, m_first, m_spellings));
     m_first = false;
 }
 
@@ -97,7 +125,7 @@ void RowWriter::finish()
     if (m_format == OutputFormat::Json)
         put(m_first ? "]\n" : "\n]\n");
     if (m_format == OutputFormat::Csv) {
-        put(encodeCsv(m_csvRows, m_tokens, m_byteOrderMark, m_cells));
+        put(encodeCsv(m_csvRows, m_tokens, m_byteOrderMark, m_cells, m_spellings));
         m_csvRows.clear();
     }
     writePending();

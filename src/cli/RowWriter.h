@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "engine/SpellingCounts.h"
 #include "engine/SpreadsheetText.h"
 #include "store/ReportRow.h"
 
@@ -23,6 +24,10 @@ public:
     RowWriter(const RowWriter &) = delete;
     RowWriter &operator=(const RowWriter &) = delete;
 
+    // Adds each row's spellings (SpellingCounts::cellOf) as a last column in
+    // tsv and csv, and as a "spellings" array in json. Set before begin().
+    void setSpellings(const SpellingCounts *spellings) { m_spellings = spellings; }
+
     void begin();
     void write(const ReportRows &rows);
     // The number of rows the pass stored: CSV's share of tokens is a count
@@ -32,8 +37,10 @@ public:
     void finish();
 
     // The bytes of one batch; exposed for tests of the formats.
-    static QByteArray encode(OutputFormat format, const ReportRows &rows, bool firstBatch);
-    static QByteArray encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark, TextCells cells);
+    static QByteArray encode(
+        OutputFormat format, const ReportRows &rows, bool firstBatch, const SpellingCounts *spellings = nullptr);
+    static QByteArray encodeCsv(const ReportRows &rows, qint64 tokens, bool byteOrderMark, TextCells cells,
+        const SpellingCounts *spellings = nullptr);
 
 private:
     void put(const QByteArray &bytes);
@@ -49,6 +56,7 @@ private:
     TextCells m_cells = TextCells::Defused;
     qint64 m_tokens = 0;
     ReportRows m_csvRows; // held until the number of tokens is known
+    const SpellingCounts *m_spellings = nullptr;
 };
 
 } // namespace lexo::cli

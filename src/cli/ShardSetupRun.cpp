@@ -2,15 +2,13 @@
 
 #include "store/PostgresShards.h"
 
-#include <cstdio>
-
 namespace lexo::cli {
 
-int runShardSetup(const CliOptions &options)
+int runShardSetup(const CliOptions &options, ErrorOutput &err)
 {
     const ShardSetup setup = prepareShards(options.db, options.shards);
     for (const QString &line : setup.report)
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        err.line(line);
     return 0;
 }
 

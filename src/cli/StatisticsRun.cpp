@@ -17,11 +17,6 @@ namespace lexo::cli {
 
 namespace {
 
-void printLine(std::FILE *out, const QString &text)
-{
-    std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
-}
-
 QString corpusName(const QStringList &inputs)
 {
     return inputs.join(QStringLiteral(", "));
@@ -30,7 +25,7 @@ QString corpusName(const QStringList &inputs)
 // Every file of inputs through the pass, one after another. Returns false
 // when stop ended the count.
 bool countTokens(const QStringList &inputs, const CliOptions &options, const PassSettings &settings,
-    const std::atomic_bool &stop, CorpusTokens &tokens)
+    const std::atomic_bool &stop, CorpusTokens &tokens, ErrorOutput &err)
 {
     const CorpusFiles corpus = findCorpusFiles(inputs, options.glob);
     // A statistic over part of a corpus would pass for the whole: a folder
@@ -38,7 +33,7 @@ bool countTokens(const QStringList &inputs, const CliOptions &options, const Pas
     if (!corpus.problems.isEmpty())
         throw Failure(corpus.problems.first());
     for (const QString &file : corpus.files) {
-        const QString content = readInputContent(file, options.text.encoding, options.quiet);
+        const QString content = readInputContent(file, options.text.encoding, options.quiet, err);
         const QString name = file == u"-" ? QStringLiteral("standard input") : file;
         if (!tokens.addText(name, content, settings, options.minLength, stop))
             return false;
@@ -68,10 +63,10 @@ StatisticsFormat statisticsFormat(OutputFormat format)
 }
 
 StatisticsTable keywords(const CliOptions &options, const PassSettings &settings, const std::atomic_bool &stop,
-    const CorpusTokens &target, bool &stopped)
+    const CorpusTokens &target, bool &stopped, ErrorOutput &err)
 {
     CorpusTokens reference;
-    stopped = !countTokens(options.references, options, settings, stop, reference);
+    stopped = !countTokens(options.references, options, settings, stop, reference, err);
     if (stopped)
         return {};
     requireTokens(reference, QStringLiteral("reference"), options.references);
@@ -98,13 +93,12 @@ StatisticsTable dispersion(const CliOptions &options, const CorpusTokens &target
     return dispersionTable(rows, options.format == OutputFormat::Csv, target.tokens());
 }
 
-StatisticsTable collocates(
-    const CliOptions &options, const PassSettings &settings, const CorpusTokens &target, int &exitStatus)
+StatisticsTable collocates(const CliOptions &options, const PassSettings &settings, const CorpusTokens &target,
+    int &exitStatus, ErrorOutput &err)
 {
     const CollocateNode node = collocateNodeOf(options.collocateNode, settings, options.minLength);
     if (node.outcome == CollocateNode::Outcome::NotOneWord) {
-        printLine(stderr,
-            QStringLiteral("lexomander-cli: --collocates takes one word, not \"%1\"").arg(options.collocateNode));
+        err.line(QStringLiteral("lexomander-cli: --collocates takes one word, not \"%1\"").arg(options.collocateNode));
         exitStatus = 2;
         return {};
     }
@@ -114,34 +108,32 @@ StatisticsTable collocates(
                           .arg(options.collocateNode));
     const qint32 number = target.numberOf(node.phrase);
     if (number < 0)
-        printLine(stderr,
-            QStringLiteral("lexomander-cli: \"%1\" does not occur in \"%2\"")
-                .arg(node.phrase, corpusName(options.inputs)));
+        err.line(QStringLiteral("lexomander-cli: \"%1\" does not occur in \"%2\"")
+                     .arg(node.phrase, corpusName(options.inputs)));
     return collocatesTable(collocateRows(
         target, number, CollocateWindow { options.windowLeft, options.windowRight }, readInteger(options.minCount, 1)));
 }
 
 } // namespace
 
-int runStatistics(const CliOptions &options, const PassSettings &passSettings, const std::atomic_bool &stop)
+int runStatistics(
+    const CliOptions &options, const PassSettings &passSettings, const std::atomic_bool &stop, ErrorOutput &err)
 {
     PassSettings settings = passSettings;
     if (options.statistics == StatisticsMode::Collocates) {
         // Collocates are single words, whatever the phrase size.
         if (options.split > 1)
-            printLine(stderr,
-                QStringLiteral("lexomander-cli: --collocates counts single words: --split %1 is ignored")
-                    .arg(options.split));
+            err.line(QStringLiteral("lexomander-cli: --collocates counts single words: --split %1 is ignored")
+                         .arg(options.split));
         settings.splitNumber = 1;
     }
     if (options.statistics == StatisticsMode::Dispersion && options.inputs.size() > 1
         && options.parts != CliOptions().parts)
-        printLine(stderr,
-            QStringLiteral("lexomander-cli: with several inputs each file is one part: --parts is "
-                           "ignored"));
+        err.line(QStringLiteral("lexomander-cli: with several inputs each file is one part: --parts is "
+                                "ignored"));
 
     CorpusTokens target;
-    bool stopped = !countTokens(options.inputs, options, settings, stop, target);
+    bool stopped = !countTokens(options.inputs, options, settings, stop, target, err);
     if (!stopped)
         requireTokens(target, QStringLiteral("target"), options.inputs);
     StatisticsTable table;
@@ -149,13 +141,13 @@ int runStatistics(const CliOptions &options, const PassSettings &passSettings, c
     if (!stopped) {
         switch (options.statistics) {
         case StatisticsMode::Keywords:
-            table = keywords(options, settings, stop, target, stopped);
+            table = keywords(options, settings, stop, target, stopped, err);
             break;
         case StatisticsMode::Dispersion:
             table = dispersion(options, target);
             break;
         case StatisticsMode::Collocates:
-            table = collocates(options, settings, target, exitStatus);
+            table = collocates(options, settings, target, exitStatus, err);
             break;
         case StatisticsMode::None:
             break;
@@ -163,7 +155,7 @@ int runStatistics(const CliOptions &options, const PassSettings &passSettings, c
     }
     if (stopped) {
         // A statistic of part of a corpus would pass for the whole one.
-        printLine(stderr, threadTerminatedText());
+        err.line(threadTerminatedText());
         return 128 + SIGINT;
     }
     if (exitStatus != 0)
@@ -174,7 +166,7 @@ int runStatistics(const CliOptions &options, const PassSettings &passSettings, c
     if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
         || std::fflush(stdout) != 0 || std::ferror(stdout))
         throw Failure(QStringLiteral("Cannot write the result to standard output"));
-    printLine(stderr, QStringLiteral("Result : %1").arg(table.rows.size()));
+    err.line(QStringLiteral("Result : %1").arg(table.rows.size()));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/TextOptionArguments.h"
 
 #include "engine/WordStemmer.h"
+#include "lists/EncodingDetector.h"
 #include "text/StopWords.h"
 
 namespace lexo::cli {
@@ -49,8 +50,10 @@ std::vector<TextOptionArgument> textOptionArguments()
                 + QStringLiteral(". There is no Persian stemmer in libstemmer") },
         { QStringLiteral("encoding"), QStringLiteral("NAME|auto"),
             QStringLiteral("encoding of FILE when it has no byte-order mark: system (default), auto (detect "
-                           "and say what was chosen), UTF-8, windows-1256, ISO-8859-6, CP864, CP720, UTF-16LE, "
-                           "UTF-16BE or another name the converter knows") },
+                           "and say what was chosen, and how sure; below %1% sure, the system's code page), UTF-8, "
+                           "windows-1256, ISO-8859-6, CP864, CP720, UTF-16LE, UTF-16BE or another name the "
+                           "converter knows; replaced bytes are warned about")
+                .arg(detectionThreshold) },
     };
 }
 

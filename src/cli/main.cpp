@@ -5,6 +5,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CorpusRun.h"
 #include "cli/CountsPass.h"
+#include "cli/ErrorOutput.h"
 #include "cli/InputText.h"
 #include "cli/RowWriter.h"
 #include "cli/ShardSetupRun.h"
@@ -55,16 +56,11 @@ extern "C" void onInterrupt(int)
     std::signal(SIGINT, SIG_DFL);
 }
 
-void printLine(std::FILE *out, const QString &text)
-{
-    std::fprintf(out, "%s\n", text.toLocal8Bit().constData());
-}
-
-void loadCheckedList(QStringList &list, const QString &path)
+void loadCheckedList(QStringList &list, const QString &path, ErrorOutput &err)
 {
     DecodingNotes notes;
     loadList(list, path, &notes);
-    checkDecoding(path, notes);
+    checkDecoding(path, notes, err);
 }
 
 // A corpus goes through the file-by-file front end: several inputs, a
@@ -79,6 +75,8 @@ bool namesEncoding(const CliOptions &options)
 
 bool isCorpusRun(const CliOptions &options)
 {
+    if (options.variants)
+        return true; // spellings are counted in memory
     if (options.table == TableKind::Counts)
         return true; // counted in memory first, as a corpus
     const bool oneFile = options.inputs.size() == 1 && (options.input == u"-" || !QFileInfo(options.input).isDir());
@@ -91,7 +89,7 @@ bool isCorpusRun(const CliOptions &options)
     return !oneFile;
 }
 
-int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique_ptr<WordStore> store)
+int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique_ptr<WordStore> store, ErrorOutput &err)
 {
     CorpusRunSettings settings;
     settings.inputs = options.inputs;
@@ -113,19 +111,24 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
         TextFileStream check(options.input);
 
     RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
+    SpellingCounts spellings;
+    if (options.variants) {
+        settings.spellings = &spellings;
+        writer.setSpellings(&spellings);
+    }
     writer.begin();
     std::signal(SIGINT, onInterrupt);
-    const CorpusRunResult result = runCorpus(settings, store.get(), writer, stopRequested, stderr);
+    const CorpusRunResult result = runCorpus(settings, store.get(), writer, stopRequested, err);
     std::signal(SIGINT, SIG_DFL);
     writer.setTokens(result.rowsStored);
     writer.finish();
-    printLine(stderr, QStringLiteral("Result : %1").arg(result.rowsShown));
+    err.line(QStringLiteral("Result : %1").arg(result.rowsShown));
     if (result.stopped)
         return 128 + SIGINT;
     return result.unreadable > 0 ? 1 : 0;
 }
 
-int run(const CliOptions &options)
+int run(const CliOptions &options, ErrorOutput &err)
 {
     // What the window locks at Start, from the command line: a list is used
     // when a file is given for it.
@@ -134,43 +137,42 @@ int run(const CliOptions &options)
     settings.useRemoveList = !options.removeFile.isEmpty();
     settings.useIgnoreList = !options.ignoreFile.isEmpty();
     if (settings.useRemoveList)
-        loadCheckedList(settings.removeList, options.removeFile);
+        loadCheckedList(settings.removeList, options.removeFile, err);
     if (settings.useIgnoreList)
-        loadCheckedList(settings.ignoreList, options.ignoreFile);
+        loadCheckedList(settings.ignoreList, options.ignoreFile, err);
     // Options other than the exact rules are named, so that a count never
     // differs from the exact one without a word.
     settings.textOptions = options.text.text;
     if (!settings.textOptions.isExact())
-        printLine(stderr, QStringLiteral("Options : ") + settings.textOptions.summary());
+        err.line(QStringLiteral("Options : ") + settings.textOptions.summary());
     if (!settings.textOptions.stopWords.isEmpty()) {
         DecodingNotes notes;
         settings.stopWords = readStopWordList(settings.textOptions.stopWords, &notes);
         if (notes.replacedBytes > 0)
-            printLine(stderr,
-                QStringLiteral("lexomander-cli: warning: ")
-                    + replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes));
+            err.line(QStringLiteral("lexomander-cli: warning: ")
+                + replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes));
     }
 
     if (options.table == TableKind::Counts) {
         std::signal(SIGINT, onInterrupt);
-        const int status = runCountsPass(options, settings, stopRequested);
+        const int status = runCountsPass(options, settings, stopRequested, err);
         std::signal(SIGINT, SIG_DFL);
         return status;
     }
     if (options.statistics != StatisticsMode::None) {
         std::signal(SIGINT, onInterrupt);
-        const int status = runStatistics(options, settings, stopRequested);
+        const int status = runStatistics(options, settings, stopRequested, err);
         std::signal(SIGINT, SIG_DFL);
         return status;
     }
 
     std::unique_ptr<WordStore> store;
     if (isCorpusRun(options)) {
-        if (options.store != StoreKind::Memory)
+        if (options.store != StoreKind::Memory && !options.variants)
             store = PostgresWordStore::isUri(options.db)
                 ? std::unique_ptr<WordStore>(new PostgresWordStore(options.db, &stopRequested))
                 : std::make_unique<SqliteWordStore>(options.db, &stopRequested);
-        return runOnCorpus(options, settings, std::move(store));
+        return runOnCorpus(options, settings, std::move(store), err);
     }
     if (options.store == StoreKind::Memory)
         store = std::make_unique<MemoryWordStore>();
@@ -188,8 +190,9 @@ int run(const CliOptions &options)
     if (options.input != u"-" && options.text.encoding.isSystemCodePage() && !documentFormatByName(options.input))
         stream = openInputStream(options.input);
     else
-        content = readInputContent(options.input, options.text.encoding, options.quiet);
-    CliHost host = stream ? CliHost(options, std::move(stream), writer) : CliHost(options, std::move(content), writer);
+        content = readInputContent(options.input, options.text.encoding, options.quiet, err);
+    CliHost host
+        = stream ? CliHost(options, std::move(stream), writer, err) : CliHost(options, std::move(content), writer, err);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
     const PassResult result = runAnalysisPass(settings, host, stopRequested, *store);
@@ -198,7 +201,7 @@ int run(const CliOptions &options)
     std::signal(SIGINT, SIG_DFL);
     writer.setTokens(result.rowsStored);
     writer.finish();
-    printLine(stderr, QStringLiteral("Result : %1").arg(result.rowsShown));
+    err.line(QStringLiteral("Result : %1").arg(result.rowsShown));
     // A stopped run shows what it counted, but a script must not take it
     // for the whole result: the shell's status for an interrupt.
     return stopRequested.load() ? 128 + SIGINT : 0;
@@ -221,12 +224,14 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 
+    // Every line on standard error goes through this one writer.
+    ErrorOutput err(stderr);
     CliOptions options;
     try {
         options = parseCliOptions(arguments);
     } catch (const UsageError &error) {
-        printLine(stderr, QStringLiteral("lexomander-cli: ") + error.message());
-        std::fprintf(stderr, "\n%s", usageText().toLocal8Bit().constData());
+        err.line(QStringLiteral("lexomander-cli: ") + error.message());
+        err.text(u'\n' + usageText());
         return 2;
     }
     if (options.help) {
@@ -234,27 +239,26 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (options.version) {
-        printLine(stdout, versionText());
+        std::fputs((versionText() + u'\n').toLocal8Bit().constData(), stdout);
         return 0;
     }
     for (const QString &warning : options.warnings)
-        printLine(stderr, QStringLiteral("lexomander-cli: ") + warning);
+        err.line(QStringLiteral("lexomander-cli: ") + warning);
     // The files of a corpus are read in the system's code page or by their
     // byte-order mark; a named encoding there would be silently ignored, so
     // it is refused. The statistics read every file on its own, in the
     // encoding named.
     if (namesEncoding(options) && isCorpusRun(options) && options.statistics == StatisticsMode::None) {
-        printLine(stderr,
-            QStringLiteral("lexomander-cli: --encoding applies to one input file, "
-                           "not to a folder or several inputs"));
+        err.line(QStringLiteral("lexomander-cli: --encoding applies to one input file, "
+                                "not to a folder or several inputs"));
         return 2;
     }
 
     QString failure;
     try {
         if (options.initShards)
-            return runShardSetup(options);
-        return run(options);
+            return runShardSetup(options, err);
+        return run(options, err);
     } catch (const Failure &error) {
         failure = error.message();
     } catch (const std::bad_alloc &) {
@@ -263,6 +267,6 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     // One line, whatever the message holds.
     failure.replace(u'\r', u' ').replace(u'\n', u' ');
-    printLine(stderr, QStringLiteral("lexomander-cli: ") + failure);
+    err.line(QStringLiteral("lexomander-cli: ") + failure);
     return 1;
 }

@@ -88,6 +88,22 @@ void PhraseMaker::joinWindow()
     completed(m_joined, span, m_windowStops == m_groupSize);
 }
 
+qint64 PhraseMaker::earliestPendingStart() const
+{
+    qint64 earliest = -1;
+    const auto consider = [&](qint64 start) {
+        if (start >= 0 && (earliest < 0 || start < earliest))
+            earliest = start;
+    };
+    if (m_holding)
+        consider(m_heldSpan.start);
+    if (m_slides && m_words > 0)
+        consider(m_windowSpans[std::size_t(m_words >= m_groupSize ? m_windowFirst : 0)].start);
+    if (!m_slides && m_inGroup > 0)
+        consider(m_groupStart);
+    return earliest;
+}
+
 bool PhraseMaker::finish()
 {
     const bool enough = m_words >= m_wordsNeeded;

@@ -90,6 +90,10 @@ public:
     bool stopped() const { return m_stopped; }
     // Words of the text in progress.
     qint64 words() const { return m_words; }
+    // Where the earliest phrase still being made starts (a group being
+    // joined, the sliding window, the held first phrase), or -1: text before
+    // it is named by no phrase still to come.
+    qint64 earliestPendingStart() const;
 
 private:
     void completed(QStringView phrase, PhraseSpan span, bool allStopWords);

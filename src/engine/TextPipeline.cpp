@@ -26,12 +26,59 @@ TextPipeline::TextPipeline(const PipelineRules &rules, PhraseSink &sink, bool tr
         m_stemmer.emplace(rules.stem);
 }
 
+void TextPipeline::keepSpellings()
+{
+    m_keepSpellings = true;
+    m_trackSpans = true;
+}
+
+QString TextPipeline::spelling(const PhraseSpan &span) const
+{
+    const qint64 from = std::clamp<qint64>(span.start - m_keptFrom, 0, m_kept.size());
+    const qint64 to = std::clamp<qint64>(span.end - m_keptFrom, from, m_kept.size());
+    QString out;
+    out.reserve(to - from);
+    bool separator = false;
+    for (qint64 i = from; i < to; ++i) {
+        const QChar c = m_kept.at(i);
+        if (c.unicode() <= 0x20) {
+            separator = true;
+            continue;
+        }
+        if (separator && !out.isEmpty())
+            out += u' ';
+        separator = false;
+        out += c;
+    }
+    return out;
+}
+
+// Text before the earliest place a phrase still to come may start is let go.
+void TextPipeline::dropKeptText()
+{
+    qint64 keepFrom = m_fed;
+    const qint64 pending = m_split.pendingStart();
+    if (pending >= 0)
+        keepFrom = std::min(keepFrom, m_maps ? givenPosition(pending) : pending);
+    if (const qint64 phrase = m_maker.earliestPendingStart(); phrase >= 0)
+        keepFrom = std::min(keepFrom, phrase);
+    if (keepFrom > m_keptFrom) {
+        m_kept.remove(0, std::min<qint64>(keepFrom - m_keptFrom, m_kept.size()));
+        m_keptFrom = keepFrom;
+    }
+}
+
 void TextPipeline::feed(QStringView piece)
 {
     if (m_maker.stopped())
         return;
+    if (m_keepSpellings)
+        m_kept.append(piece);
+    m_fed += piece.size();
     if (!m_maps) {
         m_split.feed(piece, [this](QStringView word, const WordSpan &span) { takeWord(word, span); });
+        if (m_keepSpellings)
+            dropKeptText();
         return;
     }
 
@@ -50,6 +97,8 @@ void TextPipeline::feed(QStringView piece)
         text.chop(1);
     }
     mapAndSplit(text);
+    if (m_keepSpellings)
+        dropKeptText();
 }
 
 void TextPipeline::mapAndSplit(const QString &text)
@@ -136,6 +185,9 @@ bool TextPipeline::finish()
     m_given = 0;
     m_mapped = 0;
     m_pieces.clear();
+    m_kept.clear();
+    m_keptFrom = 0;
+    m_fed = 0;
     return enough;
 }
 

@@ -44,6 +44,15 @@ class TextPipeline
 public:
     TextPipeline(const PipelineRules &rules, PhraseSink &sink, bool trackSpans = false);
 
+    // Keep the text as fed for as long as a phrase still to come may name
+    // it, so that the sink can ask for a phrase's spelling (implies
+    // trackSpans). Call before the first feed.
+    void keepSpellings();
+    // The text of span as fed, each run of separators (U+0000 to U+0020)
+    // shown as one space: how a stored phrase stands in the text. Only
+    // during PhraseSink::store, with keepSpellings on.
+    QString spelling(const PhraseSpan &span) const;
+
     void feed(QStringView piece);
     // The end of the text: the last word and the last, shorter group. Returns
     // whether the text had words enough for phrases. The pipeline is then
@@ -68,9 +77,10 @@ private:
     qint64 givenPosition(qint64 mapped) const;
     void mapAndSplit(const QString &text);
     void splitMapped(QStringView mapped);
+    void dropKeptText();
 
     const PipelineRules &m_rules;
-    const bool m_trackSpans;
+    bool m_trackSpans;
     const bool m_maps;
     PhraseMaker m_maker;
     StreamingWordSplit m_split;
@@ -83,6 +93,12 @@ private:
     qint64 m_given = 0; // units fed so far
     qint64 m_mapped = 0; // units of the mapped text so far
     std::deque<MappedPiece> m_pieces; // with trackSpans: pieces a word in progress may still name
+
+    // With keepSpellings: the text as fed from m_keptFrom on.
+    bool m_keepSpellings = false;
+    QString m_kept;
+    qint64 m_keptFrom = 0;
+    qint64 m_fed = 0; // units fed in this text, maps or not
 };
 
 } // namespace lexo

@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <unicode/ucsdet.h>
 
@@ -260,7 +261,7 @@ Guess bestArabicPage(QByteArrayView sample)
     const double lead = (best.perCharacter - scores[1].perCharacter) / best.perCharacter;
     // Few letters tell little: full certainty needs some eight of them.
     const double evidence = std::min(1.0, double(best.nonAscii) / 8.0);
-    const int confidence = int(std::clamp(50.0 + 100.0 * lead, 0.0, 100.0) * (0.5 + 0.5 * evidence) + 0.5);
+    const int confidence = int(std::lround(std::clamp(50.0 + 100.0 * lead, 0.0, 100.0) * (0.5 + 0.5 * evidence)));
     return { best.name, confidence };
 }
 

@@ -4,6 +4,9 @@
 #include "TestFiles.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -33,6 +36,9 @@ private slots:
     void encodingThatDoesNotFitSaysSo();
     void badValues_data();
     void badValues();
+    void variantsAddUpToTheirRows();
+    void variantsColumns_data();
+    void variantsColumns();
     void stopWordFileErrors_data();
     void stopWordFileErrors();
 
@@ -325,6 +331,58 @@ void TestCliTextOptions::stopWordFileErrors()
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.contains(message) && r.err.contains("stop.txt"), r.err.constData());
+}
+
+// Every row's spellings are spellings of the text, and their counts add up
+// to the row's count.
+void TestCliTextOptions::variantsAddUpToTheirRows()
+{
+    // Arabic and Persian yeh and kaf, a presentation form, a tatweel.
+    const QString text = u"\u064A\u0643 \u06CC\u06A9 \uFEF3\u06A9 \u06CC\u0640\u06A9 \u06CC\u06A9 "
+                         "\u0643\u062A\u0627\u0628 \u06A9\u062A\u0627\u0628"_qs;
+    QVERIFY(m_dir->write(QStringLiteral("a.txt"), text.toUtf8()));
+    const Run r = run({ QStringLiteral("--normalize"), QStringLiteral("persian"), QStringLiteral("--variants"),
+        QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("a.txt") });
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QJsonArray rows = QJsonDocument::fromJson(r.out).array();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].toObject()[u"phrase"].toString(), u"\u06CC\u06A9"_qs);
+    for (const QJsonValue &row : rows) {
+        qint64 sum = 0;
+        for (const QJsonValue &spelling : row.toObject()[u"spellings"].toArray()) {
+            sum += spelling.toObject()[u"count"].toInteger();
+            QVERIFY(text.contains(spelling.toObject()[u"spelling"].toString()));
+        }
+        QCOMPARE(sum, row.toObject()[u"count"].toInteger());
+    }
+    const QJsonArray first = rows[0].toObject()[u"spellings"].toArray();
+    QCOMPARE(first.size(), 4);
+    QCOMPARE(first[0].toObject()[u"spelling"].toString(), u"\u06CC\u06A9"_qs); // the most frequent
+    QCOMPARE(first[0].toObject()[u"count"].toInteger(), 2);
+}
+
+void TestCliTextOptions::variantsColumns_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("tsv, stems") << QStringList { "--stem", "english", "--format", "tsv" }
+                                << QByteArray("run\t3\truns:2|running:1\n");
+    QTest::newRow("csv, stems") << QStringList { "--stem", "english", "--format",
+        "csv" } << QByteArray("rank,phrase,count,share of tokens (%),spellings\r\n1,run,3,100.00,runs:2|running:1\r\n");
+    QTest::newRow("tsv, exact") << QStringList { "--format", "tsv" }
+                                << QByteArray("runs\t2\truns:2\nrunning\t1\trunning:1\n");
+}
+
+void TestCliTextOptions::variantsColumns()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, out);
+    QVERIFY(m_dir->write(QStringLiteral("a.txt"), "runs running runs"));
+    const Run r = run(arguments + QStringList { QStringLiteral("--variants"), QStringLiteral("a.txt") });
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(r.out, out);
+    const Run lines = run({ QStringLiteral("--variants"), QStringLiteral("a.txt") });
+    QCOMPARE(lines.exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliTextOptions)

@@ -43,6 +43,10 @@ void tst_documents::bodyText_data()
             QTest::newRow(qPrintable(file)) << file << lang << QString::fromLatin1(summary);
         }
     }
+    // Only a user password locks a PDF; an owner's restrictions do not.
+    QTest::newRow("restricted.pdf") << "restricted.pdf"
+                                    << "en"
+                                    << "PDF, 2 pages";
     // Without a declared encoding a page is taken as UTF-8, not Latin-1.
     QTest::newRow("fa-bare.html") << "fa-bare.html"
                                   << "fa"

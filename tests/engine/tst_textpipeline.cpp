@@ -74,6 +74,8 @@ private slots:
     void tooFewWordsGiveNoPhrase();
     void eachTextStandsAlone();
     void stopEndsThePhrases();
+    void spellingsAreTheTextAsGivenWhereverItIsCut_data();
+    void spellingsAreTheTextAsGivenWhereverItIsCut();
 };
 
 void TestTextPipeline::piecesCutAnywhereGiveTheSamePhrases_data()
@@ -189,6 +191,74 @@ void TestTextPipeline::stopEndsThePhrases()
 {
     const PipelineRules rules(TextOptions(), 1, {}, {});
     QCOMPARE(phrasesOf(rules, u"a b c d"_qs, { 2 }, 2), (QStringList { "a@0-1#0", "b@2-3#1" }));
+}
+
+namespace {
+
+// Every phrase with the spelling the pipeline gives for it.
+class SpellingRecorder final : public PhraseSink
+{
+public:
+    const TextPipeline *pipeline = nullptr;
+    QStringList phrases;
+    int minimumLength() override { return 1; }
+    void store(QStringView phrase, PhraseSpan span) override
+    {
+        phrases.append(phrase.toString() + u'=' + pipeline->spelling(span));
+    }
+};
+
+QStringList spellingsOf(const PipelineRules &rules, const QString &text, qsizetype pieceSize)
+{
+    SpellingRecorder sink;
+    TextPipeline pipeline(rules, sink);
+    sink.pipeline = &pipeline;
+    pipeline.keepSpellings();
+    for (qsizetype at = 0; at < text.size(); at += pieceSize)
+        pipeline.feed(QStringView(text).sliced(at, std::min(pieceSize, text.size() - at)));
+    pipeline.finish();
+    return sink.phrases;
+}
+
+} // namespace
+
+void TestTextPipeline::spellingsAreTheTextAsGivenWhereverItIsCut_data()
+{
+    QTest::addColumn<TextOptions>("options");
+    QTest::addColumn<int>("split");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+
+    TextOptions persian;
+    persian.profile = TextOptions::Profile::Persian;
+    // Arabic yeh and kaf, a presentation form and a tatweel all become one
+    // Persian spelling; each phrase keeps the spelling it had.
+    QTest::newRow("persian letters, single words")
+        << persian << 1 << u"يك یک ﻳک یـک"_qs << QStringList { u"یک=يك"_qs, u"یک=یک"_qs, u"یک=ﻳک"_qs, u"یک=یـک"_qs };
+    TextOptions sliding;
+    sliding.phraseMode = TextOptions::PhraseMode::Sliding;
+    sliding.stripPunctuation = true;
+    // Separators inside a phrase show as one space; stripped marks are not
+    // part of its spelling.
+    QTest::newRow("sliding pairs across line ends")
+        << sliding << 2 << u"\"a\"\r\n\r\nb,  c"_qs << QStringList { u"a b=a\" b"_qs, u"b c=b, c"_qs };
+    TextOptions stems;
+    stems.stem = u"english"_qs;
+    QTest::newRow("stems keep the words as written")
+        << stems << 1 << u"running runs"_qs << QStringList { u"run=running"_qs, u"run=runs"_qs };
+    QTest::newRow("the last, shorter group")
+        << TextOptions() << 2 << u"a b c"_qs << QStringList { u"a b=a b"_qs, u"c=c"_qs };
+}
+
+void TestTextPipeline::spellingsAreTheTextAsGivenWhereverItIsCut()
+{
+    QFETCH(TextOptions, options);
+    QFETCH(int, split);
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    const PipelineRules rules(options, split, {}, {});
+    for (qsizetype pieceSize = 1; pieceSize <= text.size(); ++pieceSize)
+        QCOMPARE(spellingsOf(rules, text, pieceSize), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTextPipeline)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace lexo {
+
+// The spellings counted into each stored phrase: how the phrase stood in the
+// text, each with its own count. When a text option or a stemmer makes
+// several spellings one phrase, this says which ones and how often; the
+// counts of a phrase's spellings add up to the phrase's count.
+class SpellingCounts
+{
+public:
+    struct Spelling
+    {
+        QString text;
+        qint64 count = 0;
+    };
+
+    void add(QStringView phrase, QStringView spelling, qint64 count = 1);
+    void mergeFrom(const SpellingCounts &other);
+    bool isEmpty() const { return m_counts.isEmpty(); }
+
+    // The spellings of phrase, most frequent first, equal counts in code
+    // point order; none for a phrase never added.
+    std::vector<Spelling> of(QStringView phrase) const;
+    // The same as one text cell: "spelling:count|spelling:count".
+    QString cellOf(QStringView phrase) const;
+
+private:
+    QHash<QString, QHash<QString, qint64>> m_counts;
+};
+
+} // namespace lexo
