@@ -43,6 +43,9 @@ void tst_documents::bodyText_data()
             QTest::newRow(qPrintable(file)) << file << lang << QString::fromLatin1(summary);
         }
     }
+    QTest::newRow("fa-strict.docx") << "fa-strict.docx"
+                                    << "fa"
+                                    << "DOCX";
     // Only a user password locks a PDF; an owner's restrictions do not.
     QTest::newRow("restricted.pdf") << "restricted.pdf"
                                     << "en"
