@@ -13,12 +13,15 @@ function(lexo_add_test)
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   set(workdir "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.work")
   file(MAKE_DIRECTORY "${workdir}")
+  # A home of its own: QtTest's settings live under $HOME/.qttest, and test
+  # programs running side by side must not read each other's options.
+  file(MAKE_DIRECTORY "${workdir}/home")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY "${workdir}")
   get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
   set(labels ${folder} ${T_LABELS})
   list(REMOVE_DUPLICATES labels)
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QT_LOGGING_RULES=qt.qpa.*=false;${T_ENV}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QT_LOGGING_RULES=qt.qpa.*=false;HOME=${workdir}/home;${T_ENV}"
     LABELS "${labels}"
     TIMEOUT 300)
   if(NOT TARGET lexo_tests_${folder})
