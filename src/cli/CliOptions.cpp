@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include "lists/CorpusFiles.h"
 #include "store/PostgresAddress.h"
 #include "text/Failure.h"
 
@@ -240,6 +241,9 @@ CliOptions parseCliOptions(const QStringList &arguments)
         options.glob = parser.value(glob);
         if (options.glob.isEmpty())
             throw UsageError(QStringLiteral("--glob takes a file name pattern such as *.txt"));
+        if (!isValidGlob(options.glob))
+            throw UsageError(
+                QStringLiteral("--glob \"%1\" is not a valid file name pattern (an unclosed [ ?)").arg(options.glob));
     }
     options.quiet = parser.isSet(quiet);
     if (parser.isSet(store))

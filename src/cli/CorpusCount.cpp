@@ -1,6 +1,6 @@
 #include "cli/CorpusCount.h"
 
-#include "cli/InputText.h"
+#include "cli/StandardInputSpool.h"
 #include "documents/DocumentReader.h"
 #include "engine/SpellingCounts.h"
 #include "engine/TextPipeline.h"
@@ -11,9 +11,7 @@
 #include "text/Failure.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,17 +22,25 @@ namespace lexo::cli {
 
 namespace {
 
-QString fileName(const QString &path)
+QString fileName(const FilePath &path)
 {
-    return path == u"-"
-        ? QStringLiteral("standard input")
-        : QStringLiteral("file \"%1\"").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    return path.isStandardInput() ? path.shown() : QStringLiteral("file \"%1\"").arg(path.shown());
 }
 
-QString readAsEmptyMessage(const QString &path)
+QString readAsEmptyMessage(const FilePath &path)
 {
     return QStringLiteral("The %1 is read as empty: the bytes after its UTF-8 mark are not valid UTF-8")
         .arg(fileName(path));
+}
+
+// What the text of a file read whole does not show, as warnings.
+void reportWarnings(const FilePath &path, const DecodingNotes &notes, const CorpusReport &report)
+{
+    const QString name = path.isStandardInput() ? QString() : path.text();
+    if (notes.replacedBytes > 0)
+        report(QStringLiteral("warning: ") + replacedBytesMessage(name, notes.replacedBytes));
+    if (notes.changedWhileRead)
+        report(QStringLiteral("warning: ") + changedWhileReadMessage(name));
 }
 
 // Stopped: a stop ended the file early; StoppedCounts: the same, and its
@@ -76,7 +82,7 @@ private:
 // the next file. Returns how the file ended; words gets the file's word
 // count.
 template <typename Take>
-FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::atomic_bool &stop,
+FileEnd readPhrases(const FilePath &path, const CorpusRules &rules, const std::atomic_bool &stop,
     CorpusCounters &counters, const CorpusReport &report, const CorpusReport &opened, qint64 &words, Take &&take,
     SpellingCounts *spellings = nullptr)
 {
@@ -88,24 +94,24 @@ FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::at
         sink.spellings = spellings;
         sink.pipeline = &pipeline;
     };
-    if (documentFormatByName(path)) {
+    if (documentFormatByName(path.text())) {
         // A document is read whole (its bounds keep that small) and its text
         // goes through the same pipeline; a file with a document's name but
         // not its signature goes on as a text file.
         std::optional<Document> document;
         try {
-            document = readDocument(path);
+            document = readDocument(path.text());
         } catch (const Failure &failure) {
             report(failure.message());
             return FileEnd::Unreadable;
         }
         if (document) {
-            opened(openedDocumentLine(path, *document));
+            opened(openedDocumentLine(path.text(), *document));
             CallSink<Take> sink(stop, rules.minimumLength, take);
             TextPipeline pipeline(rules.pipeline, sink);
             connect(sink, pipeline);
             pipeline.feed(normaliseLineBreaks(document->text));
-            counters.bytesRead.fetch_add(QFileInfo(path).size(), std::memory_order_relaxed);
+            counters.bytesRead.fetch_add(QFileInfo(path.text()).size(), std::memory_order_relaxed);
             words = pipeline.words();
             if (!pipeline.stopped())
                 pipeline.finish();
@@ -149,6 +155,7 @@ FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::at
         report(readAsEmptyMessage(path));
         return FileEnd::Empty;
     }
+    reportWarnings(path, stream->notes(), report);
     words = pipeline.words();
     pipeline.finish();
     counters.phrases.fetch_add(std::exchange(sink.phrases, 0), std::memory_order_relaxed);
@@ -157,11 +164,26 @@ FileEnd readPhrases(const QString &path, const CorpusRules &rules, const std::at
     return FileEnd::Counted;
 }
 
+// Whether the file reads as empty by the rules: only a UTF-8 mark can make
+// it so, and only its end tells; a file without the mark is known at its
+// first piece.
+bool isReadAsEmpty(const FilePath &path)
+{
+    try {
+        TextFileStream stream(path);
+        QString piece;
+        while (stream.next(piece) && stream.mayStillBeEmptied()) { }
+        return stream.isEmptiedByBadUtf8();
+    } catch (const Failure &) {
+        return false; // reported when it is read for its phrases
+    }
+}
+
 } // namespace
 
-CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
-    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened,
-    SpellingCounts *spellings)
+CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
+    const std::atomic_bool &stop, CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report,
+    const CorpusReport &opened, SpellingCounts *spellings)
 {
     std::mutex reportLock;
     const CorpusReport reportOne = [&](const QString &message) {
@@ -210,6 +232,7 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
                 worker.spellings.mergeFrom(fileSpellings);
                 break;
             case FileEnd::Unreadable:
+            case FileEnd::Empty:
                 ++worker.outcome.unreadableFiles;
                 break;
             case FileEnd::StoppedCounts:
@@ -221,8 +244,6 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
             case FileEnd::Stopped:
                 worker.outcome.stopped = true;
                 return;
-            case FileEnd::Empty:
-                break;
             }
             counters.filesDone.fetch_add(1, std::memory_order_relaxed);
         }
@@ -248,37 +269,36 @@ CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, in
     return outcome;
 }
 
-CorpusOutcome storeCorpus(const QStringList &files, const CorpusRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, WordStore &store, const CorpusReport &report, const CorpusReport &opened)
+CorpusOutcome storeCorpus(const QList<FilePath> &files, const CorpusRules &rules, const std::atomic_bool &stop,
+    CorpusCounters &counters, WordStore &store, const CorpusReport &report, const CorpusReport &opened,
+    const QString &spoolFolder)
 {
     CorpusOutcome outcome;
     qint32 nextId = 0;
 
-    for (const QString &input : files) {
+    for (const FilePath &input : files) {
         if (stop.load()) {
             outcome.stopped = true;
             break;
         }
-        QString path = input;
-        QTemporaryFile spool;
-        if (input == u"-") {
+        FilePath path = input;
+        std::optional<StandardInputSpool> spool;
+        if (input.isStandardInput()) {
             // Standard input can be read only once; keep it to read it twice.
-            QFile in;
-            if (!in.open(stdin, QIODevice::ReadOnly) || !spool.open()) {
-                report(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
+            try {
+                spool.emplace(spoolFolder);
+            } catch (const Failure &failure) {
+                report(failure.message());
                 ++outcome.unreadableFiles;
                 continue;
             }
-            QByteArray block;
-            while (!(block = in.read(1 << 20)).isEmpty())
-                spool.write(block);
-            spool.flush();
-            path = spool.fileName();
+            path = FilePath(spool->path());
         }
         // An HTML page with a UTF-8 mark is a document; any other name with
         // the mark lacks a document's signature and is a text file.
-        if (documentFormatByName(input) != DocumentFormat::Html && isReadAsEmptyAfterItsMark(path)) {
+        if (documentFormatByName(input.text()) != DocumentFormat::Html && isReadAsEmpty(path)) {
             report(readAsEmptyMessage(input));
+            ++outcome.unreadableFiles;
             counters.filesDone.fetch_add(1, std::memory_order_relaxed);
             continue;
         }
@@ -287,7 +307,7 @@ CorpusOutcome storeCorpus(const QStringList &files, const CorpusRules &rules, co
             store.insert(nextId++, phrase);
             ++outcome.phrasesStored;
         });
-        if (end == FileEnd::Unreadable)
+        if (end == FileEnd::Unreadable || end == FileEnd::Empty)
             ++outcome.unreadableFiles;
         outcome.words += words;
         if (end == FileEnd::Stopped || end == FileEnd::StoppedCounts || outcome.stopped) {

@@ -2,6 +2,7 @@
 
 #include "cli/CorpusProgress.h"
 #include "engine/TextPipeline.h"
+#include "lists/FilePath.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +33,7 @@ struct CorpusOutcome
 {
     qint64 words = 0; // words of the files that count
     qint64 phrasesStored = 0;
-    int unreadableFiles = 0;
+    int unreadableFiles = 0; // files that could not be read or decoded
     bool stopped = false; // the stop flag ended the counting early
 };
 
@@ -47,21 +48,26 @@ struct CorpusOutcome
 // read by the rules: a file that the rules read as empty adds nothing. Files
 // are counted on `threads` threads at once; counts only add up, so the total
 // is the same as one file after another. A file that cannot be read is
-// reported and skipped. When stop is set, files not read whole are left out.
+// reported and skipped, and so is one that reads as empty because its bytes
+// after a UTF-8 mark are not UTF-8: both count as unreadable, so the run's
+// exit status says a file failed. Bytes replaced by U+FFFD and a file that
+// changed while it was read are warned about. When stop is set, files not
+// read whole are left out.
 // With spellings, every phrase counted also counts the spelling it had in
 // its file there, with the same rules about which files count.
-CorpusOutcome countCorpus(const QStringList &files, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
-    CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report, const CorpusReport &opened,
-    SpellingCounts *spellings = nullptr);
+CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
+    const std::atomic_bool &stop, CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report,
+    const CorpusReport &opened, SpellingCounts *spellings = nullptr);
 
 // The same phrases, one file after another, inserted into a database store
 // with ids from 0 as the analysis pass inserts them. A file with a UTF-8 mark
 // is checked whole before any of its rows go in (standard input is first
-// kept in a temporary file for that), so that a file the rules read as empty
-// stores nothing. Each file is one text with its own "too few words" test,
+// kept in a file in spoolFolder, the database's folder, for that), so that a
+// file the rules read as empty stores nothing. Each file is one text with its own "too few words" test,
 // so the rows of a folder are the sum of its files counted alone. When stop
 // is set, the phrases stored so far stay, as in the pass.
-CorpusOutcome storeCorpus(const QStringList &files, const CorpusRules &rules, const std::atomic_bool &stop,
-    CorpusCounters &counters, WordStore &store, const CorpusReport &report, const CorpusReport &opened);
+CorpusOutcome storeCorpus(const QList<FilePath> &files, const CorpusRules &rules, const std::atomic_bool &stop,
+    CorpusCounters &counters, WordStore &store, const CorpusReport &report, const CorpusReport &opened,
+    const QString &spoolFolder);
 
 } // namespace lexo::cli

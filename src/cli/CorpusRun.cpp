@@ -49,17 +49,6 @@ private:
     qsizetype m_rank = 0;
 };
 
-qint64 knownSize(const QStringList &files)
-{
-    qint64 total = 0;
-    for (const QString &file : files) {
-        if (file == u"-")
-            return -1;
-        total += QFileInfo(file).size();
-    }
-    return total;
-}
-
 } // namespace
 
 CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, RowWriter &writer,
@@ -69,7 +58,13 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     const CorpusFiles corpus = findCorpusFiles(settings.inputs, settings.glob);
     for (const QString &problem : corpus.problems)
         err.line(QStringLiteral("lexomander-cli: ") + problem);
+    for (const QString &notice : corpus.notices)
+        err.line(QStringLiteral("lexomander-cli: ") + notice);
     result.unreadable = int(corpus.problems.size());
+    // Folders in which no file matched, and nothing else: no count at all
+    // is no result, whatever the exit status of an empty count would say.
+    if (corpus.files.isEmpty())
+        ++result.unreadable;
 
     const CorpusRules rules {
         PipelineRules(
@@ -89,7 +84,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
         err.line(line);
     };
     CorpusCounters counters;
-    CorpusProgress progress(err, settings.progress, counters, corpus.files.size(), knownSize(corpus.files));
+    CorpusProgress progress(err, settings.progress, counters, corpus.files.size(), corpusByteSize(corpus.files));
 
     RowBatches rows(writer);
     if (!store) {
@@ -116,7 +111,8 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     } closeStore { *store };
     store->open();
     store->clear();
-    const CorpusOutcome outcome = storeCorpus(corpus.files, rules, stop, counters, *store, report, opened);
+    const CorpusOutcome outcome
+        = storeCorpus(corpus.files, rules, stop, counters, *store, report, opened, settings.spoolFolder);
     progress.finish();
     result.unreadable += outcome.unreadableFiles;
     result.stopped = outcome.stopped;

@@ -29,6 +29,7 @@ struct CorpusRunSettings
     bool progress = false; // a progress line on err (a terminal)
     bool announceDocuments = true; // "Open File : <name> (PDF, 12 pages)" on err for each document
     int threads = 1; // files counted at once, with the memory store
+    QString spoolFolder; // where a database store keeps standard input: the database's folder
     SpellingCounts *spellings = nullptr; // counts each row's spellings too (memory store only)
 };
 

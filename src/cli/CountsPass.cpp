@@ -12,24 +12,12 @@
 #include "store/SqliteCountTable.h"
 #include "text/StringRules.h"
 
-#include <QFileInfo>
 #include <QThread>
 #include <memory>
 
 namespace lexo::cli {
 
 namespace {
-
-qint64 knownSize(const QStringList &files)
-{
-    qint64 total = 0;
-    for (const QString &file : files) {
-        if (file == u"-")
-            return -1;
-        total += QFileInfo(file).size();
-    }
-    return total;
-}
 
 std::unique_ptr<CountTable> countTableFor(const QString &db, const std::atomic_bool &stop)
 {
@@ -45,7 +33,12 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
     const CorpusFiles corpus = findCorpusFiles(options.inputs, options.glob);
     for (const QString &problem : corpus.problems)
         err.line(QStringLiteral("lexomander-cli: ") + problem);
+    for (const QString &notice : corpus.notices)
+        err.line(QStringLiteral("lexomander-cli: ") + notice);
     int unreadable = int(corpus.problems.size());
+    // Folders in which no file matched, and nothing else: nothing counted.
+    if (corpus.files.isEmpty())
+        ++unreadable;
 
     const CorpusRules rules {
         PipelineRules(pass.textOptions, options.split, pass.useRemoveList ? pass.removeList : QStringList(),
@@ -66,7 +59,7 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
     };
     CorpusCounters counters;
     CorpusProgress progress(err, !options.quiet && platform::standardErrorIsTerminal(), counters, corpus.files.size(),
-        knownSize(corpus.files));
+        corpusByteSize(corpus.files));
     MemoryWordStore total;
     const CorpusOutcome outcome = countCorpus(
         corpus.files, rules, std::max(1, QThread::idealThreadCount()), stop, counters, total, report, opened);

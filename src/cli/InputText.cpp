@@ -5,8 +5,6 @@
 #include "lists/TextFileStream.h"
 #include "text/Failure.h"
 
-#include <QFile>
-
 namespace lexo::cli {
 
 void checkDecoding(const QString &path, const DecodingNotes &notes, ErrorOutput &err)
@@ -15,64 +13,42 @@ void checkDecoding(const QString &path, const DecodingNotes &notes, ErrorOutput 
         throw Failure(undecodableFileMessage(path));
     if (notes.replacedBytes > 0)
         err.line(QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
+    if (notes.changedWhileRead)
+        err.line(QStringLiteral("lexomander-cli: warning: ") + changedWhileReadMessage(path));
 }
 
-namespace {
-
-// The same for a named encoding, whose report (printed by the caller) tells
-// of replaced bytes already.
-void checkDecoding(const QString &path, const TextFileReading &reading)
+QString readInput(const FilePath &input, const FileEncoding &encoding, TextFileReading &reading, ErrorOutput &err)
 {
-    if (!reading.clean && reading.byMark && reading.encoding == u"UTF-8")
-        throw Failure(undecodableFileMessage(path));
-}
-
-} // namespace
-
-// The content as File > Open File would put it into the content box, in
-// the encoding chosen for a file without a byte-order mark.
-QString readInput(const QString &input, const FileEncoding &encoding, TextFileReading &reading, ErrorOutput &err)
-{
-    const bool systemCodePage = encoding.isSystemCodePage();
+    TextReadOptions options;
+    options.encoding = encoding;
     DecodingNotes notes;
-    if (input != u"-") {
-        if (!systemCodePage) {
-            QString text = readTextFile(input, encoding, reading);
-            checkDecoding(input, reading);
-            return normaliseLineBreaks(text);
-        }
-        QString text = readTextFile(input, &notes);
-        checkDecoding(input, notes, err);
-        return normaliseLineBreaks(text);
+    QString text = readWholeText(input, options, &notes, &reading);
+    const QString path = input.isStandardInput() ? QString() : input.text();
+    if (encoding.isSystemCodePage()) {
+        checkDecoding(path, notes, err);
+    } else {
+        // The encoding's report, which the caller prints, tells of replaced
+        // bytes already.
+        DecodingNotes rest = notes;
+        rest.replacedBytes = 0;
+        checkDecoding(path, rest, err);
     }
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
-    if (!systemCodePage) {
-        QString text = decodeTextFileBytes(bytes, encoding, reading);
-        checkDecoding(QString(), reading);
-        return normaliseLineBreaks(text);
-    }
-    QString text = decodeTextFileBytes(bytes, &notes);
-    checkDecoding(QString(), notes, err);
-    return normaliseLineBreaks(text);
+    return text;
 }
 
-QString readInputContent(const QString &input, const FileEncoding &encoding, bool quiet, ErrorOutput &err)
+QString readInputContent(const FilePath &input, const FileEncoding &encoding, bool quiet, ErrorOutput &err)
 {
-    if (std::optional<Document> document = readDocument(input)) {
+    if (std::optional<Document> document = readDocument(input.text())) {
         if (!quiet)
-            err.line(openedDocumentLine(input, *document));
+            err.line(openedDocumentLine(input.text(), *document));
         return normaliseLineBreaks(document->text);
     }
     TextFileReading reading;
     QString content = readInput(input, encoding, reading, err);
     if (!encoding.isSystemCodePage()) {
         err.line(reading.report());
-        if (const QString warning = reading.warning(input == u"-" ? QString() : input); !warning.isEmpty())
+        if (const QString warning = reading.warning(input.isStandardInput() ? QString() : input.text());
+            !warning.isEmpty())
             err.line(QStringLiteral("lexomander-cli: warning: ") + warning);
     }
     return content;

@@ -32,9 +32,11 @@ bool countTokens(const QStringList &inputs, const CliOptions &options, const Pas
     // that cannot be listed ends the run.
     if (!corpus.problems.isEmpty())
         throw Failure(corpus.problems.first());
-    for (const QString &file : corpus.files) {
+    for (const QString &notice : corpus.notices)
+        err.line(QStringLiteral("lexomander-cli: ") + notice);
+    for (const FilePath &file : corpus.files) {
         const QString content = readInputContent(file, options.text.encoding, options.quiet, err);
-        const QString name = file == u"-" ? QStringLiteral("standard input") : file;
+        const QString name = file.isStandardInput() ? QStringLiteral("standard input") : file.text();
         if (!tokens.addText(name, content, settings, options.minLength, stop))
             return false;
     }

@@ -24,6 +24,7 @@
 #include "text/Failure.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -106,6 +107,10 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
     settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
+    // Standard input is kept beside the database, where the next run finds
+    // it should this one be killed; a server's database has no folder here.
+    settings.spoolFolder
+        = PostgresWordStore::isUri(options.db) ? QDir::currentPath() : QFileInfo(options.db).absolutePath();
     // One named file that cannot be opened fails the run as it always did.
     if (options.inputs.size() == 1 && options.input != u"-" && !QFileInfo(options.input).isDir())
         TextFileStream check(options.input);

@@ -163,7 +163,7 @@ void CollocatesTab::recompute()
         return;
     }
     const std::vector<CollocateRow> rows = collocateRows(*m_tokens, m_tokens->numberOf(m_node), span, 1);
-    m_note->setText(tr("%n collocate(s) of %1", nullptr, int(rows.size())).arg(m_node));
+    m_note->setText(tr("%n collocates of %1", "", int(rows.size())).arg(m_node));
     m_table->setTable(collocatesTable(rows));
     applySort();
 }
@@ -192,7 +192,7 @@ void CollocatesTab::showLinesWith(const QString &collocate)
     const int lines = int(shown.size());
     m_linesCollocate = collocate;
     m_lines->setOccurrences(m_node, std::move(shown));
-    m_linesNote->setText(tr("%n line(s) with %1 near %2", nullptr, lines).arg(collocate, m_node));
+    m_linesNote->setText(tr("%n lines with %1 near %2", "", lines).arg(collocate, m_node));
 }
 
 } // namespace lexo

@@ -1,17 +1,30 @@
 #include "ui/ConcordanceModel.h"
 
+#include "ui/GraphemeEdges.h"
+
 #include <algorithm>
 
 namespace lexo {
 
 namespace {
 
+// A line break of the text shows as one visible mark, so that a reader sees
+// where a line ended (CR LF is one break); tabs and other control characters
+// show as spaces.
 QString shown(QStringView text)
 {
-    QString out = text.toString();
-    for (QChar &c : out)
-        if (c.unicode() < 0x20)
-            c = u' ';
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            out += u'\u23CE';
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            out += c.unicode() < 0x20 ? QChar(u' ') : c;
+        }
+    }
     return out;
 }
 
@@ -38,17 +51,16 @@ QString ConcordanceModel::cell(int line, Column column) const
     const QStringView text(m_text);
     switch (column) {
     case Before: {
-        qsizetype from = std::max<qsizetype>(0, span.start - m_width);
-        if (from > 0 && text[from].isLowSurrogate())
-            ++from;
+        // Cut between whole characters: a mark keeps its letter.
+        const qsizetype from = std::min<qsizetype>(
+            span.start, graphemeBoundaryAtOrAfter(text, std::max<qsizetype>(0, span.start - m_width)));
         return shown(text.sliced(from, span.start - from));
     }
     case Keyword:
         return shown(text.sliced(span.start, span.end - span.start));
     case After: {
-        qsizetype to = std::min<qsizetype>(text.size(), qsizetype(span.end) + m_width);
-        if (to < text.size() && to > span.end && text[to - 1].isHighSurrogate())
-            --to;
+        const qsizetype to = std::max<qsizetype>(span.end,
+            graphemeBoundaryAtOrBefore(text, std::min<qsizetype>(text.size(), qsizetype(span.end) + m_width)));
         return shown(text.sliced(span.end, to - span.end));
     }
     }

@@ -9,9 +9,9 @@
 namespace lexo {
 
 // Keyword in context: one line per occurrence of a phrase, as context
-// before, the phrase as it stands in the text, and context after. Line
-// breaks and tabs in the text show as spaces; a context never splits a
-// surrogate pair.
+// before, the phrase as it stands in the text, and context after. A line
+// break in the text shows as ⏎, a tab as a space; a context is cut only
+// between whole characters (grapheme clusters).
 class ConcordanceModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -97,11 +97,10 @@ void DispersionTab::recompute()
         return;
     }
     if (m_parts->partCount() < 2) {
-        m_note->setText(
-            tr("Too few stored phrases for parts: %n occurrence(s) of %1", nullptr, int(count)).arg(m_phrase));
+        m_note->setText(tr("Too few stored phrases for parts: %n occurrences of %1", "", int(count)).arg(m_phrase));
         return;
     }
-    m_note->setText(tr("%n occurrence(s) of %1 over %2 parts of the stored phrases", nullptr, int(count))
+    m_note->setText(tr("%n occurrences of %1 over %2 parts of the stored phrases", "", int(count))
                         .arg(m_phrase)
                         .arg(m_parts->partCount()));
     m_model->setTable(

@@ -1,5 +1,6 @@
 #include "ui/ExplorerRowQuery.h"
 
+#include <QCollator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <numeric>
@@ -10,9 +11,12 @@ namespace {
 
 constexpr std::size_t cancelCheckRows = 8192;
 
+// \w, \b, \d and the POSIX classes take every script's letters and digits,
+// not ASCII alone: the phrases are as often Persian or Arabic as English.
 QRegularExpression compiled(const QString &pattern)
 {
-    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+    return QRegularExpression(
+        pattern, QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
 }
 
 } // namespace
@@ -61,9 +65,32 @@ std::optional<std::vector<qint32>> ExplorerRowQuery::run(
         if (order == Qt::DescendingOrder)
             std::reverse(shown.begin(), shown.end());
         break;
-    case ExplorerColumn::Phrase:
-        byKey([&](qint32 i) -> const QString & { return rows[std::size_t(i)].phrase; });
+    case ExplorerColumn::Phrase: {
+        // The language's alphabetical order (Persian puts پ after ب, not
+        // after ی as code points do). One key per row, made once, keeps the
+        // sort fast on half a million rows.
+        QCollator collator(collation);
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(shown.size());
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            if (k % cancelCheckRows == 0 && cancel.load(std::memory_order_relaxed))
+                return std::nullopt;
+            keys.push_back(collator.sortKey(rows[std::size_t(shown[k])].phrase));
+        }
+        std::vector<qint32> byPosition(shown.size());
+        std::iota(byPosition.begin(), byPosition.end(), 0);
+        const auto before = [&](qint32 a, qint32 b) { return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0; };
+        if (order == Qt::AscendingOrder)
+            std::stable_sort(byPosition.begin(), byPosition.end(), before);
+        else
+            std::stable_sort(byPosition.begin(), byPosition.end(), [&](qint32 a, qint32 b) { return before(b, a); });
+        std::vector<qint32> sorted;
+        sorted.reserve(shown.size());
+        for (const qint32 position : byPosition)
+            sorted.push_back(shown[std::size_t(position)]);
+        shown = std::move(sorted);
         break;
+    }
     case ExplorerColumn::Count:
         byKey([&](qint32 i) { return rows[std::size_t(i)].count; });
         break;

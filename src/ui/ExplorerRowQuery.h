@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <Qt>
 #include <atomic>
@@ -25,6 +26,8 @@ struct ExplorerRowQuery
     bool regularExpression = false; // otherwise plain text; both ignore case
     ExplorerColumn sortColumn = ExplorerColumn::Rank;
     Qt::SortOrder order = Qt::AscendingOrder;
+    // The alphabet phrases are sorted in when sorted by phrase.
+    QLocale collation = QLocale::system();
 
     // The filter's error when it is a regular expression that does not
     // compile; empty otherwise.

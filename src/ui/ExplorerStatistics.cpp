@@ -234,7 +234,7 @@ void ExplorerStatistics::showKeywords(const QString &name, qint64 referenceToken
     }
     m_keywords->setKeywords(name, referenceTokens, rows);
     m_tabs->setCurrentWidget(m_keywords);
-    Q_EMIT message(tr("%n keyword row(s) against %1", nullptr, int(rows.size())).arg(name));
+    Q_EMIT message(tr("%n keyword rows against %1", "", int(rows.size())).arg(name));
 }
 
 } // namespace lexo

@@ -2,12 +2,14 @@
 
 #include "engine/SpreadsheetText.h"
 #include "engine/StatisticsTable.h"
+#include "ui/ConcordanceDelegate.h"
 #include "ui/ConcordanceModel.h"
 #include "ui/ExplorerFiles.h"
 #include "ui/ExplorerStatistics.h"
 #include "ui/ExplorerTableModel.h"
 #include "ui/RankFrequencyChart.h"
 #include "ui/TopPhrasesChart.h"
+#include "ui/Translations.h"
 #include "ui/UserPrompts.h"
 
 #include <QAction>
@@ -24,11 +26,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -63,6 +68,20 @@ std::vector<ExplorerRow> explorerRows(const ReportRows &rows)
 }
 
 // The table rows a selection covers, in table order.
+// The height the style gives one line of text in an item view: a table's
+// own default row is taller than the text needs.
+int itemRowHeight(const QTableView *view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Xg");
+    const QSize size = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view);
+    return std::max(size.height(), view->fontMetrics().height());
+}
+
 std::vector<int> selectedLines(const QTableView *view)
 {
     std::vector<int> lines;
@@ -80,12 +99,16 @@ ExplorerWindow::ExplorerWindow(UserPrompts &prompts, QWidget *parent)
     : QMainWindow(parent, Qt::Window)
     , m_prompts(prompts)
 {
+    ensureTranslations();
     setObjectName(QStringLiteral("ExplorerWindow"));
     // Closing the main window ends the program, whether or not this is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Result Explorer"));
     createWidgets();
     createMenus();
+    // Tab leaves every table for the next control; the arrows move in it.
+    for (QAbstractItemView *view : findChildren<QAbstractItemView *>())
+        view->setTabKeyNavigation(false);
     resize(960, 680);
     restoreSettings();
     setInput(ExplorerInput());
@@ -105,13 +128,14 @@ void ExplorerWindow::createWidgets()
     auto *layout = new QVBoxLayout(central);
 
     auto *filterRow = new QHBoxLayout;
-    auto *filterLabel = new QLabel(tr("&Filter:"), central);
+    // Access letters are unique in the window: F is the File menu's.
+    auto *filterLabel = new QLabel(tr("F&ilter:"), central);
     m_filter = new QLineEdit(central);
     m_filter->setObjectName(QStringLiteral("FilterEdit"));
     m_filter->setPlaceholderText(tr("Part of a phrase, ignoring case"));
     m_filter->setClearButtonEnabled(true);
     filterLabel->setBuddy(m_filter);
-    m_regex = new QCheckBox(tr("&Regular expression"), central);
+    m_regex = new QCheckBox(tr("Re&gular expression"), central);
     m_regex->setObjectName(QStringLiteral("RegexCheck"));
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(m_filter, 1);
@@ -121,7 +145,26 @@ void ExplorerWindow::createWidgets()
     m_totals = new QLabel(central);
     m_totals->setObjectName(QStringLiteral("TotalsLabel"));
     m_totals->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Wrapped, the totals never make the window wider than a small screen.
+    m_totals->setWordWrap(true);
     layout->addWidget(m_totals);
+
+    m_outOfDate = new QWidget(central);
+    m_outOfDate->setObjectName(QStringLiteral("OutOfDateBar"));
+    auto *outOfDateRow = new QHBoxLayout(m_outOfDate);
+    outOfDateRow->setContentsMargins(0, 0, 0, 0);
+    auto *outOfDateText
+        = new QLabel(tr("A newer run has finished: this is the result of an earlier one."), m_outOfDate);
+    outOfDateText->setObjectName(QStringLiteral("OutOfDateText"));
+    outOfDateText->setWordWrap(true);
+    auto *refresh = new QPushButton(tr("Refres&h"), m_outOfDate);
+    refresh->setObjectName(QStringLiteral("RefreshButton"));
+    refresh->setToolTip(tr("Show the newest result, as Explore Result does (F5)"));
+    outOfDateRow->addWidget(outOfDateText, 1);
+    outOfDateRow->addWidget(refresh);
+    m_outOfDate->hide();
+    connect(refresh, &QPushButton::clicked, this, &ExplorerWindow::refreshRequested);
+    layout->addWidget(m_outOfDate);
 
     m_splitter = new QSplitter(Qt::Vertical, central);
     m_splitter->setObjectName(QStringLiteral("ExplorerSplitter"));
@@ -129,6 +172,7 @@ void ExplorerWindow::createWidgets()
     m_model = new ExplorerTableModel(this);
     m_table = new QTableView(m_splitter);
     m_table->setObjectName(QStringLiteral("ResultTable"));
+    m_table->setAccessibleName(tr("Ranked phrases"));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -137,6 +181,8 @@ void ExplorerWindow::createWidgets()
     // Fixed row heights and column widths: nothing is measured per row, so
     // half a million rows cost nothing to show.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setMinimumSectionSize(1);
+    m_table->verticalHeader()->setDefaultSectionSize(itemRowHeight(m_table));
     QHeaderView *header = m_table->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
@@ -169,25 +215,29 @@ void ExplorerWindow::createWidgets()
     m_concordance = new ConcordanceModel(this);
     m_concordanceView = new QTableView(concordancePage);
     m_concordanceView->setObjectName(QStringLiteral("ConcordanceView"));
+    m_concordanceView->setAccessibleName(tr("Concordance"));
     m_concordanceView->setModel(m_concordance);
     m_concordanceView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_concordanceView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_concordanceView->setWordWrap(false);
     m_concordanceView->verticalHeader()->hide();
     m_concordanceView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_concordanceView->verticalHeader()->setMinimumSectionSize(1);
+    m_concordanceView->verticalHeader()->setDefaultSectionSize(itemRowHeight(m_concordanceView));
     m_concordanceView->horizontalHeader()->setSectionResizeMode(ConcordanceModel::Before, QHeaderView::Stretch);
     m_concordanceView->horizontalHeader()->setSectionResizeMode(
         ConcordanceModel::Keyword, QHeaderView::ResizeToContents);
     m_concordanceView->horizontalHeader()->setSectionResizeMode(ConcordanceModel::After, QHeaderView::Stretch);
-    // The context before the phrase loses its far end first, so the words
-    // next to the phrase stay visible.
-    m_concordanceView->setTextElideMode(Qt::ElideLeft);
+    // Each context loses its outer end first, so the words next to the
+    // phrase stay visible; the phrase itself is shortened in its middle.
+    m_concordanceView->setItemDelegate(new ConcordanceDelegate(m_concordanceView));
+    m_concordanceView->setTextElideMode(Qt::ElideMiddle);
     concordanceLayout->addWidget(m_concordanceView);
     m_tabs->addTab(concordancePage, tr("&Concordance"));
 
     m_rankChart = new RankFrequencyChart(m_tabs);
     m_rankChart->setObjectName(QStringLiteral("RankFrequencyChart"));
-    m_tabs->addTab(m_rankChart, tr("Rank-&Frequency"));
+    m_tabs->addTab(m_rankChart, tr("Rank-Fre&quency"));
 
     auto *topPage = new QWidget(m_tabs);
     m_topPage = topPage;
@@ -250,10 +300,13 @@ void ExplorerWindow::createMenus()
     QAction *exportTsv
         = file->addAction(tr("Export Rows as &TSV..."), this, [this] { exportRows(SpreadsheetFormat::Tsv); });
     exportTsv->setObjectName(QStringLiteral("ExportTsv"));
-    QAction *exportLines = file->addAction(tr("Export C&oncordance..."), this, &ExplorerWindow::exportConcordance);
+    exportTsv->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction *exportLines = file->addAction(tr("Export Co&ncordance..."), this, &ExplorerWindow::exportConcordance);
     exportLines->setObjectName(QStringLiteral("ExportConcordance"));
+    exportLines->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_saveChart = file->addAction(tr("Save C&hart..."), this, &ExplorerWindow::saveChart);
     m_saveChart->setObjectName(QStringLiteral("SaveChart"));
+    m_saveChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     file->addSeparator();
     QAction *compare = file->addAction(tr("Compare with &Reference..."), this, [this] { compareWithReference(false); });
     compare->setObjectName(QStringLiteral("CompareWithReference"));
@@ -278,7 +331,7 @@ void ExplorerWindow::createMenus()
            "numbers are never changed. Turn off for programs that read the file."));
     m_spreadsheetSafe->setToolTip(m_spreadsheetSafe->statusTip());
     file->addSeparator();
-    QAction *close = file->addAction(tr("&Close"), this, &QWidget::close);
+    QAction *close = file->addAction(tr("C&lose"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
@@ -292,6 +345,54 @@ void ExplorerWindow::createMenus()
         m_filter->selectAll();
     });
     find->setShortcut(QKeySequence::Find);
+
+    // Everything the mouse does in the table and the tabs has a key too.
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("ViewMenu"));
+    const std::pair<ExplorerColumn, QString> sorts[]
+        = { { ExplorerColumn::Rank, tr("Sort by &Rank") }, { ExplorerColumn::Phrase, tr("Sort by &Phrase") },
+              { ExplorerColumn::Count, tr("Sort by &Count") }, { ExplorerColumn::Length, tr("Sort by &Length") } };
+    for (const auto &[column, caption] : sorts) {
+        QAction *sort = view->addAction(caption, this, [this, column = column] { sortBy(column); });
+        sort->setObjectName(QStringLiteral("SortBy%1").arg(int(column)));
+        sort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + int(column))));
+        sort->setToolTip(tr("Sorts by this column; again, in the other order"));
+    }
+    view->addSeparator();
+    // Alt+1 brings the first tab forward, Alt+2 the second, and so on; the
+    // menu names the tabs there are when it opens (some come and go).
+    constexpr int keyedTabs = 9;
+    QList<QAction *> showTabs;
+    for (int page = 0; page < keyedTabs; ++page) {
+        QAction *show = view->addAction(QString(), this, [this, page] {
+            if (page >= m_tabs->count())
+                return;
+            m_tabs->setCurrentIndex(page);
+            if (QWidget *shown = m_tabs->currentWidget())
+                shown->setFocus(Qt::ShortcutFocusReason);
+        });
+        show->setObjectName(QStringLiteral("ShowTab%1").arg(page));
+        show->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + page)));
+        showTabs.append(show);
+    }
+    const auto nameTabs = [this, showTabs] {
+        for (int page = 0; page < showTabs.size(); ++page) {
+            QString caption = m_tabs->tabText(page);
+            caption.remove(u'&');
+            showTabs[page]->setText(tr("Show %1").arg(caption));
+            showTabs[page]->setVisible(page < m_tabs->count());
+        }
+    };
+    nameTabs();
+    connect(view, &QMenu::aboutToShow, this, nameTabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, nameTabs);
+    view->addSeparator();
+    QAction *refresh = view->addAction(tr("Refresh"), this, [this] {
+        if (m_outOfDate->isVisible())
+            Q_EMIT refreshRequested();
+    });
+    refresh->setObjectName(QStringLiteral("RefreshAction"));
+    refresh->setShortcut(QKeySequence::Refresh);
     updateChartActions();
 }
 
@@ -331,6 +432,7 @@ void ExplorerWindow::closeEvent(QCloseEvent *event)
 void ExplorerWindow::setInput(ExplorerInput input)
 {
     m_input = std::move(input);
+    m_outOfDate->hide();
     m_occurrences.reset();
     m_pendingSelection.clear();
     m_concordance->setText(m_input.contentText);
@@ -344,10 +446,41 @@ void ExplorerWindow::setInput(ExplorerInput input)
 
 void ExplorerWindow::setReadingOrder(Qt::LayoutDirection direction)
 {
+    const bool resort = direction != m_direction && currentQuery().sortColumn == ExplorerColumn::Phrase;
+    m_direction = direction;
     m_table->setLayoutDirection(direction);
     m_concordanceView->setLayoutDirection(direction);
     m_concordance->setReadingOrder(direction);
+    m_topChart->setReadingOrder(direction);
     m_statistics->setReadingOrder(direction);
+    if (resort)
+        runQuery(); // the alphabet may have changed
+}
+
+void ExplorerWindow::setOutOfDate(bool outOfDate)
+{
+    m_outOfDate->setVisible(outOfDate);
+}
+
+QLocale ExplorerWindow::collation() const
+{
+    // The alphabet of the text's language where the window knows it: from
+    // the text options' profile, or Persian when the text is read right to
+    // left; otherwise the user's own.
+    if (m_input.textOptions.profile == TextOptions::Profile::Arabic)
+        return QLocale(QLocale::Arabic);
+    if (m_input.textOptions.profile == TextOptions::Profile::Persian || m_direction == Qt::RightToLeft)
+        return QLocale(QLocale::Persian, QLocale::Iran);
+    return QLocale::system();
+}
+
+void ExplorerWindow::sortBy(ExplorerColumn column)
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    const bool again = header->sortIndicatorSection() == int(column);
+    const Qt::SortOrder order
+        = again && header->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    header->setSortIndicator(int(column), order); // runs the query
 }
 
 bool ExplorerWindow::isBusy() const
@@ -368,6 +501,7 @@ ExplorerRowQuery ExplorerWindow::currentQuery() const
     query.regularExpression = m_regex->isChecked();
     query.sortColumn = ExplorerColumn(m_table->horizontalHeader()->sortIndicatorSection());
     query.order = m_table->horizontalHeader()->sortIndicatorOrder();
+    query.collation = collation();
     return query;
 }
 
@@ -540,7 +674,7 @@ void ExplorerWindow::updateConcordance()
     std::vector<PhraseOccurrences::TextSpan> spans = m_occurrences->occurrencesOf(phrase);
     const qsizetype lines = qsizetype(spans.size());
     m_concordance->setOccurrences(phrase, std::move(spans));
-    m_concordanceNote->setText(tr("%n occurrence(s) of %1", nullptr, int(lines)).arg(phrase));
+    m_concordanceNote->setText(tr("%n occurrences of %1", "", int(lines)).arg(phrase));
 }
 
 void ExplorerWindow::updateCharts()
@@ -651,7 +785,7 @@ void ExplorerWindow::exportRows(SpreadsheetFormat format)
             append(m_model->shownRow(line));
         written = m_model->rowCount();
     }
-    writeFile(path, text, tr("%n row(s) written to %1", nullptr, int(written)).arg(QDir::toNativeSeparators(path)));
+    writeFile(path, text, tr("%n rows written to %1", "", int(written)).arg(QDir::toNativeSeparators(path)));
 }
 
 void ExplorerWindow::exportConcordance()
@@ -660,7 +794,7 @@ void ExplorerWindow::exportConcordance()
     if (path.isEmpty())
         return;
     writeFile(path, m_concordance->allLinesText(u"\r\n"),
-        tr("%n line(s) written to %1", nullptr, m_concordance->rowCount()).arg(QDir::toNativeSeparators(path)));
+        tr("%n lines written to %1", "", m_concordance->rowCount()).arg(QDir::toNativeSeparators(path)));
 }
 
 void ExplorerWindow::saveChart()
@@ -710,7 +844,7 @@ void ExplorerWindow::exportStatistics(const StatisticsTable &table, StatisticsFo
     if (path.isEmpty())
         return;
     writeFile(path, QString::fromUtf8(encodeStatisticsTable(table, format)),
-        tr("%n row(s) written to %1", nullptr, int(table.rows.size())).arg(QDir::toNativeSeparators(path)));
+        tr("%n rows written to %1", "", int(table.rows.size())).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace lexo

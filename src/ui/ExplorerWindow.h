@@ -4,6 +4,7 @@
 #include "ui/ExplorerInput.h"
 #include "ui/ExplorerRowQuery.h"
 
+#include <QLocale>
 #include <QMainWindow>
 #include <atomic>
 #include <memory>
@@ -51,6 +52,9 @@ public:
     // Selects the row of phrase, clearing a filter that hides it.
     void selectPhrase(const QString &phrase);
     void setReadingOrder(Qt::LayoutDirection direction);
+    // Says above the table that a newer run has finished and offers Refresh,
+    // which asks for it (refreshRequested); setInput takes the notice away.
+    void setOutOfDate(bool outOfDate);
 
     // True while a filter, a sort or the grouping of occurrences is running.
     bool isBusy() const;
@@ -60,6 +64,8 @@ public:
 
 Q_SIGNALS:
     void idle();
+    // Refresh was chosen: the newest run is wanted.
+    void refreshRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +73,8 @@ protected:
 private:
     void createWidgets();
     void createMenus();
+    void sortBy(ExplorerColumn column);
+    QLocale collation() const;
     void restoreSettings();
     void saveSettings() const;
 
@@ -105,6 +113,7 @@ private:
     QLineEdit *m_filter = nullptr;
     QCheckBox *m_regex = nullptr;
     QLabel *m_totals = nullptr;
+    QWidget *m_outOfDate = nullptr;
     QTableView *m_table = nullptr;
     QSplitter *m_splitter = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -133,6 +142,7 @@ private:
     bool m_groupingRunning = false;
     QString m_pendingSelection;
     QString m_lastFolder;
+    Qt::LayoutDirection m_direction = Qt::LeftToRight;
 };
 
 } // namespace lexo

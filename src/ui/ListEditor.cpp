@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -115,11 +116,37 @@ void TListEditor::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void TListEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TListEditor::FormShow()
 {
     const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.readName));
     lexo::DecodingNotes notes;
-    setMemoText(lexo::readTextBoxFile(path, &notes, m_codePage));
+    // Until the read has succeeded the box holds something else than the file.
+    m_loadProblem = QStringLiteral("it could not be read");
+    QString text;
+    try {
+        text = lexo::readTextBoxFile(path, &notes, m_codePage);
+    } catch (...) {
+        m_loadProblem
+            = QStringLiteral("it could not be shown (%1)").arg(lexo::FailureHandler::currentExceptionMessage());
+        throw;
+    }
+    setMemoText(text);
+    if (notes.invalidUtf8AfterMark)
+        m_loadProblem = QStringLiteral("the bytes after its UTF-8 mark are not valid UTF-8");
+    else if (notes.replacedBytes > 0)
+        m_loadProblem = QStringLiteral("%1 of its bytes could not be decoded and show as \uFFFD")
+                            .arg(lexo::decimalText(qint64(notes.replacedBytes)));
+    else
+        m_loadProblem.clear();
     for (const QString &line : lexo::decodingLogLines(path, notes, m_codePage))
         Q_EMIT logLine(line);
 }
@@ -131,15 +158,16 @@ void TListEditor::Button1Click()
     // A failed write ends the handler here: the window stays open, and the
     // list follows the box when it closes.
     const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.saveName));
-    // A list file that could not be decoded showed as an empty box: saving
-    // would put the box's text in place of entries the user never saw. Ask;
-    // on No the window stays open and the file is left as it is.
-    if (lexo::holdsUndecodableText(path)
+    // A list file the box did not show whole and exactly (too large for it,
+    // bytes replaced, undecodable): saving would put the box's text in place
+    // of entries the user never saw. Ask, naming the cause; on No the window
+    // stays open and the file is left as it is. Where no file is (none yet,
+    // or a folder that the write will refuse) nothing can be lost.
+    if (!m_loadProblem.isEmpty() && QFileInfo(path).isFile()
         && !(m_prompts ? *m_prompts : m_ownPrompts)
                 .confirm(this,
-                    QStringLiteral("The file \"%1\" could not be read: the bytes after its UTF-8 mark are not valid "
-                                   "UTF-8. Replace it with this list ?")
-                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))))
+                    QStringLiteral("The file \"%1\" did not load whole: %2. Replace it with this list ?")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_loadProblem)))
         return;
     lexo::writeTextBoxFile(path, lowered, m_codePage);
     close();

@@ -62,11 +62,14 @@ public Q_SLOTS:
     void Button1Click();
     void FormCloseQuery();
 
-    // Every way of closing (Save, close box, Escape, Alt+F4) ends here.
+    // Every way of closing (Save, close box, Alt+F4) ends here.
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Escape neither closes the editor nor applies its edits: users read it
+    // as cancel, and closing would put the edits into the list.
+    void keyPressEvent(QKeyEvent *event) override;
 
     QPlainTextEdit *m_memo = nullptr;
     QPushButton *m_button1 = nullptr;
@@ -77,6 +80,10 @@ private:
     const lexo::CodePage &m_codePage;
     void placeOverMainWindow();
 
+    // Why the box does not hold the list file whole and exactly, as the last
+    // showing found it; empty when it does. Save asks before it replaces
+    // such a file.
+    QString m_loadProblem;
     bool m_placed = false;
     lexo::UserPrompts *m_prompts = nullptr; // borrowed
     lexo::UserPrompts m_ownPrompts;

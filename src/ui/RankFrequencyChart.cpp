@@ -4,6 +4,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,31 @@ namespace {
 
 constexpr qint64 everyRankUpTo = 1000;
 constexpr double logStep = 1.01; // about 230 points per tenfold of ranks
+constexpr std::size_t describedRanks = 20;
+
+// The part of the line log y = intercept + slope log x that lies inside the
+// axes' box, as two points; none when it misses the box. Qt clips the line
+// on screen but not in an SVG drawing, where it would cross the title.
+QList<QPointF> fitInBox(double intercept, double slope, double xMax, double yMax)
+{
+    const double right = std::log10(xMax);
+    const double top = std::log10(yMax);
+    double from = 0;
+    double to = right;
+    if (slope == 0) {
+        if (intercept < 0 || intercept > top)
+            return {};
+    } else {
+        const double atBottom = -intercept / slope;
+        const double atTop = (top - intercept) / slope;
+        from = std::max(from, std::min(atBottom, atTop));
+        to = std::min(to, std::max(atBottom, atTop));
+        if (from >= to)
+            return {};
+    }
+    const auto point = [&](double x) { return QPointF(std::pow(10.0, x), std::pow(10.0, intercept + slope * x)); };
+    return { point(from), point(to) };
+}
 
 } // namespace
 
@@ -21,6 +47,7 @@ RankFrequencyChart::RankFrequencyChart(QWidget *parent)
     , m_slope(std::numeric_limits<double>::quiet_NaN())
 {
     setRenderHint(QPainter::Antialiasing);
+    setAccessibleName(tr("Rank-frequency chart"));
     setCounts({});
 }
 
@@ -83,14 +110,14 @@ void RankFrequencyChart::setCounts(const std::vector<qint64> &counts)
     curve->replace(points);
     chart->addSeries(curve);
 
+    const double xMax = std::max<double>(10, double(counts.size()));
+    const double yMax = std::max<double>(10, double(highest) * 1.5);
     double intercept = 0;
     m_slope = zipfSlope(counts, &intercept);
     auto *fit = new QLineSeries;
     fit->setObjectName(QStringLiteral("ZipfFit"));
     if (!std::isnan(m_slope)) {
-        const double last = double(counts.size());
-        fit->append(1, std::pow(10.0, intercept));
-        fit->append(last, std::pow(10.0, intercept + m_slope * std::log10(last)));
+        fit->replace(fitInBox(intercept, m_slope, double(counts.size()), yMax));
         fit->setName(tr("Least-squares fit, slope %1").arg(m_slope, 0, 'f', 2));
         QPen pen = fit->pen();
         pen.setStyle(Qt::DashLine);
@@ -107,19 +134,28 @@ void RankFrequencyChart::setCounts(const std::vector<qint64> &counts)
     x->setLabelFormat(QStringLiteral("%g"));
     x->setBase(10);
     x->setMinorTickCount(-1);
-    x->setRange(1, std::max<double>(10, double(counts.size())));
+    x->setRange(1, xMax);
     auto *y = new QLogValueAxis;
     y->setTitleText(tr("Count"));
     y->setLabelFormat(QStringLiteral("%g"));
     y->setBase(10);
     y->setMinorTickCount(-1);
-    y->setRange(1, std::max<double>(10, double(highest) * 1.5));
+    y->setRange(1, yMax);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries *series : chart->series()) {
         series->attachAxis(x);
         series->attachAxis(y);
     }
+
+    // What a screen reader reads in place of the picture.
+    QStringList data;
+    for (std::size_t i = 0; i < std::min(counts.size(), describedRanks); ++i)
+        data.append(tr("rank %1: %2").arg(i + 1).arg(counts[i]));
+    QString description = chart->title() + QStringLiteral(". ") + data.join(QStringLiteral("; "));
+    if (counts.size() > describedRanks)
+        description += tr("; %n more ranks", "", int(counts.size() - describedRanks));
+    setAccessibleDescription(description);
 
     QChart *old = this->chart();
     setChart(chart);

@@ -19,20 +19,20 @@ ReferenceCorpus countReferenceCorpus(
         return reference;
     }
     try {
-        for (const QString &path : files.files) {
+        for (const FilePath &path : files.files) {
             QString text;
-            if (std::optional<Document> document = readDocument(path)) {
+            if (std::optional<Document> document = readDocument(path.text())) {
                 text = normaliseLineBreaks(document->text);
             } else {
                 DecodingNotes notes;
                 text = normaliseLineBreaks(readTextFile(path, &notes));
                 // A file that reads as empty would pass for one without words.
                 if (notes.invalidUtf8AfterMark) {
-                    reference.error = undecodableFileMessage(path);
+                    reference.error = undecodableFileMessage(path.text());
                     return reference;
                 }
             }
-            if (!reference.tokens.addText(QDir::toNativeSeparators(path), text, settings, minimumLength, stop)) {
+            if (!reference.tokens.addText(QDir::toNativeSeparators(path.text()), text, settings, minimumLength, stop)) {
                 reference.stopped = true;
                 return reference;
             }

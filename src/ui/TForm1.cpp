@@ -18,6 +18,7 @@
 #include "ui/ReportModel.h"
 #include "ui/ResultExport.h"
 #include "ui/TextBoxText.h"
+#include "ui/Translations.h"
 #include "ui/TypedCharacter.h"
 #include "ui/UserPrompts.h"
 #include "ui/WindowAnalysisHost.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , m_failureHandler([this](const QString &message) { ApplicationEvents1Exception(message); })
 {
+    lexo::ensureTranslations();
     createControls();
     createMenus();
     setFixedSize(866, menuBar()->sizeHint().height() + 637);
@@ -164,7 +166,7 @@ QString TForm1::statusPanelText(int panel) const
     if (panel == 1)
         return m_statusPanel1->text();
     if (panel == 2)
-        return m_statusPanel2->text();
+        return m_optionsText;
     return {};
 }
 
@@ -454,6 +456,7 @@ void TForm1::Start1Click()
         lexo::PassSettings settings = passSettings();
         settings.recordSources = true; // where every row came from, for Explore Result
         m_lastRun.begin(settings, TrackBar2->value());
+        m_runOptions = m_options;
         BMDThread1->setOnExecute(
             [this, settings](const std::atomic_bool &terminated) { return BMDThread1Execute(settings, terminated); });
     }
@@ -526,6 +529,9 @@ lexo::ExplorerWindow *TForm1::showExplorer()
     if (!m_explorer) {
         m_explorer = new lexo::ExplorerWindow(m_prompts, this);
         m_explorer->setReadingOrder(Memo_Content->layoutDirection());
+        // Its Refresh is Explore Result.
+        connect(m_explorer, &lexo::ExplorerWindow::refreshRequested, this,
+            [this] { m_failureHandler.runGuarded([this] { ExploreResult1Click(); }); });
     }
     // A copy of the last run: the explorer stays valid while the next runs.
     if (m_explorerSerial != m_lastRun.serial()) {
@@ -591,7 +597,12 @@ void TForm1::BMDThread1Terminate(const lexo::PassResult &result)
     }
     add_log(separatorLine);
     setLockedControlsEnabled(true);
+    m_runOptions.reset();
+    showOptionsInForce(); // options changed during the run show from now on
     m_lastRun.end(result);
+    // An open explorer says that it shows an earlier run.
+    if (m_explorer && m_explorerSerial != m_lastRun.serial())
+        m_explorer->setOutOfDate(true);
     Q_EMIT runEnded(result);
 }
 
@@ -616,9 +627,13 @@ void TForm1::Options1Click()
 
 void TForm1::showOptionsInForce()
 {
+    // While a run goes on, the panel tells what that run uses; options saved
+    // meanwhile show when it has ended.
+    const lexo::WindowOptions &shown = m_runOptions ? *m_runOptions : m_options;
     // At the defaults the status bar is the rules' own: no third panel.
-    const QString text = m_options.isExact() ? QString() : QStringLiteral("Options : ") + m_options.summary();
-    m_statusPanel2->setText(text);
-    m_statusPanel2->setToolTip(text); // the panel may be narrower than its text
-    m_statusPanel2->setVisible(!m_options.isExact());
+    m_optionsText = shown.isExact() ? QString() : QStringLiteral("Options : ") + shown.summary();
+    m_statusPanel2->setToolTip(m_optionsText); // the panel may be narrower than its text
+    m_statusPanel2->setAccessibleDescription(m_optionsText);
+    m_statusPanel2->setVisible(!shown.isExact());
+    fitStatusPanels();
 }

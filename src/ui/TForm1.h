@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <atomic>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -174,6 +175,7 @@ private:
     void setLockedControlsEnabled(bool enabled);
     void setReadingOrder(Qt::LayoutDirection direction);
     void showOptionsInForce();
+    void fitStatusPanels();
     // Open File's steps after the dialog: also a dropped file's and a recent one's.
     void openChosenFile(const QString &fileName);
     void fillRecentFilesMenu();
@@ -188,6 +190,7 @@ private:
     QLabel *m_statusPanel0 = nullptr;
     QLabel *m_statusPanel1 = nullptr;
     QLabel *m_statusPanel2 = nullptr; // the options in force, shown only when any differs from the default
+    QString m_optionsText; // panel 2's whole text; the panel may show it shortened
     QDialog *m_removeListEditor = nullptr;
     QDialog *m_ignoreListEditor = nullptr;
     lexo::FailureHandler m_failureHandler;
@@ -195,6 +198,9 @@ private:
     lexo::UserPrompts m_prompts;
     qint32 SplitNumber = 0;
     lexo::WindowOptions m_options; // Tools > Options, remembered between sessions
+    // The options the running run took at Start: the status bar shows them
+    // until it ends, whatever Tools > Options changes meanwhile.
+    std::optional<lexo::WindowOptions> m_runOptions;
     std::atomic_int m_minimumLength { 1 }; // TrackBar2, mirrored for the worker
     bool m_centred = false;
     QList<QObject *> m_dropTargets; // the child widgets whose own drop handling the window overrides

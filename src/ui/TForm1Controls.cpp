@@ -9,9 +9,11 @@
 
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -231,6 +233,31 @@ void TForm1::createControls()
     setTabOrder(Edit1, chk1);
     setTabOrder(chk1, chk2);
     setTabOrder(chk2, Memo_Log);
+}
+
+void TForm1::fitStatusPanels()
+{
+    // Panels 0 and 1 keep the form's widths while the options panel is
+    // hidden. When it shows, the three must share the window's width: the
+    // options panel takes what its text needs up to two fifths of the bar
+    // (the rest of its text is in its tool tip), the product's name keeps
+    // its room, and the status line gives up the difference.
+    constexpr int formStatusWidth = 750;
+    if (m_statusPanel2->isHidden()) {
+        m_statusPanel2->clear();
+        m_statusPanel0->setFixedWidth(formStatusWidth);
+        return;
+    }
+    const int barWidth = 866;
+    const int frame = 2 * m_statusPanel2->frameWidth() + 2 * m_statusPanel2->margin() + 4;
+    const QFontMetrics metrics(m_statusPanel2->font());
+    const int optionsWidth = std::min(metrics.horizontalAdvance(m_optionsText) + frame, barWidth * 2 / 5);
+    m_statusPanel2->setText(metrics.elidedText(m_optionsText, Qt::ElideRight, optionsWidth - frame));
+    m_statusPanel2->setFixedWidth(optionsWidth);
+    // What the bar's own layout keeps around and between its panels.
+    const int spacing = 3 * std::max(0, stat1->layout()->spacing()) + 16;
+    const int nameWidth = m_statusPanel1->sizeHint().width();
+    m_statusPanel0->setFixedWidth(std::min(formStatusWidth, barWidth - optionsWidth - nameWidth - spacing));
 }
 
 void TForm1::createMenus()

@@ -18,12 +18,26 @@ public:
 
     // The phrases and their counts, most frequent first.
     void setPhrases(const QStringList &phrases, const std::vector<qint64> &counts);
+    // Right to left, the bars grow leftwards from the phrases on the right.
+    void setReadingOrder(Qt::LayoutDirection direction);
+
+    // The count axis: whole numbers from 0 to maximum in steps of interval,
+    // a few ticks and never the same label twice.
+    struct CountAxis
+    {
+        qint64 maximum = 1;
+        qint64 interval = 1;
+    };
+    static CountAxis countAxis(qint64 highest);
 
     // What the bars show, most frequent first.
     QStringList phrases() const { return m_phrases; }
     std::vector<qint64> counts() const { return m_counts; }
 
 private:
+    void rebuild();
+
+    Qt::LayoutDirection m_direction = Qt::LeftToRight;
     QStringList m_phrases;
     std::vector<qint64> m_counts;
 };

@@ -3,6 +3,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class QWidget;
 
@@ -13,7 +14,9 @@ struct FileDialogOptions
     QString title;
     QString directory;
     QString filter; // Qt filter list, e.g. "Text file (*.txt);;ALL Text file (*)"
-    QString defaultSuffix; // added to a chosen name that has no extension
+    // Added to a chosen name that has no extension, unless the file type
+    // chosen in the dialog names its own ("SVG image (*.svg)" adds svg).
+    QString defaultSuffix;
 };
 
 // Every modal question the program asks goes through here, so tests can
@@ -35,7 +38,9 @@ public:
 
     // Test seam. Answers are used in the order queued, one per question.
     void setNextConfirmAnswer(bool yes);
-    void setNextFileName(const QString &fileName); // empty: cancel; also a folder
+    // empty: cancel; also a folder. nameFilter: the file type chosen with
+    // it (one of the dialog's filters; empty, the first).
+    void setNextFileName(const QString &fileName, const QString &nameFilter = {});
     void setNextFileNames(const QStringList &fileNames); // empty: cancel
     void clearNextAnswers();
     // Number of questions asked since the last clearNextAnswers().
@@ -43,15 +48,18 @@ public:
 
     // The options the last file dialog was shown with (for tests).
     FileDialogOptions lastFileDialogOptions() const { return m_lastOptions; }
+    // The text of the last confirmation asked (for tests).
+    QString lastQuestion() const { return m_lastQuestion; }
 
 private:
     QString askFileName(QWidget *parent, const FileDialogOptions &options, int acceptMode);
 
     QQueue<bool> m_confirmAnswers;
-    QQueue<QString> m_fileNames;
+    QQueue<std::pair<QString, QString>> m_fileNames; // name, file type
     QQueue<QStringList> m_fileNameLists;
     int m_asked = 0;
     FileDialogOptions m_lastOptions;
+    QString m_lastQuestion;
 };
 
 } // namespace lexo

@@ -215,7 +215,9 @@ void TestCliCorpus::fileReadAsEmptyAddsNothingAndIsReported()
     // Valid for a long way, then one bad byte: none of it counts.
     QVERIFY(m_dir->write(u"bad.txt"_qs, "\xEF\xBB\xBF" + QByteArray("x ").repeated(3 << 20) + "\xFF"));
     const Run result = run({ "--store", store, "--format", "tsv", "bad.txt", "good.txt" });
-    QCOMPARE(result.exitCode, 0);
+    // The corpus goes on, and the exit status says a file failed, as it does
+    // for that file alone.
+    QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QByteArray("y\t1\nx\t1\n"));
     const QByteArray bad = QFile::encodeName(QDir(m_dir->path()).absoluteFilePath(u"bad.txt"_qs));
     QCOMPARE(result.err,

@@ -289,10 +289,10 @@ void TestExplorer::concordanceLinesEqualRowCounts()
         const ReportRow &expected = e.input.rows[row];
         QCOMPARE(lines->rowCount(), expected.count.toInt());
         for (int line = 0; line < lines->rowCount(); ++line) {
-            // The phrase as it stands in the text: line breaks shown as
-            // spaces, the doubled marks of a quoted word as written.
+            // The phrase as it stands in the text: a line break shown as
+            // one visible mark, the doubled marks of a quoted word as written.
             QString phrase = expected.phrase;
-            phrase.replace(u'\r', u' ').replace(u'\n', u' ');
+            phrase.replace(QStringLiteral("\r\n"), QStringLiteral("\u23CE"));
             QString keyword = lines->index(line, ConcordanceModel::Keyword).data().toString();
             keyword.replace(QStringLiteral("\"\""), QStringLiteral("\""));
             QCOMPARE(keyword, phrase);

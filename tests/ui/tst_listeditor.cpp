@@ -3,9 +3,11 @@
 
 #include "TestFiles.h"
 #include "lists/CodePage.h"
+#include "lists/TextFile.h"
 #include "lists/WordLists.h"
 #include "run/FailureHandler.h"
 #include "ui/ListEditor.h"
+#include "ui/UserPrompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +67,9 @@ private Q_SLOTS:
     void layout();
     void closeWithoutSave_data();
     void closeWithoutSave();
-    void modalOpeningClosesOnEscape();
+    void escapeNeitherClosesNorApplies();
+    void saveAsksBeforeReplacingAListNotLoadedWhole_data();
+    void saveAsksBeforeReplacingAListNotLoadedWhole();
     void enterInsertsLineBreak();
     void paragraphMarksStayInTheList_data();
     void paragraphMarksStayInTheList();
@@ -193,8 +197,7 @@ void TestListEditor::closeWithoutSave_data()
 {
     QTest::addColumn<Editor>("which");
     QTest::addColumn<QString>("how");
-    for (const QString &how :
-        { QStringLiteral("close box"), QStringLiteral("window manager"), QStringLiteral("Escape") }) {
+    for (const QString &how : { QStringLiteral("close box"), QStringLiteral("window manager") }) {
         QTest::newRow(qPrintable("remove, " + how)) << Editor::Remove << how;
         QTest::newRow(qPrintable("ignore, " + how)) << Editor::Ignore << how;
     }
@@ -213,10 +216,8 @@ void TestListEditor::closeWithoutSave()
     const auto closeIt = [&] {
         if (how == QLatin1String("close box"))
             form->close();
-        else if (how == QLatin1String("window manager"))
-            form->windowHandle()->close();
         else
-            QTest::keyClick(memo, Qt::Key_Escape);
+            form->windowHandle()->close();
     };
 
     form->show();
@@ -237,19 +238,91 @@ void TestListEditor::closeWithoutSave()
     QVERIFY(m_failures.isEmpty());
 }
 
-void TestListEditor::modalOpeningClosesOnEscape()
+void TestListEditor::escapeNeitherClosesNorApplies()
 {
     QVERIFY(writeBytes(QStringLiteral("removelist.list"), "x\r\ny"));
+    m_lists.RemoveList = QStringList { QStringLiteral("before") };
     bool wasModal = false;
+    bool openAfterEscape = false;
+    QStringList listAfterEscape;
     QTimer::singleShot(0, m_form2, [&] {
         wasModal = m_form2->isVisible() && QApplication::activeModalWidget() == m_form2;
+        memoOf(Editor::Remove)->setFocus();
         memoOf(Editor::Remove)->setPlainText(QStringLiteral("Edited"));
         QTest::keyClick(memoOf(Editor::Remove), Qt::Key_Escape);
+        QTest::keyClick(m_form2, Qt::Key_Escape);
+        openAfterEscape = m_form2->isVisible() && QApplication::activeModalWidget() == m_form2;
+        listAfterEscape = m_lists.RemoveList;
+        // Its own close box still closes it, and applies the edits.
+        m_form2->close();
     });
     m_form2->exec();
     QVERIFY(wasModal);
+    QVERIFY(openAfterEscape);
+    QCOMPARE(listAfterEscape, QStringList { QStringLiteral("before") });
+    QCOMPARE(memoOf(Editor::Remove)->toPlainText(), QStringLiteral("Edited"));
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_lists.RemoveList, QStringList { QStringLiteral("Edited") });
+    QCOMPARE(readBytes(QStringLiteral("removelist.list")), QByteArray("x\r\ny"));
+}
+
+void TestListEditor::saveAsksBeforeReplacingAListNotLoadedWhole_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("cause"); // empty: no question
+    QTest::newRow("too large for the box") << u"large"_qs << u"it could not be shown (Text exceeds memo capacity)"_qs;
+    QTest::newRow("bytes replaced") << u"replaced"_qs << u"2 of its bytes could not be decoded and show as \uFFFD"_qs;
+    QTest::newRow("undecodable after a UTF-8 mark")
+        << u"undecodable"_qs << u"the bytes after its UTF-8 mark are not valid UTF-8"_qs;
+    QTest::newRow("loaded whole") << u"clean"_qs << QString();
+}
+
+void TestListEditor::saveAsksBeforeReplacingAListNotLoadedWhole()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, cause);
+    const QString name = QStringLiteral("removelist.list");
+    if (kind == u"large") {
+        QVERIFY(writeBytes(name, QByteArray(lexo::textBoxCapacity() + 1, 'a')));
+    } else if (kind == u"replaced") {
+        QVERIFY(writeBytes(name, "\xC7\xE1 ok")); // windows-1256 letters, read as UTF-8
+    } else if (kind == u"undecodable") {
+        QVERIFY(writeBytes(name,
+            "\xEF\xBB\xBF"
+            "first\r\nsecond\xFF"));
+    } else {
+        QVERIFY(writeBytes(name, "alpha\r\nbeta"));
+    }
+    const QByteArray before = readBytes(name);
+    // In a UTF-8 locale, where a list in another code page loses bytes.
+    const std::unique_ptr<lexo::CodePage> utf8 = lexo::makeCodePage("UTF-8");
+    QVERIFY(utf8);
+    TForm2 editor(m_lists, m_failureHandler, m_mainWindow.get(), *utf8);
+    lexo::UserPrompts prompts;
+    editor.setUserPrompts(&prompts);
+    editor.show();
+    editor.findChild<QPlainTextEdit *>(QStringLiteral("Memo_Remove"))->setPlainText(QStringLiteral("New"));
+    const auto clickSave
+        = [&] { QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton); };
+
+    if (!cause.isEmpty()) {
+        // No: the file and the window stay.
+        prompts.setNextConfirmAnswer(false);
+        clickSave();
+        QCOMPARE(prompts.questionsAsked(), 1);
+        const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(name));
+        QCOMPARE(prompts.lastQuestion(),
+            QStringLiteral("The file \"%1\" did not load whole: %2. Replace it with this list ?").arg(path, cause));
+        QVERIFY(editor.isVisible());
+        QCOMPARE(readBytes(name), before);
+        // Yes: replaced, knowingly.
+        prompts.setNextConfirmAnswer(true);
+    }
+    clickSave();
+    QCOMPARE(prompts.questionsAsked(), cause.isEmpty() ? 0 : 2);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(readBytes(name), QByteArray("new"));
+    QCOMPARE(m_lists.RemoveList, QStringList { QStringLiteral("new") });
 }
 
 void TestListEditor::enterInsertsLineBreak()

@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -141,6 +143,7 @@ private Q_SLOTS:
     void openFileLoadsUtf8MarkedPersian();
     void openFileCancelledOrMissing_data();
     void openFileCancelledOrMissing();
+    void openDialogTakesATypedMissingNameWithoutABox();
     void contentCrossesAsCrLf();
     void contentKeepsTheTextPutInIt_data();
     void contentKeepsTheTextPutInIt();
@@ -721,6 +724,46 @@ void TestMainWindow::openFileCancelledOrMissing()
     form().userPrompts().setNextFileName(answer);
     f.OpenFile1->trigger();
     QCOMPARE(form().userPrompts().questionsAsked(), 1);
+    QCOMPARE(f.contentText(), before);
+    QVERIFY(logMessages().isEmpty());
+    QCOMPARE(f.statusPanelText(0), QString());
+}
+
+void TestMainWindow::openDialogTakesATypedMissingNameWithoutABox()
+{
+    Window &f = form();
+    const QString before = f.contentText();
+    // The real dialog, not an answer: a name is typed and Enter pressed. Any
+    // message box that shows is noted and closed.
+    int boxes = 0;
+    bool typed = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
+                ++boxes;
+                box->reject();
+            }
+        }
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (!typed) {
+            typed = true;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("nothing-here.txt"));
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (dialog->isVisible()) {
+            dialog->reject(); // the dialog kept the name: give up
+        }
+    });
+    watch.start();
+    f.OpenFile1->trigger();
+    watch.stop();
+    QVERIFY(typed);
+    QCOMPARE(boxes, 0);
     QCOMPARE(f.contentText(), before);
     QVERIFY(logMessages().isEmpty());
     QCOMPARE(f.statusPanelText(0), QString());

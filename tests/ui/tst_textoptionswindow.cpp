@@ -9,13 +9,16 @@
 #include "ui/UserPrompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -37,6 +40,9 @@ private Q_SLOTS:
     void optionsAreRemembered();
     void cancelChangesNothing();
     void openFileReadsTheChosenEncodingAndLogsIt();
+    void statusPanelsFitTheWindow_data();
+    void statusPanelsFitTheWindow();
+    void runShowsItsOwnOptionsUntilItEnds();
 
 private:
     // Opens Tools > Options, lets `edit` set the dialog, and presses OK (or
@@ -188,6 +194,101 @@ void TestTextOptionsWindow::openFileReadsTheChosenEncodingAndLogsIt()
     const QStringList log = logMessages();
     QCOMPARE(log.value(log.size() - 2), QStringLiteral("Open File."));
     QVERIFY2(log.last().startsWith(QStringLiteral("Encoding : windows-1256 (detected, ")), qPrintable(log.last()));
+}
+
+void TestTextOptionsWindow::statusPanelsFitTheWindow_data()
+{
+    QTest::addColumn<QStringList>("choices"); // box, word, box, word, ...; a check box ticked by its name alone
+    QTest::newRow("defaults") << QStringList();
+    QTest::newRow("one option") << QStringList { u"cmbZwnj"_qs, u"space"_qs };
+    QTest::newRow("many options") << QStringList { u"cmbNormalize"_qs, u"persian"_qs, u"cmbNgrams"_qs, u"sliding"_qs,
+        u"cmbZwnj"_qs, u"space"_qs, u"cmbEncoding"_qs, u"auto"_qs, u"chkFoldCase"_qs, u"chkStripPunctuation"_qs,
+        u"chkRemoveDiacritics"_qs };
+}
+
+void TestTextOptionsWindow::statusPanelsFitTheWindow()
+{
+    QFETCH(QStringList, choices);
+    Window &f = form();
+    if (!choices.isEmpty())
+        editOptions([&](QDialog &dialog) {
+            for (qsizetype i = 0; i < choices.size(); ++i) {
+                if (choices[i].startsWith(u"chk"))
+                    dialog.findChild<QCheckBox *>(choices[i])->setChecked(true);
+                else {
+                    const QString box = choices[i++];
+                    choose(dialog, qPrintable(box), choices.value(i));
+                }
+            }
+        });
+    f.add_status_log(QStringLiteral("Process Complete Successfully.Result : 1234567"));
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    auto *bar = f.findChild<QStatusBar *>(QStringLiteral("stat1"));
+    auto *panel0 = f.findChild<QLabel *>(QStringLiteral("stat1Panel0"));
+    auto *panel1 = f.findChild<QLabel *>(QStringLiteral("stat1Panel1"));
+    auto *panel2 = f.findChild<QLabel *>(QStringLiteral("stat1Panel2"));
+    QCOMPARE(bar->width(), 866);
+    QCOMPARE(panel2->isVisible(), !choices.isEmpty());
+    // Every shown panel lies inside the bar, beside the one before it, and
+    // shows its whole text or a shortened one that fits.
+    int right = 0;
+    for (QLabel *panel : { panel0, panel1, panel2 }) {
+        if (!panel->isVisible())
+            continue;
+        const QRect box = panel->geometry();
+        QVERIFY2(bar->rect().contains(box), qPrintable(panel->objectName()));
+        QVERIFY(box.left() >= right);
+        right = box.right();
+        QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+            qPrintable(panel->objectName()));
+    }
+    if (choices.isEmpty()) {
+        QCOMPARE(panel0->width(), 750); // the form's width while no option is on
+    } else {
+        // A short text shows whole; a long one is cut at its end, in a
+        // panel still wide enough to read.
+        if (panel2->text() != f.statusPanelText(2)) {
+            QVERIFY(panel2->width() >= 300);
+            QVERIFY(panel2->text().endsWith(u'…'));
+            QVERIFY(f.statusPanelText(2).startsWith(panel2->text().chopped(1)));
+        }
+        QCOMPARE(QTest::currentDataTag() == QByteArray("many options"), panel2->text() != f.statusPanelText(2));
+        QCOMPARE(panel2->toolTip(), f.statusPanelText(2));
+        QVERIFY(panel0->width() >= 300);
+    }
+    QCOMPARE(panel1->text(), QStringLiteral("Lexomander Beta 1"));
+    QVERIFY(panel1->fontMetrics().horizontalAdvance(panel1->text()) <= panel1->contentsRect().width());
+    if (const QString folder = qEnvironmentVariable("LEXO_SCREENSHOT_DIR"); !folder.isEmpty())
+        f.grab().save(folder + QStringLiteral("/status-bar-")
+            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".png"));
+}
+
+void TestTextOptionsWindow::runShowsItsOwnOptionsUntilItEnds()
+{
+    Window &f = form();
+    editOptions([](QDialog &dialog) { choose(dialog, "cmbZwnj", QStringLiteral("space")); });
+    const QString before = f.statusPanelText(2);
+    QCOMPARE(before, QStringLiteral("Options : zwnj space"));
+
+    // While the pass takes the content, the worker waits for the window:
+    // the options changed now cannot be the run's.
+    QString duringRun;
+    bool changed = false;
+    connect(
+        &f, &TForm1::contentRead, this,
+        [&] {
+            editOptions([](QDialog &dialog) { choose(dialog, "cmbNormalize", QStringLiteral("persian")); });
+            changed = true;
+            duringRun = f.statusPanelText(2);
+        },
+        Qt::SingleShotConnection);
+    f.Memo_Content->setPlainText(QStringLiteral("کتاب کتاب"));
+    startRunAndWait();
+    QVERIFY(changed);
+    QCOMPARE(duringRun, before);
+    QCOMPARE(f.statusPanelText(2), QStringLiteral("Options : normalize persian, zwnj space"));
 }
 
 QTEST_MAIN(TestTextOptionsWindow)
