@@ -126,7 +126,7 @@ struct Utf8Lines
     qsizetype badBytes = 0; // bytes that start none, whole file
     qsizetype utf8Bytes = 0; // non-ASCII bytes in UTF-8 lines
     qsizetype foreignBytes = 0; // non-ASCII bytes in the other lines
-    QByteArray foreign; // those other lines, for judging their encoding
+    QByteArray foreign; // the first of those other lines, for judging their encoding
 };
 
 Utf8Lines utf8Lines(QByteArrayView bytes)
@@ -161,7 +161,11 @@ Utf8Lines utf8Lines(QByteArrayView bytes)
             found.utf8Bytes += nonAscii;
         } else {
             found.foreignBytes += nonAscii;
-            found.foreign.append(reinterpret_cast<const char *>(lineStart), p - lineStart);
+            // Enough of them to judge their encoding by, never the whole of
+            // a large file.
+            if (found.foreign.size() < wholeFileBytes)
+                found.foreign.append(reinterpret_cast<const char *>(lineStart),
+                    std::min<qsizetype>(p - lineStart, wholeFileBytes - found.foreign.size()));
         }
     }
     return found;

@@ -196,6 +196,8 @@ private slots:
     void detectionRates_data();
     void detectionRates();
     void fallbackSaysWhatFellShort();
+    void largeFilesAreJudgedThroughout_data();
+    void largeFilesAreJudgedThroughout();
     void shortWindows1256Text_data();
     void shortWindows1256Text();
 };
@@ -247,6 +249,39 @@ void TestEncodingDetection::fallbackSaysWhatFellShort()
     QVERIFY2(reading.report().startsWith(QStringLiteral("Encoding : not detected")), qPrintable(reading.report()));
     QVERIFY2(reading.report().endsWith(QStringLiteral("read in the system's code page (windows-1256).")),
         qPrintable(reading.report()));
+}
+
+void TestEncodingDetection::largeFilesAreJudgedThroughout_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<bool>("mixed");
+    QTest::addColumn<qsizetype>("replaced");
+    const Texts texts;
+    const QString persian = excerpt(texts.persian, 0, 200000) + u'\n'; // some 370 KB of UTF-8
+    QTest::newRow("UTF-8, one bad byte at the very end")
+        << persian.toUtf8() + "\xFF" << QStringLiteral("UTF-8") << false << qsizetype(1);
+    QTest::newRow("UTF-8, then windows-1256 after the first samples")
+        << persian.toUtf8() + encoded(persian, "windows-1256") << QStringLiteral("UTF-8") << true << qsizetype(-1);
+    QTest::newRow("windows-1256, a megabyte") << encoded(excerpt(texts.persian, 5, 1 << 20), "windows-1256")
+                                              << QStringLiteral("windows-1256") << false << qsizetype(0);
+}
+
+// A file larger than the detector reads whole: the bytes far from its
+// start still count.
+void TestEncodingDetection::largeFilesAreJudgedThroughout()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(bool, mixed);
+    QFETCH(qsizetype, replaced);
+    TextFileReading reading;
+    decodeTextFileBytes(bytes, FileEncoding::automatic(), reading);
+    QCOMPARE(reading.encoding, encoding);
+    QCOMPARE(reading.mixed, mixed);
+    if (replaced >= 0)
+        QCOMPARE(reading.replacedBytes, replaced);
+    QVERIFY(!reading.fellBack);
 }
 
 void TestEncodingDetection::shortWindows1256Text_data()
