@@ -1,39 +1,61 @@
 #include "engine/CollocateNode.h"
 
-#include "text/PhraseIgnoreTest.h"
-#include "text/PhraseRemover.h"
-#include "text/TextNormalizer.h"
+#include "engine/TextPipeline.h"
 #include "text/WordList.h"
 
 namespace lexo {
 
+namespace {
+
+// The phrases a text gives, kept.
+class KeptPhrases final : public PhraseSink
+{
+public:
+    explicit KeptPhrases(int minimumLength)
+        : m_minimumLength(minimumLength)
+    {
+    }
+    int minimumLength() override { return m_minimumLength; }
+    void store(QStringView phrase, PhraseSpan) override { phrases.append(phrase.toString()); }
+
+    QStringList phrases;
+
+private:
+    int m_minimumLength;
+};
+
+} // namespace
+
 CollocateNode collocateNodeOf(const QString &word, const PassSettings &settings, int minimumLength)
 {
-    const TextNormalizer normalizer(settings.textOptions);
-    WordList words(normalizer.apply(word));
-    if (settings.textOptions.stripPunctuation)
-        words.stripOuterPunctuation();
     CollocateNode node;
-    if (words.size() != 1) {
-        // Punctuation alone is one word that the strip drops.
-        node.outcome
-            = WordList(word).size() == 1 ? CollocateNode::Outcome::Dropped : CollocateNode::Outcome::NotOneWord;
+    if (WordList(word).size() != 1) {
+        node.outcome = CollocateNode::Outcome::NotOneWord;
         return node;
     }
-    QString phrase = words.at(0).toString();
-    const PhraseRemover remover(settings.useRemoveList ? normalizer.apply(settings.removeList) : QStringList());
-    QString removed;
-    if (!remover.isEmpty() && remover.apply(phrase, removed))
-        phrase = removed;
-    const PhraseIgnoreTest ignoreTest(settings.useIgnoreList ? normalizer.apply(settings.ignoreList) : QStringList());
-    QString key;
-    if ((!ignoreTest.isEmpty() && ignoreTest.matches(phrase, key)) || phrase.isEmpty()
-        || phrase.size() < minimumLength) {
+    // The pass's own pipeline for single words. A text of one word gives no
+    // phrase (too few words), so the word goes in twice: what the pass
+    // stores for it is the first of the two phrases.
+    const PipelineRules rules(settings.textOptions, 1, settings.useRemoveList ? settings.removeList : QStringList(),
+        settings.useIgnoreList ? settings.ignoreList : QStringList(), settings.stopWords);
+    KeptPhrases kept(minimumLength);
+    TextPipeline pipeline(rules, kept);
+    pipeline.feed(word);
+    pipeline.feed(u" ");
+    pipeline.feed(word);
+    const qint64 words = pipeline.words();
+    pipeline.finish();
+    // The maps may split it (a non-joiner made a space); the strip may drop it.
+    if (words > 2) {
+        node.outcome = CollocateNode::Outcome::NotOneWord;
+        return node;
+    }
+    if (kept.phrases.size() != 2) {
         node.outcome = CollocateNode::Outcome::Dropped;
         return node;
     }
     node.outcome = CollocateNode::Outcome::Stored;
-    node.phrase = phrase;
+    node.phrase = kept.phrases.first();
     return node;
 }
 

@@ -24,6 +24,7 @@ struct ExplorerInput
     QStringList ignoreList; // as the pass took it
     int minimumLength = 1; // the minimum phrase length when the pass started
     TextOptions textOptions; // as the pass used them
+    QStringList stopWords; // the stop-word list the text options name, as the pass took it
     // Every row the pass stored, with its place in the content text.
     std::shared_ptr<const StoredRows> storedRows;
     bool stopped = false; // the pass was stopped before its end

@@ -30,6 +30,7 @@ PassSettings runSettings(const ExplorerInput &input)
     settings.useIgnoreList = input.ignoreListChecked;
     settings.ignoreList = input.ignoreList;
     settings.textOptions = input.textOptions;
+    settings.stopWords = input.stopWords;
     return settings;
 }
 

@@ -13,6 +13,7 @@ void LastRun::begin(const PassSettings &settings, int minimumLength)
     m_running.ignoreList = settings.ignoreList;
     m_running.minimumLength = minimumLength;
     m_running.textOptions = settings.textOptions;
+    m_running.stopWords = settings.stopWords;
     m_isRunning = true;
 }
 
