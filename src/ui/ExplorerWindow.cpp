@@ -311,7 +311,7 @@ void ExplorerWindow::createMenus()
     QAction *compare = file->addAction(tr("Compare with &Reference..."), this, [this] { compareWithReference(false); });
     compare->setObjectName(QStringLiteral("CompareWithReference"));
     QAction *compareFolder
-        = file->addAction(tr("Compare with Reference F&older..."), this, [this] { compareWithReference(true); });
+        = file->addAction(tr("Compare with Reference Fol&der..."), this, [this] { compareWithReference(true); });
     compareFolder->setObjectName(QStringLiteral("CompareWithReferenceFolder"));
     file->addSeparator();
     m_exportAllRows = file->addAction(tr("Export &All Rows, Not Only Those Shown"));
