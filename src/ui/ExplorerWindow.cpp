@@ -523,7 +523,13 @@ void ExplorerWindow::runQuery()
         checkIdle();
         return;
     }
-    statusBar()->clearMessage();
+    // The order phrases are sorted in is the language's: say which.
+    if (query.sortColumn == ExplorerColumn::Phrase)
+        statusBar()->showMessage(query.collation.language() == QLocale::C
+                ? tr("Phrases in code point order")
+                : tr("Phrases in %1 alphabetical order").arg(QLocale::languageToString(query.collation.language())));
+    else
+        statusBar()->clearMessage();
 
     if (m_queryCancel)
         m_queryCancel->store(true);

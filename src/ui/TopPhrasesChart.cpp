@@ -88,7 +88,10 @@ void TopPhrasesChart::rebuild()
     series->setObjectName(QStringLiteral("TopPhrasesBars"));
     series->append(set);
     series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    // Qt Charts places bar labels as if the value axis ran left to right; on
+    // a reversed axis the bar's far end is what it calls the base.
+    series->setLabelsPosition(
+        rightToLeft ? QAbstractBarSeries::LabelsInsideBase : QAbstractBarSeries::LabelsOutsideEnd);
     set->setLabelColor(palette().color(QPalette::WindowText));
     chart->addSeries(series);
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -21,16 +22,22 @@ namespace {
 
 const QString ellipsis = QStringLiteral("…");
 
+// Word i of a numbered text: Latin, or Persian with Persian digits.
+QString numbered(bool persian, int i)
+{
+    return persian ? u"واژه"_qs + QLocale(QLocale::Persian).toString(i) : QStringLiteral("a%1").arg(i);
+}
+
 // A text where the phrase KEY stands between numbered words, so that which
 // end of a context was kept can be read off the words.
-QString numberedText()
+QString numberedText(bool persian)
 {
     QStringList words;
     for (int i = 1; i <= 30; ++i)
-        words.append(QStringLiteral("a%1").arg(i));
+        words.append(numbered(persian, i));
     words.append(QStringLiteral("KEY"));
     for (int i = 21; i <= 50; ++i)
-        words.append(QStringLiteral("a%1").arg(i));
+        words.append(numbered(persian, i));
     return words.join(u' ');
 }
 
@@ -65,14 +72,17 @@ void TestConcordanceElision::initTestCase()
 void TestConcordanceElision::contextsGiveWayAtTheirOuterEnds_data()
 {
     QTest::addColumn<int>("direction");
-    QTest::newRow("left to right") << int(Qt::LeftToRight);
-    QTest::newRow("right to left") << int(Qt::RightToLeft);
+    QTest::addColumn<bool>("persian");
+    QTest::newRow("left to right") << int(Qt::LeftToRight) << false;
+    QTest::newRow("right to left, Persian") << int(Qt::RightToLeft) << true;
+    QTest::newRow("right to left, Latin") << int(Qt::RightToLeft) << false;
 }
 
 void TestConcordanceElision::contextsGiveWayAtTheirOuterEnds()
 {
     QFETCH(int, direction);
-    ShownExplorer e(testing::persianInput(numberedText()));
+    QFETCH(bool, persian);
+    ShownExplorer e(testing::persianInput(numberedText(persian)));
     e.window->setReadingOrder(Qt::LayoutDirection(direction));
     e.window->findChild<QSpinBox *>(QStringLiteral("ContextWidth"))->setValue(60);
     e.window->resize(520, 600);
@@ -91,17 +101,16 @@ void TestConcordanceElision::contextsGiveWayAtTheirOuterEnds()
     // Too narrow for either context: the words next to the phrase stay.
     QVERIFY2(shownBefore.startsWith(ellipsis) && shownBefore != before, qPrintable(shownBefore));
     QVERIFY(before.endsWith(shownBefore.mid(1)));
-    QVERIFY(shownBefore.endsWith(QStringLiteral("a29 a30 ")));
+    QVERIFY(shownBefore.endsWith(numbered(persian, 29) + u' ' + numbered(persian, 30) + u' '));
     QVERIFY2(shownAfter.endsWith(ellipsis) && shownAfter != after, qPrintable(shownAfter));
     QVERIFY(after.startsWith(shownAfter.chopped(1)));
-    QVERIFY(shownAfter.startsWith(QStringLiteral(" a21 a22")));
+    QVERIFY(shownAfter.startsWith(u' ' + numbered(persian, 21) + u' ' + numbered(persian, 22)));
     // And what is shown fits its column.
     const int room = e.concordance->columnWidth(ConcordanceModel::Before);
     QVERIFY(e.concordance->fontMetrics().horizontalAdvance(shownBefore) < room);
     QCOMPARE(delegate->shownText(lines->index(0, ConcordanceModel::Keyword)), QStringLiteral("KEY"));
     testing::screenshot(e.window.get(),
-        direction == Qt::LeftToRight ? QStringLiteral("concordance-narrow-ltr")
-                                     : QStringLiteral("concordance-narrow-rtl"));
+        QStringLiteral("concordance-narrow-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
 }
 
 void TestConcordanceElision::cutsKeepMarksWithTheirLetters_data()

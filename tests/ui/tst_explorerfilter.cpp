@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <random>
 
@@ -129,6 +130,8 @@ void TestExplorerFilter::sortByPhraseFollowsTheAlphabet()
     e.action(QStringLiteral("SortBy1"))->trigger(); // Sort by Phrase
     QVERIFY(e.settled());
     QCOMPARE(e.table->horizontalHeader()->sortIndicatorSection(), int(ExplorerColumn::Phrase));
+    QCOMPARE(e.window->statusBar()->currentMessage(),
+        alphabet ? u"Phrases in Persian alphabetical order"_qs : u"Phrases in code point order"_qs);
     if (alphabet) {
         QCOMPARE(e.shownPhrases(), persianAlphabetWords);
     } else {
