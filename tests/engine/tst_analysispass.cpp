@@ -1,3 +1,4 @@
+#include "RecordingHost.h"
 #include "TestFiles.h"
 #include "WordsTable.h"
 #include "engine/AnalysisPass.h"
@@ -21,55 +22,13 @@ namespace {
 // Stands in for the main window: settings as plain values, and a record of
 // every call the pass makes. splitNumber, chk1 and chk2 go to the pass in its
 // settings, the way the window locks them at Start.
-class FakeHost : public AnalysisHost
+struct FakeHost : testing::RecordingHost
 {
-public:
-    QString text;
     qint32 splitNumber = 1;
     bool chk1 = false;
     bool chk2 = false;
-    int minLength = 1;
-    QString threshold = QStringLiteral("1");
 
-    ReportRows rows;
-    QStringList log;
-    int contentReads = 0;
-    int minimumLengthReads = 0;
-    int thresholdReads = 0;
-    QVector<int> batchSizes;
-    std::function<void(int)> onMinimumLength; // called with the read's number
-
-    QString readContent() override
-    {
-        ++contentReads;
-        return text;
-    }
-    int minimumLength() override
-    {
-        ++minimumLengthReads;
-        if (onMinimumLength)
-            onMinimumLength(minimumLengthReads);
-        return minLength;
-    }
-    QString thresholdText() override
-    {
-        ++thresholdReads;
-        return threshold;
-    }
-    void addReportRows(const ReportRows &batch) override
-    {
-        batchSizes.append(int(batch.size()));
-        rows += batch;
-    }
-    void addLog(const QString &message) override { log.append(message); }
-
-    Rows result() const
-    {
-        Rows out;
-        for (const ReportRow &row : rows)
-            out.append({ row.phrase, row.count });
-        return out;
-    }
+    Rows result() const { return rankedPairs(); }
 };
 
 // A host that reads its content from somewhere a piece at a time, as the
