@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -68,6 +69,7 @@ private slots:
     void shardStoppedBeforeThePassFailsItNamingTheShard();
     void shardKilledDuringThePassFailsItAndTheNextPassIsExact();
     void nextPassRepairsAShardCommittedAlone();
+    void userMappingsTakeThePasswordFromTheAddressOrPassfile();
 
 private:
     Run run(const QStringList &arguments) { return runCli(m_dir->path(), arguments); }
@@ -313,6 +315,58 @@ void TestCliShards::nextPassRepairsAShardCommittedAlone()
     }
     QCOMPARE(shard1.rows("select count(*) from words where wf_word = 'stray'"), QStringList { "0" });
     QCOMPARE(shard1.rows("select count(*) from word_counts where wf_word = 'stray'"), QStringList { "0" });
+}
+
+void TestCliShards::userMappingsTakeThePasswordFromTheAddressOrPassfile()
+{
+    // A role that the shards let in only with its password (the fixture's
+    // servers trust their sockets otherwise), on a database of its own.
+    const QByteArray password = "pa/ss@1:#";
+    for (int shard = 1; shard <= 2; ++shard) {
+        const QString uri = m_server.value(QStringLiteral("shard%1").arg(shard));
+        PostgresSession session(uri);
+        QCOMPARE(session.run("drop database if exists pw"), QString());
+        QCOMPARE(session.run("drop role if exists lexo_pw"), QString());
+        QCOMPARE(session.run("create role lexo_pw login password 'pa/ss@1:#'"), QString());
+        QCOMPARE(session.run("create database pw owner lexo_pw encoding 'UTF8' template template0"), QString());
+        const QString hba = socketFolder(uri) + u"/data/pg_hba.conf"_qs;
+        QFile file(hba);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray rules = "local pw lexo_pw scram-sha-256\n" + file.readAll();
+        file.close();
+        QVERIFY(testing::writeBytes(hba, rules));
+        QCOMPARE(session.rows("select pg_reload_conf()"), QStringList { "t" });
+    }
+    PostgresSession coordinator(m_coordinator);
+    QCOMPARE(coordinator.run("drop database if exists pw_coordinator"), QString());
+    QCOMPARE(coordinator.run("create database pw_coordinator encoding 'UTF8' template template0"), QString());
+    const QString coordinatorUri = otherDatabase(m_coordinator, u"pw_coordinator"_qs);
+
+    // Shard 1's password in its address, shard 2's in the password file.
+    auto roleAt = [&](int shard, const QByteArray &userInfo) {
+        return otherDatabase(m_server.value(QStringLiteral("shard%1").arg(shard)), u"pw"_qs)
+            .replace(u"postgresql://lexo@"_qs, u"postgresql://"_qs + QString::fromLatin1(userInfo) + u'@');
+    };
+    QVERIFY(m_dir->write(u"passfile"_qs, "*:*:pw:lexo_pw:pa/ss@1\\:#\n"));
+    QVERIFY(QFile::setPermissions(m_dir->filePath(u"passfile"_qs), QFile::ReadOwner | QFile::WriteOwner));
+    const QStringList environment { u"PGPASSFILE="_qs + m_dir->filePath(u"passfile"_qs) };
+    const Run prepared = runCli(m_dir->path(),
+        { "--db", coordinatorUri, "--init-shards", "--shard", roleAt(1, "lexo_pw:pa%2Fss%401%3A%23"), "--shard",
+            roleAt(2, "lexo_pw") },
+        QByteArray(), environment);
+    QVERIFY2(prepared.exitCode == 0, prepared.err.constData());
+    QVERIFY(!prepared.err.contains(password) && !prepared.err.contains("pa%2Fss"));
+    QVERIFY2(prepared.err.contains("warning: the password in the --shard address"), prepared.err.constData());
+    PostgresSession pwCoordinator(coordinatorUri);
+    QCOMPARE(pwCoordinator.rows("select srvname from pg_user_mappings where 'password=pa/ss@1:#' = any(umoptions) "
+                                "and 'user=lexo_pw' = any(umoptions) order by 1"),
+        (QStringList { "lexo_shard_1", "lexo_shard_2" }));
+
+    // The coordinator reaches both shards with those passwords.
+    const Run sqlite = run(corpusPass(u"words.mdb"_qs, u"words"_qs));
+    const Run sharded = run(corpusPass(coordinatorUri, u"words"_qs));
+    QVERIFY2(sharded.exitCode == 0, sharded.err.constData());
+    QCOMPARE(sharded.out, sqlite.out);
 }
 
 QTEST_GUILESS_MAIN(TestCliShards)
