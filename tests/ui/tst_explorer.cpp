@@ -169,7 +169,7 @@ private:
 
 void TestExplorer::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("LexomanderExplorerTest"));
     QVERIFY(m_dir.isValid());

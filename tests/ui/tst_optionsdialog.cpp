@@ -1,3 +1,4 @@
+#include "PrivateSettings.h"
 #include "ui/OptionsDialog.h"
 #include "ui/TextOptionsSettings.h"
 
@@ -42,7 +43,7 @@ private Q_SLOTS:
 
 void TestOptionsDialog::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QCoreApplication::setOrganizationName(QStringLiteral("QuorvelTest"));
     QCoreApplication::setApplicationName(QStringLiteral("LexomanderOptionsTest"));
 }

@@ -70,7 +70,7 @@ void choose(QDialog &dialog, const char *box, const QString &word)
 void TestTextOptionsWindow::init()
 {
     setUp();
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QSettings().clear();
 }
 
