@@ -3,6 +3,8 @@
 // pass builds must keep.
 
 #include "FuzzSupport.h"
+#include "RecordingHost.h"
+#include "TextRules.h"
 #include "engine/AnalysisPass.h"
 #include "text/StringRules.h"
 #include "text/UpperCaseTable.h"
@@ -15,6 +17,8 @@
 namespace {
 
 using namespace lexo;
+using testing::removeIgnoringCase;
+using testing::splitWords;
 
 // Simple upper-casing, one code unit to one, read from the table generated
 // from the Unicode database rather than from the toolkit the engine asks, so
@@ -98,23 +102,11 @@ bool sameUnits(QStringView a, QStringView b)
 
 // The window as the pass sees it, with fixed settings; the split number and
 // the two switches go to the pass in its settings.
-class FixedHost final : public AnalysisHost
+struct FixedHost : testing::RecordingHost
 {
-public:
-    struct Content
-    {
-        QString text;
-        qint32 splitNumber = 1;
-    } content;
+    qint32 splitNumber = 1;
     bool removeOn = true;
     bool ignoreOn = true;
-    int minLength = 1;
-
-    QString readContent() override { return content.text; }
-    int minimumLength() override { return minLength; }
-    QString thresholdText() override { return QStringLiteral("1"); }
-    void addReportRows(const ReportRows &) override { }
-    void addLog(const QString &) override { }
 };
 
 // Keeps every insert so the phrases can be compared one by one.
@@ -143,11 +135,11 @@ public:
 // order, the ignore test, empty and short phrases dropped.
 QStringList referencePass(const FixedHost &host, const QStringList &removeList, const QStringList &ignoreList)
 {
-    const QStringList words = splitWords(host.content.text);
+    const QStringList words = splitWords(host.text);
     QStringList stored;
-    if (!(words.size() > host.content.splitNumber))
+    if (!(words.size() > host.splitNumber))
         return stored;
-    const qsizetype group = host.content.splitNumber < 2 ? 1 : host.content.splitNumber;
+    const qsizetype group = host.splitNumber < 2 ? 1 : host.splitNumber;
     for (qsizetype first = 0; first < words.size(); first += group) {
         QString phrase = words.mid(first, group).join(u' ');
         if (host.removeOn) {
@@ -180,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     FixedHost host;
-    host.content.splitNumber = in.ConsumeIntegralInRange(0, 4);
+    host.splitNumber = in.ConsumeIntegralInRange(0, 4);
     host.minLength = in.ConsumeIntegralInRange(1, 4);
     host.removeOn = in.ConsumeProbability<float>() < 0.8f;
     host.ignoreOn = in.ConsumeProbability<float>() < 0.8f;
@@ -253,11 +245,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The same lists through the pass itself, which applies them its own,
     // faster way: the same phrases must be stored, with ids 0, 1, 2, ...
-    host.content.text = phrase;
+    host.text = phrase;
     RecordingStore store;
     const std::atomic_bool terminated(false);
     PassSettings settings;
-    settings.splitNumber = host.content.splitNumber;
+    settings.splitNumber = host.splitNumber;
     settings.useRemoveList = host.removeOn;
     settings.useIgnoreList = host.ignoreOn;
     settings.removeList = removeList;

@@ -1,7 +1,8 @@
-// Word split: the scanner behind WordList and splitWords against a plain
+// Word split: the scanner behind WordList against a plain
 // reading of the rule, plus the properties that must hold whatever the text.
 
 #include "FuzzSupport.h"
+#include "TextRules.h"
 #include "text/StringRules.h"
 #include "text/WordList.h"
 
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace lexo;
+using testing::splitWords;
 
 bool isSeparator(char16_t u)
 {

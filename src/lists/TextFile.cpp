@@ -296,9 +296,4 @@ QString readTextBoxFile(const FilePath &path, DecodingNotes *notes, const CodePa
     return readWholeText(path, options, notes);
 }
 
-void writeTextBoxFile(const QString &path, const QString &text, const CodePage &codePage)
-{
-    writeTextFile(path, text, codePage);
-}
-
 } // namespace lexo

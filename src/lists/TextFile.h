@@ -117,7 +117,5 @@ qsizetype textBoxCapacity();
 // kept: a larger text is refused as soon as the read passes it.
 QString readTextBoxFile(
     const FilePath &path, DecodingNotes *notes = nullptr, const CodePage &codePage = ansiCodePage());
-// The box's text unchanged, by the writing rule.
-void writeTextBoxFile(const QString &path, const QString &text, const CodePage &codePage = ansiCodePage());
 
 } // namespace lexo

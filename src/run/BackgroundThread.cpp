@@ -91,11 +91,6 @@ void BackgroundThread::stop()
         m_worker->terminated.store(true);
 }
 
-bool BackgroundThread::isStopRequested() const
-{
-    return m_worker && m_worker->terminated.load();
-}
-
 void BackgroundThread::endCall(Worker *worker, const PassResult &result)
 {
     if (m_worker == worker)

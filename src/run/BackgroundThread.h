@@ -52,8 +52,6 @@ public:
     void shutdown();
 
     bool isRunning() const { return m_worker != nullptr; }
-    // The held worker's stop flag; false without a worker.
-    bool isStopRequested() const;
 
 private:
     class Worker;

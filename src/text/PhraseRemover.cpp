@@ -16,7 +16,7 @@ constexpr std::size_t unitCount = 0x10000;
 PhraseRemover::PhraseRemover(const QStringList &entries)
 {
     // The upper-case form of every code unit, taken from the rule itself, so
-    // the search compares exactly what removeIgnoringCase compares.
+    // the search compares exactly what the removal compares.
     QString allUnits(qsizetype(unitCount), Qt::Uninitialized);
     char16_t *units = reinterpret_cast<char16_t *>(allUnits.data());
     for (std::size_t u = 0; u < unitCount; ++u)
@@ -347,12 +347,6 @@ bool PhraseRemover::apply(QStringView phrase, QString &out) const
     if (changed)
         out = std::move(current);
     return changed;
-}
-
-QString PhraseRemover::removedFrom(QStringView phrase) const
-{
-    QString out;
-    return apply(phrase, out) ? out : phrase.toString();
 }
 
 } // namespace lexo

@@ -36,8 +36,6 @@ public:
     // Applies every entry to phrase. Returns false, leaving out untouched,
     // when no entry occurs; otherwise out holds the phrase after removal.
     bool apply(QStringView phrase, QString &out) const;
-    // The phrase after removal, for callers that want it as a value.
-    QString removedFrom(QStringView phrase) const;
 
 private:
     static constexpr std::uint32_t noEntry = 0xFFFFFFFFu;

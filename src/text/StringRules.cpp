@@ -1,7 +1,6 @@
 #include "text/StringRules.h"
 
 #include "text/UpperCaseTable.h"
-#include "text/WordList.h"
 
 #include <QChar>
 #include <algorithm>
@@ -69,27 +68,6 @@ inline int hexDigitValue(char16_t c)
 
 } // namespace
 
-QStringList splitWords(QStringView text)
-{
-    QStringList words;
-    scanWords(text, [&](qsizetype start, qsizetype length, bool doubled) {
-        const QStringView raw = text.sliced(start, length);
-        if (!doubled) {
-            words.append(raw.toString());
-            return;
-        }
-        QString word;
-        reduceDoubledMarks(raw, word);
-        words.append(word);
-    });
-    return words;
-}
-
-char16_t upperCaseUnit(char16_t unit)
-{
-    return upperUnit(unit);
-}
-
 QString upperCaseUnits(QStringView text)
 {
     QString out(text.size(), Qt::Uninitialized);
@@ -98,13 +76,6 @@ QString upperCaseUnits(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i)
         o[i] = upperUnit(in[i]);
     return out;
-}
-
-QString removeIgnoringCase(QStringView text, QStringView pattern)
-{
-    if (text.isEmpty() || pattern.isEmpty())
-        return text.toString();
-    return removeIgnoringCase(text, upperCaseUnits(text), upperCaseUnits(pattern));
 }
 
 QString removeIgnoringCase(QStringView text, QStringView upperText, QStringView upperPattern)

@@ -9,24 +9,15 @@ namespace lexo {
 // Pure string rules. Everything works on UTF-16 code units: no locale, no
 // Unicode normalisation, lengths in code units.
 
-// Word split: separators are U+0001..U+0020, U+0022 quotes a word (doubled
-// marks inside stand for one mark), the text ends at its first U+0000.
-// Convenience form; the pass uses WordList, which keeps words as positions.
-QStringList splitWords(QStringView text);
-
-// Simple upper-case form of one code unit (Unicode 14.0, whatever the
-// locale); the unit itself when it has none that is one unit.
-char16_t upperCaseUnit(char16_t unit);
-
-// Simple upper-casing of each code unit on its own (surrogates unchanged), so
-// the result has the same length as the input.
+// Simple upper-casing of each code unit on its own (Unicode 14.0, whatever
+// the locale; a unit without a one-unit upper-case form, and every
+// surrogate, stays as it is), so the result has the same length as the input.
 QString upperCaseUnits(QStringView text);
 
-// Removal: every non-overlapping occurrence of pattern, found left to right
+// Removal: every non-overlapping occurrence of a pattern, found left to right
 // ignoring case (per-unit upper-casing), cut out of text; text keeps its case.
-QString removeIgnoringCase(QStringView text, QStringView pattern);
-// Same, with the pattern already upper-cased and the text's upper-cased form
-// given, for callers that apply one pattern to many texts.
+// The pattern comes upper-cased and the text with its upper-cased form, for
+// callers that apply one pattern to many texts.
 QString removeIgnoringCase(QStringView text, QStringView upperText, QStringView upperPattern);
 
 // U+0000..U+0020 removed from both ends.

@@ -7,7 +7,7 @@
 
 namespace lexo {
 
-// The one scanner behind the word split (splitWords and WordList).
+// The one scanner behind the word split, whole (WordList) or in pieces.
 //
 // Separators are the code units U+0001..U+0020; the text ends at its first
 // U+0000. A word that starts with U+0022 is quoted: a doubled mark inside

@@ -169,7 +169,7 @@ void TListEditor::Button1Click()
                     QStringLiteral("The file \"%1\" did not load whole: %2. Replace it with this list ?")
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_loadProblem)))
         return;
-    lexo::writeTextBoxFile(path, lowered, m_codePage);
+    lexo::writeTextFile(path, lowered, m_codePage);
     close();
 }
 

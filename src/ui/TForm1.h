@@ -126,38 +126,40 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // Controls.
-    QTabWidget *pgc1 = nullptr;
-    QWidget *ts1 = nullptr;
-    QWidget *ts2 = nullptr;
-    QGroupBox *grp1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QSlider *TrackBar1 = nullptr;
-    QSlider *TrackBar2 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QCheckBox *chk1 = nullptr;
-    QCheckBox *chk2 = nullptr;
+    // Controls and menus keep the form's own names (the tests and the
+    // object tree use them); where a name says nothing, or misleads, the
+    // comment says what it is.
+    QTabWidget *pgc1 = nullptr; // the two pages
+    QWidget *ts1 = nullptr; // the Word Frequency page
+    QWidget *ts2 = nullptr; // the Events page
+    QGroupBox *grp1 = nullptr; // "Settings :"
+    QLabel *Label1 = nullptr; // "Length >=", the caption of TrackBar2
+    QLabel *Label2 = nullptr; // "SplitNumber =", the caption of TrackBar1
+    QLabel *Label3 = nullptr; // TrackBar1's value
+    QLabel *Label4 = nullptr; // TrackBar2's value
+    QLabel *Label5 = nullptr; // "Result >=", the caption of Edit1
+    QSlider *TrackBar1 = nullptr; // SplitNumber
+    QSlider *TrackBar2 = nullptr; // Length >=, the minimum phrase length
+    QLineEdit *Edit1 = nullptr; // Result >=, the threshold text
+    QCheckBox *chk1 = nullptr; // Remove List
+    QCheckBox *chk2 = nullptr; // Ignore List
     QPlainTextEdit *Memo_Content = nullptr;
-    QTreeView *ListView1 = nullptr;
-    QPlainTextEdit *Memo_Log = nullptr;
-    QStatusBar *stat1 = nullptr;
+    QTreeView *ListView1 = nullptr; // the report view, not a list
+    QPlainTextEdit *Memo_Log = nullptr; // the event log, on the Events page
+    QStatusBar *stat1 = nullptr; // the status bar and its panels
 
     // Menus.
-    QMenu *File2 = nullptr;
+    QMenu *File2 = nullptr; // the File menu
     QAction *OpenFile1 = nullptr;
     QMenu *RecentFilesMenu = nullptr; // File > Recent Files; its menu action is RecentFiles1
-    QAction *N3 = nullptr;
+    QAction *N3 = nullptr; // N1 to N5 are separators
     QAction *ExportResult1 = nullptr;
     QAction *Exit1 = nullptr;
-    QMenu *File1 = nullptr;
+    QMenu *File1 = nullptr; // the Tools menu, whatever its name says
     QAction *Start1 = nullptr;
     QAction *Stop1 = nullptr;
     QAction *N1 = nullptr;
-    QAction *Clear1 = nullptr;
+    QAction *Clear1 = nullptr; // Tools > Clear: empties the content box and the report
     QAction *RTLLTR1 = nullptr;
     QAction *N2 = nullptr;
     QAction *EditRemoveList1 = nullptr;
@@ -166,7 +168,7 @@ private:
     QAction *ExploreResult1 = nullptr;
     QAction *N5 = nullptr;
     QAction *Options1 = nullptr;
-    QMenu *Help1 = nullptr;
+    QMenu *Help1 = nullptr; // the Help menu, which holds only My Blog
     QAction *MyBlog1 = nullptr;
 
     void createControls();

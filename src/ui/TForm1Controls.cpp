@@ -290,8 +290,9 @@ void TForm1::createMenus()
     Help1 = named(bar->addMenu(QStringLiteral("Help")), "Help1");
     MyBlog1 = item(Help1, "MyBlog1", QStringLiteral("My Blog"), 6);
 
-    // The File menu gets no picture: on the menu bar it would take the place
-    // of the caption.
+    // The menus on the bar get no picture (it would take the caption's
+    // place), only their items do. Every level gets access letters, unique
+    // within it.
     for (QMenu *menu : { File2, File1, Help1 })
         lexo::assignAccessLetters(menu->actions());
     lexo::assignAccessLetters(bar->actions());

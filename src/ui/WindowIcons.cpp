@@ -36,7 +36,7 @@ QIcon menuIcon(const QWidget *widget, int index)
         { "document-edit", QStyle::SP_FileDialogDetailedView }, // 3 Edit Remove List
         { "accessories-text-editor", QStyle::SP_FileDialogListView }, // 4 Edit Ignore List
         { "document-open", QStyle::SP_DialogOpenButton }, // 5 Open File
-        { "internet-web-browser", QStyle::SP_DirHomeIcon }, // 6 File menu, My Blog
+        { "internet-web-browser", QStyle::SP_DirHomeIcon }, // 6 My Blog (Help menu)
         { "application-exit", QStyle::SP_DialogCloseButton }, // 7 Exit
         { "edit-clear", QStyle::SP_DialogResetButton }, // 8 Clear
         { "document-save-as", QStyle::SP_DialogSaveButton }, // 9 Export Result

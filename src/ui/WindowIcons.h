@@ -8,8 +8,8 @@ class QWidget;
 
 namespace lexo {
 
-// The pictures of the main window: menu icons 0 to 9 (and 10 for Explore
-// Result) and tab icons 0 and 1, from the desktop's icon theme, or the style's
+// The pictures of the main window: menu icons 0 to 10 (numbered in the
+// order they were added, see menuIcon) and tab icons 0 and 1, from the desktop's icon theme, or the style's
 // standard icons where the theme has none, so that every item shows a picture.
 QIcon menuIcon(const QWidget *widget, int index);
 QIcon tabIcon(const QWidget *widget, int index);

@@ -1,3 +1,4 @@
+#include "RecordingHost.h"
 #include "engine/AnalysisPass.h"
 #include "engine/PhraseOccurrences.h"
 #include "store/MemoryWordStore.h"
@@ -40,28 +41,7 @@ QStringList texts(const QString &text, const std::vector<Span> &spans)
     return out;
 }
 
-// The live side of a pass as plain values; the stop flag is set at the
-// stopAfter-th phrase that reaches the length test.
-class PlainHost : public AnalysisHost
-{
-public:
-    QString text;
-    int minLength = 1;
-    int stopAfter = 0; // 0: never
-    std::atomic_bool *stop = nullptr;
-    ReportRows rows;
-
-    QString readContent() override { return text; }
-    int minimumLength() override
-    {
-        if (stopAfter > 0 && --stopAfter == 0)
-            stop->store(true);
-        return minLength;
-    }
-    QString thresholdText() override { return QStringLiteral("1"); }
-    void addReportRows(const ReportRows &batch) override { rows += batch; }
-    void addLog(const QString &) override { }
-};
+using PlainHost = testing::RecordingHost;
 
 // The rows a pass over text notes, grouped: every row it stored.
 PhraseOccurrences build(
@@ -147,8 +127,11 @@ void TestPhraseOccurrences::countsEqualThePassRanking()
     PlainHost host;
     host.text = text;
     host.minLength = minLength;
-    host.stopAfter = stopAfter;
-    host.stop = &stop;
+    if (stopAfter > 0)
+        host.onMinimumLength = [&](int read) {
+            if (read == stopAfter)
+                stop.store(true);
+        };
     PassSettings settings;
     settings.splitNumber = split;
     settings.useRemoveList = useRemoveList;

@@ -1,3 +1,5 @@
+#include "RecordingHost.h"
+#include "TextRules.h"
 #include "engine/AnalysisPass.h"
 #include "store/MemoryWordStore.h"
 #include "text/StringRules.h"
@@ -7,46 +9,22 @@
 #include <algorithm>
 
 using namespace lexo;
+using testing::splitWords;
 
 namespace {
 
 using Counts = QMap<QString, int>; // phrase -> count
 
-// A window with nothing in it but the content; the pass's rows are counted
-// back into phrase -> count.
-class PlainHost : public AnalysisHost
-{
-public:
-    explicit PlainHost(QString content)
-        : m_content(std::move(content))
-    {
-    }
-    QString readContent() override { return m_content; }
-    int minimumLength() override { return 1; }
-    QString thresholdText() override { return QStringLiteral("1"); }
-    void addReportRows(const ReportRows &rows) override
-    {
-        for (const ReportRow &row : rows)
-            counts[row.phrase] += row.count.toInt();
-    }
-    void addLog(const QString &message) override { log.append(message); }
-
-    Counts counts;
-    QStringList log;
-
-private:
-    QString m_content;
-};
-
 Counts runPass(const QString &content, const PassSettings &settings)
 {
-    PlainHost host(content);
+    testing::RecordingHost host;
+    host.text = content;
     MemoryWordStore store;
     const std::atomic_bool stop { false };
     const PassResult result = runAnalysisPass(settings, host, stop, store);
     if (result.failure)
         qWarning("pass failed: %s", qPrintable(*result.failure));
-    return host.counts;
+    return host.counts();
 }
 
 PassSettings sliding(qint32 size)

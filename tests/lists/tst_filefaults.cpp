@@ -202,7 +202,7 @@ void TestFileFaults::saveToFullFileSystem()
         if (asList)
             saveList(big, path, *m_codePage);
         else
-            writeTextBoxFile(path, big.join(QStringLiteral("\r\n")), *m_codePage);
+            writeTextFile(path, big.join(QStringLiteral("\r\n")), *m_codePage);
     });
     QCOMPARE(message, QStringLiteral("Stream write error"));
     QCOMPARE(readBytes(path), oldFile);
@@ -216,7 +216,7 @@ void TestFileFaults::saveToFullFileSystem()
         loadList(back, path, nullptr, *m_codePage);
         QCOMPARE(back, big);
     } else {
-        writeTextBoxFile(path, big.join(QStringLiteral("\r\n")), *m_codePage);
+        writeTextFile(path, big.join(QStringLiteral("\r\n")), *m_codePage);
         QCOMPARE(readTextBoxFile(path, nullptr, *m_codePage), big.join(QStringLiteral("\r\n")));
     }
 }
@@ -315,7 +315,7 @@ void TestFileFaults::onlyRegularFilesAreReplaced()
     // place (as root, in /dev itself).
     QCOMPARE(failureOf([&] { saveList({ QStringLiteral("new") }, path, *m_codePage); }),
         QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
-    QCOMPARE(failureOf([&] { writeTextBoxFile(path, QStringLiteral("new"), *m_codePage); }),
+    QCOMPARE(failureOf([&] { writeTextFile(path, QStringLiteral("new"), *m_codePage); }),
         QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
     struct stat after
     {

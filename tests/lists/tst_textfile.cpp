@@ -536,7 +536,7 @@ void TestTextFile::textBoxFileIsNormalised()
               "a\nb\xFF")));
     QCOMPARE(readTextBoxFile(path), QString());
 
-    writeTextBoxFile(path, u16(u"the\r\nof"));
+    writeTextFile(path, u16(u"the\r\nof"));
     QCOMPARE(readBytes(path), QByteArray("the\r\nof"));
 }
 

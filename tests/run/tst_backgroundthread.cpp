@@ -97,22 +97,26 @@ void TestBackgroundThread::startWhileRunningStartsNoSecondWorker()
 void TestBackgroundThread::stopSetsFlagOnceAndOnlyWithWorker()
 {
     BackgroundThread thread;
-    thread.stop(); // without a worker: nothing
-    QVERIFY(!thread.isStopRequested());
+    thread.stop(); // without a worker: nothing, and the next worker starts clear
     QVERIFY(!thread.isRunning());
 
     QSemaphore entered;
+    QSemaphore stopSeen;
     std::atomic_int polls { 0 };
+    std::atomic_bool setAtStart { false };
     bool sawClearAfterSet = false;
     int terminations = 0;
     thread.setOnExecute([&](const std::atomic_bool &terminated) {
+        setAtStart = setAtStart || terminated.load();
         entered.release();
         bool seenSet = false;
         while (true) {
             ++polls;
-            if (terminated.load())
+            if (terminated.load()) {
+                if (!seenSet)
+                    stopSeen.release();
                 seenSet = true;
-            else if (seenSet)
+            } else if (seenSet)
                 sawClearAfterSet = true;
             if (seenSet && polls > 1000)
                 break;
@@ -124,13 +128,19 @@ void TestBackgroundThread::stopSetsFlagOnceAndOnlyWithWorker()
 
     thread.start();
     QVERIFY(entered.tryAcquire(1, 10000));
+    QVERIFY(!setAtStart);
     thread.stop();
-    QVERIFY(thread.isStopRequested());
+    QVERIFY(stopSeen.tryAcquire(1, 10000)); // the worker's own flag is set
     thread.stop(); // a second stop changes nothing
-    QVERIFY(thread.isStopRequested());
     QTRY_COMPARE(terminations, 1);
     QVERIFY(!sawClearAfterSet);
-    QVERIFY(!thread.isStopRequested()); // the next worker starts clear
+
+    // The next worker starts clear.
+    thread.start();
+    QVERIFY(entered.tryAcquire(1, 10000));
+    QVERIFY(!setAtStart);
+    thread.stop();
+    QTRY_COMPARE(terminations, 2);
 }
 
 void TestBackgroundThread::failureLeavingBodyIsCaughtAndKept_data()

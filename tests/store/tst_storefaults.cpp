@@ -4,6 +4,7 @@
 // companion only pass the store's message on; their tests check one fault
 // each, these check them all.
 
+#include "RecordingHost.h"
 #include "ScratchMount.h"
 #include "TestFiles.h"
 #include "WordsTable.h"
@@ -32,25 +33,7 @@ namespace {
 
 using Rows = QVector<QPair<QString, QString>>; // (phrase, count)
 
-// The window as the pass sees it: single words, both lists off, threshold 1.
-class Host : public AnalysisHost
-{
-public:
-    QString text;
-    ReportRows rows;
-    QStringList log;
-    int minimumLengthReads = 0; // one per phrase looked at
-
-    QString readContent() override { return text; }
-    int minimumLength() override
-    {
-        ++minimumLengthReads;
-        return 1;
-    }
-    QString thresholdText() override { return QStringLiteral("1"); }
-    void addReportRows(const ReportRows &batch) override { rows += batch; }
-    void addLog(const QString &message) override { log.append(message); }
-};
+using Host = testing::RecordingHost; // single words, both lists off, threshold 1
 
 struct Outcome
 {

@@ -1,3 +1,4 @@
+#include "TextRules.h"
 #include "text/PhraseRemover.h"
 #include "text/StringRules.h"
 
@@ -5,6 +6,8 @@
 #include <QTest>
 
 using namespace lexo;
+using testing::removedBy;
+using testing::removeIgnoringCase;
 
 namespace {
 
@@ -102,7 +105,7 @@ void TestPhraseRemover::sameAsThePlainRule()
 
     QCOMPARE(plainRule(phrase, entries), expected);
     const PhraseRemover remover(entries);
-    QCOMPARE(remover.removedFrom(phrase), expected);
+    QCOMPARE(removedBy(remover, phrase), expected);
     QString out = u"untouched"_qs;
     QCOMPARE(remover.apply(phrase, out), expected != phrase);
     if (expected == phrase)
@@ -128,13 +131,13 @@ void TestPhraseRemover::largeListSameAsThePlainRule()
     const PhraseRemover remover(entries);
     for (int i = 0; i < 300; ++i) {
         const QString phrase = randomText(random, phraseLetters, 0, 24);
-        QCOMPARE(remover.removedFrom(phrase), plainRuleUpperCased(phrase, upperEntries));
+        QCOMPARE(removedBy(remover, phrase), plainRuleUpperCased(phrase, upperEntries));
     }
     // Phrases in which a random entry does occur.
     for (int i = 0; i < 100; ++i) {
         const QString &entry = entries[int(random.bounded(entries.size()))];
         const QString phrase = u"x"_qs + entry.toUpper() + u" "_qs + entry + u"ing"_qs;
-        QCOMPARE(remover.removedFrom(phrase), plainRuleUpperCased(phrase, upperEntries));
+        QCOMPARE(removedBy(remover, phrase), plainRuleUpperCased(phrase, upperEntries));
     }
 }
 
@@ -152,7 +155,7 @@ void TestPhraseRemover::randomListsSameAsThePlainRule()
         for (int i = 0; i < 5; ++i) {
             const QString phrase = randomText(random, alphabet, 0, 16);
             const QString expected = plainRule(phrase, entries);
-            if (remover.removedFrom(phrase) != expected)
+            if (removedBy(remover, phrase) != expected)
                 QFAIL(qPrintable(QStringLiteral("phrase %1, entries %2").arg(phrase, entries.join(u'|'))));
         }
     }
@@ -165,7 +168,7 @@ void TestPhraseRemover::anEmptyListRemovesNothing()
         QVERIFY(remover.isEmpty());
         QString out;
         QVERIFY(!remover.apply(u"abc", out));
-        QCOMPARE(remover.removedFrom(u"abc"), u"abc"_qs);
+        QCOMPARE(removedBy(remover, u"abc"), u"abc"_qs);
     }
     QVERIFY(PhraseRemover().isEmpty());
 }
@@ -192,7 +195,7 @@ void TestPhraseRemover::longEntriesSameAsThePlainRule()
             if (random.bounded(2))
                 phrase.insert(int(random.bounded(phrase.size() + 1)), entries.at(int(random.bounded(count))).toLower());
             const QString expected = plainRule(phrase, entries);
-            if (remover.removedFrom(phrase) != expected)
+            if (removedBy(remover, phrase) != expected)
                 QFAIL(qPrintable(QStringLiteral("phrase %1, entries %2").arg(phrase, entries.join(u'|'))));
         }
     }

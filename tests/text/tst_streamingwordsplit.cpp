@@ -1,4 +1,5 @@
 #include "TestText.h"
+#include "TextRules.h"
 #include "text/StreamingWordSplit.h"
 #include "text/StringRules.h"
 #include "text/WordList.h"
@@ -7,6 +8,7 @@
 #include <QTest>
 
 using namespace lexo;
+using testing::splitWords;
 using testing::units;
 
 namespace {

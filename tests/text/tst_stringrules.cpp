@@ -1,3 +1,5 @@
+#include "RecordingHost.h"
+#include "TextRules.h"
 #include "engine/AnalysisPass.h"
 #include "store/MemoryWordStore.h"
 #include "store/SqliteWordStore.h"
@@ -11,6 +13,9 @@
 #include <limits>
 
 using namespace lexo;
+using testing::removeIgnoringCase;
+using testing::splitWords;
+using testing::upperCaseUnit;
 
 namespace {
 
@@ -25,18 +30,7 @@ QString withNul(const char16_t *units, qsizetype size)
 // the minimum length given; returns the report rows.
 ReportRows passOver(const QString &phrase, int minimumLength)
 {
-    class Host final : public AnalysisHost
-    {
-    public:
-        QString text;
-        int minLength = 1;
-        ReportRows rows;
-        QString readContent() override { return text; }
-        int minimumLength() override { return minLength; }
-        QString thresholdText() override { return QStringLiteral("1"); }
-        void addReportRows(const ReportRows &batch) override { rows += batch; }
-        void addLog(const QString &) override { }
-    } host;
+    testing::RecordingHost host;
     // One quoted word, so that spaces stay inside; a leading word makes the
     // content long enough for a pass.
     host.text = QStringLiteral("lead \"") + QString(phrase).replace(u'"', QStringLiteral("\"\"")) + u'"';

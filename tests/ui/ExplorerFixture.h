@@ -4,6 +4,7 @@
 // of words, the ranked rows that the real analysis pass gives for it, and
 // where every stored row came from.
 
+#include "RecordingHost.h"
 #include "engine/AnalysisPass.h"
 #include "store/MemoryWordStore.h"
 #include "ui/ExplorerInput.h"
@@ -12,20 +13,6 @@
 #include <random>
 
 namespace testing {
-
-// The live side of a pass, as plain values.
-class PlainHost : public lexo::AnalysisHost
-{
-public:
-    QString text;
-    lexo::ReportRows rows;
-
-    QString readContent() override { return text; }
-    int minimumLength() override { return 1; }
-    QString thresholdText() override { return QStringLiteral("1"); }
-    void addReportRows(const lexo::ReportRows &batch) override { rows += batch; }
-    void addLog(const QString &) override { }
-};
 
 // Word w of the vocabulary occurs about 120 / (w + 1) times, in an order
 // fixed by the seed; lines end in CR LF as in the content box. Phrases that
@@ -79,7 +66,7 @@ inline QString persianText()
 // every stored row came from.
 inline lexo::ExplorerInput persianInput(const QString &text = persianText())
 {
-    PlainHost host;
+    RecordingHost host;
     host.text = text;
     lexo::PassSettings settings;
     settings.recordSources = true;

@@ -39,7 +39,7 @@ namespace {
 // The real pass over text with settings, as a window run notes it.
 ExplorerInput runOf(const QString &text, const PassSettings &passSettings)
 {
-    testing::PlainHost host;
+    testing::RecordingHost host;
     host.text = text;
     PassSettings settings = passSettings;
     settings.recordSources = true;

@@ -519,12 +519,12 @@ void TestMainWindow::exitDuringRunWaitsWithoutCompletionLines()
     QTRY_VERIFY(passStarted);
     form().userPrompts().setNextConfirmAnswer(true);
     f.Exit1->trigger();
-    QVERIFY(f.backgroundThread()->isStopRequested());
     f.shutdownWorker(); // what the program does once the message loop has ended
     QVERIFY(!f.backgroundThread()->isRunning());
     QVERIFY(f.isHidden());
     const QStringList log = logMessages();
     QCOMPARE(log.mid(0, 2), (QStringList { separatorLine, started }));
+    QVERIFY(log.size() > 2); // the pass was stopped, and said so
     for (const QString &line : log.mid(2))
         QCOMPARE(line, terminatedLine);
     QTest::qWait(50);
@@ -553,7 +553,9 @@ void TestMainWindow::closeBoxDuringRunAsksNothingAndWaits()
     QTRY_VERIFY(passStarted);
     QVERIFY(f.close());
     QCOMPARE(form().userPrompts().questionsAsked(), 0);
-    QVERIFY(!f.backgroundThread()->isStopRequested()); // no stop request of its own
+    // No stop request of its own: the pass still waits for the held store.
+    QTest::qWait(300);
+    QVERIFY(f.backgroundThread()->isRunning());
     f.shutdownWorker();
     QVERIFY(!f.backgroundThread()->isRunning());
     const QStringList log = logMessages();

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void optionsAreRemembered();
     void cancelChangesNothing();
     void openFileReadsTheChosenEncodingAndLogsIt();
+    void openFileWarnsOfReplacedBytes();
     void statusPanelsFitTheWindow_data();
     void statusPanelsFitTheWindow();
     void runShowsItsOwnOptionsUntilItEnds();
@@ -194,6 +195,29 @@ void TestTextOptionsWindow::openFileReadsTheChosenEncodingAndLogsIt()
     const QStringList log = logMessages();
     QCOMPARE(log.value(log.size() - 2), QStringLiteral("Open File."));
     QVERIFY2(log.last().startsWith(QStringLiteral("Encoding : windows-1256 (detected, ")), qPrintable(log.last()));
+}
+
+// UTF-8 with one bad byte, read with auto: UTF-8, the byte a U+FFFD, and
+// a warning in the event log that counts it.
+void TestTextOptionsWindow::openFileWarnsOfReplacedBytes()
+{
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("m.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("سلام دنیا سلام").toUtf8() + "\xFF\n");
+    file.close();
+
+    Window &f = form();
+    editOptions([](QDialog &dialog) { choose(dialog, "cmbEncoding", QStringLiteral("auto")); });
+    f.userPrompts().setNextFileName(path);
+    f.OpenFile1->trigger();
+    QCOMPARE(f.contentText(), QStringLiteral("سلام دنیا سلام\uFFFD\r\n"));
+    const QStringList log = logMessages();
+    QVERIFY2(log.value(log.size() - 2).startsWith(QStringLiteral("Encoding : UTF-8 (detected, ")),
+        qPrintable(log.join(u'\n')));
+    QCOMPARE(log.last(),
+        QStringLiteral("Warning : File \"%1\": 1 byte replaced by U+FFFD, not valid in UTF-8")
+            .arg(QDir::toNativeSeparators(path)));
 }
 
 void TestTextOptionsWindow::statusPanelsFitTheWindow_data()
