@@ -2,6 +2,7 @@
 // right to left, the fitted line kept inside the axes (also in a saved SVG),
 // and Save Chart's format chosen by the file type.
 
+#include "PrivateSettings.h"
 #include "ShownExplorer.h"
 #include "TestFiles.h"
 #include "ui/RankFrequencyChart.h"
@@ -41,7 +42,7 @@ private:
 
 void TestExplorerCharts::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QCoreApplication::setApplicationName(QStringLiteral("LexomanderExplorerChartsTest"));
     QSettings().clear();
     QVERIFY(m_dir.isValid());

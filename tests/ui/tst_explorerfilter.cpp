@@ -2,6 +2,7 @@
 // English rows: regular expressions with Unicode classes, and Sort by Phrase
 // in the alphabet of the text's language.
 
+#include "PrivateSettings.h"
 #include "ShownExplorer.h"
 #include "ui/ExplorerRowQuery.h"
 
@@ -62,7 +63,7 @@ private Q_SLOTS:
 
 void TestExplorerFilter::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QCoreApplication::setApplicationName(QStringLiteral("LexomanderExplorerFilterTest"));
     QSettings().clear();
 }
