@@ -19,6 +19,16 @@
     </message>
 </context>
 <context>
+    <name>lexo::DispersionPlot</name>
+    <message numerus="yes">
+        <source>%n occurrences among %1 tokens</source>
+        <translation>
+            <numerusform>%n occurrence among %1 tokens</numerusform>
+            <numerusform>%n occurrences among %1 tokens</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lexo::DispersionTab</name>
     <message numerus="yes">
         <source>Too few stored phrases for parts: %n occurrences of %1</source>

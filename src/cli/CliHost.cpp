@@ -1,5 +1,8 @@
 #include "cli/CliHost.h"
 
+#include "cli/InputText.h"
+#include "lists/TextFileStream.h"
+
 #include <utility>
 
 namespace lexo::cli {
@@ -12,10 +15,33 @@ CliHost::CliHost(const CliOptions &options, QString text, RowWriter &writer, Err
 {
 }
 
+CliHost::CliHost(const CliOptions &options, std::unique_ptr<TextFileStream> stream, RowWriter &writer, ErrorOutput &err)
+    : m_options(options)
+    , m_stream(std::move(stream))
+    , m_writer(writer)
+    , m_err(err)
+{
+}
+
+CliHost::~CliHost() = default;
+
 QString CliHost::readContent()
 {
-    // Handed over once and not kept: the pass's word list shares this text.
+    // Handed over once and not kept: the pass reads this text in pieces.
     return std::exchange(m_text, QString());
+}
+
+bool CliHost::nextContentPiece(QString &piece)
+{
+    if (!m_stream)
+        return false;
+    if (m_stream->next(piece))
+        return true;
+    // The end: a bad byte after a UTF-8 mark (the file changed since it was
+    // checked) fails the pass; bytes read as U+FFFD are warned about.
+    checkDecoding(m_options.input, m_stream->notes(), m_err);
+    m_stream.reset();
+    return false;
 }
 
 int CliHost::minimumLength()

@@ -5,9 +5,11 @@
 #include "lists/FilePath.h"
 
 #include <QString>
+#include <memory>
 
 namespace lexo {
 struct DecodingNotes;
+class TextFileStream;
 } // namespace lexo
 
 namespace lexo::cli {
@@ -31,5 +33,18 @@ QString readInput(const FilePath &input, const FileEncoding &encoding, TextFileR
 // on err unless quiet; otherwise readInput() in encoding, whose report is
 // written on err when it is not the system's.
 QString readInputContent(const FilePath &input, const FileEncoding &encoding, bool quiet, ErrorOutput &err);
+
+// One named text file, to be read a piece at a time in the system's code
+// page rather than whole: refused at once, as readInput refuses it, when it
+// cannot be opened or is not a regular file, and failed here, before anything
+// is counted, when its UTF-8 mark is followed by bytes that are not UTF-8.
+std::unique_ptr<TextFileStream> openInputStream(const QString &input);
+
+// Whether the file has a UTF-8 mark after which its bytes are not strict
+// UTF-8, so that by the reading rule its text is empty. A file without the
+// mark is not read past its first piece; one with it is read through, a
+// piece at a time. False when it cannot be read (the reading that follows
+// reports that).
+bool isReadAsEmptyAfterItsMark(const QString &path);
 
 } // namespace lexo::cli

@@ -10,6 +10,7 @@
 #include "cli/RowWriter.h"
 #include "cli/ShardSetupRun.h"
 #include "cli/StatisticsRun.h"
+#include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
 #include "lists/StopWordList.h"
@@ -186,8 +187,17 @@ int run(const CliOptions &options, ErrorOutput &err)
         store = std::make_unique<SqliteWordStore>(options.db, &stopRequested);
 
     RowWriter writer(options.format, stdout, options.byteOrderMark, options.textCells);
-    QString content = readInputContent(options.input, options.text.encoding, options.quiet, err);
-    CliHost host(options, std::move(content), writer, err);
+    // A text file in the system's code page is read a piece at a time as it
+    // is counted, so the companion never holds its text; standard input, a
+    // named encoding and documents are read whole first.
+    QString content;
+    std::unique_ptr<TextFileStream> stream;
+    if (options.input != u"-" && options.text.encoding.isSystemCodePage() && !documentFormatByName(options.input))
+        stream = openInputStream(options.input);
+    else
+        content = readInputContent(options.input, options.text.encoding, options.quiet, err);
+    CliHost host
+        = stream ? CliHost(options, std::move(stream), writer, err) : CliHost(options, std::move(content), writer, err);
     writer.begin();
     std::signal(SIGINT, onInterrupt);
     const PassResult result = runAnalysisPass(settings, host, stopRequested, *store);

@@ -19,6 +19,16 @@ public:
     // The content box's text, lines joined by CR LF; read once per pass,
     // after its first stop check.
     virtual QString readContent() = 0;
+    // A host that reads the content from a file rather than holding it hands
+    // it over a piece at a time instead (readContent() is then not called):
+    // nextContentPiece() gives the next piece, false at the end, and may
+    // throw lexo::Failure when the reading fails, which fails the pass.
+    virtual bool streamsContent() const { return false; }
+    virtual bool nextContentPiece(QString &piece)
+    {
+        Q_UNUSED(piece);
+        return false;
+    }
     // Minimum phrase length; may change during a pass and is read for every
     // phrase, so it must be cheap (the window mirrors its slider atomically).
     virtual int minimumLength() = 0;

@@ -88,9 +88,11 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
         result.stopped = true;
         return;
     }
-    // A shared snapshot of the content: the pass reads it a piece at a time
-    // and never copies it whole.
-    const QString content = host.readContent();
+    // A shared snapshot of the content, which the pass reads a piece at a
+    // time and never copies whole; or, from a host that streams it, the
+    // pieces themselves.
+    const bool streamed = host.streamsContent();
+    const QString content = streamed ? QString() : host.readContent();
     if (content.size() > maxContentLength)
         throw Failure(QStringLiteral("The text is too long to be split into words: %1 characters, at most %2.")
                           .arg(content.size())
@@ -112,10 +114,25 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
     std::shared_ptr<StoredRows> noted = settings.recordSources ? std::make_shared<StoredRows>() : nullptr;
     StoreSink sink(host, terminated, store, result, noted.get());
     TextPipeline pipeline(rules, sink, settings.recordSources);
+    // The stop flag is polled before every phrase (by the pipeline) and
+    // before every piece after the first, so a stop during a long stretch
+    // without phrases is seen too; a stop after the last piece's phrases is
+    // not one (as for a stop after the last phrase).
     bool stopped = false;
-    for (qsizetype at = 0; at < content.size() && !stopped; at += pieceUnits) {
-        pipeline.feed(QStringView(content).sliced(at, std::min(pieceUnits, content.size() - at)));
-        stopped = pipeline.stopped() || terminated.load(std::memory_order_relaxed);
+    auto feed = [&](QStringView piece, bool first) {
+        if (!first && terminated.load(std::memory_order_relaxed))
+            stopped = true;
+        else
+            pipeline.feed(piece);
+        stopped = stopped || pipeline.stopped();
+    };
+    if (streamed) {
+        QString piece;
+        for (bool first = true; !stopped && host.nextContentPiece(piece); first = false)
+            feed(piece, first);
+    } else {
+        for (qsizetype at = 0; at < content.size() && !stopped; at += pieceUnits)
+            feed(QStringView(content).sliced(at, std::min(pieceUnits, content.size() - at)), at == 0);
     }
     const bool enoughWords = !stopped && pipeline.finish();
     stopped = stopped || pipeline.stopped();

@@ -17,6 +17,24 @@ bool codePointLess(const QString &a, const QString &b)
 
 } // namespace
 
+QString SpellingCounts::spellingOf(QStringView source)
+{
+    QString out;
+    out.reserve(source.size());
+    bool separator = false;
+    for (const QChar c : source) {
+        if (c.unicode() <= 0x20) {
+            separator = true;
+            continue;
+        }
+        if (separator && !out.isEmpty())
+            out += u' ';
+        separator = false;
+        out += c;
+    }
+    return out;
+}
+
 void SpellingCounts::add(QStringView phrase, QStringView spelling, qint64 count)
 {
     m_counts[phrase.toString()][spelling.toString()] += count;

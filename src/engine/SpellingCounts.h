@@ -20,6 +20,10 @@ public:
         qint64 count = 0;
     };
 
+    // How a stretch of text reads as a spelling: each run of separators
+    // (U+0000 to U+0020) inside it shown as one space.
+    static QString spellingOf(QStringView source);
+
     void add(QStringView phrase, QStringView spelling, qint64 count = 1);
     void mergeFrom(const SpellingCounts &other);
     bool isEmpty() const { return m_counts.isEmpty(); }

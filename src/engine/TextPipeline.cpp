@@ -1,5 +1,6 @@
 #include "engine/TextPipeline.h"
 
+#include "engine/SpellingCounts.h"
 #include "text/PunctuationStrip.h"
 
 namespace lexo {
@@ -36,21 +37,7 @@ QString TextPipeline::spelling(const PhraseSpan &span) const
 {
     const qint64 from = std::clamp<qint64>(span.start - m_keptFrom, 0, m_kept.size());
     const qint64 to = std::clamp<qint64>(span.end - m_keptFrom, from, m_kept.size());
-    QString out;
-    out.reserve(to - from);
-    bool separator = false;
-    for (qint64 i = from; i < to; ++i) {
-        const QChar c = m_kept.at(i);
-        if (c.unicode() <= 0x20) {
-            separator = true;
-            continue;
-        }
-        if (separator && !out.isEmpty())
-            out += u' ';
-        separator = false;
-        out += c;
-    }
-    return out;
+    return SpellingCounts::spellingOf(QStringView(m_kept).sliced(from, to - from));
 }
 
 // Text before the earliest place a phrase still to come may start is let go.

@@ -150,9 +150,11 @@ void SqliteWordStore::setUp(SqliteDatabase &db)
         // sound when the process dies at any moment).
         db.execute("pragma page_size=8192");
     }
-    // A pass is one transaction: room for its pages keeps them off the
-    // disk until the commit.
-    db.execute("pragma cache_size=-32768");
+    // Rows are only ever appended, so the pages in use are the few along
+    // the table's right edge: 8 MiB of cache inserts as fast as 32 MiB did
+    // (measured on ten million rows), and a pass's memory stays with the
+    // counts.
+    db.execute("pragma cache_size=-8192");
     // The only change ever made to an existing file's layout: a file
     // without the table gets it, so a first start on a fresh machine works.
     db.execute("create table if not exists words (wf_id TEXT, wf_word TEXT)");

@@ -2,6 +2,7 @@
 
 #include "engine/CorpusTokens.h"
 #include "engine/StatisticsColumns.h"
+#include "ui/ConcordanceDelegate.h"
 #include "ui/ConcordanceModel.h"
 #include "ui/StatisticsTableView.h"
 
@@ -70,13 +71,16 @@ CollocatesTab::CollocatesTab(QWidget *parent)
     m_lines = new ConcordanceModel(this);
     m_linesView = new QTableView(linesPage);
     m_linesView->setObjectName(QStringLiteral("CollocateLines"));
+    m_linesView->setAccessibleName(tr("Collocate lines"));
     m_linesView->setModel(m_lines);
     m_linesView->setWordWrap(false);
     m_linesView->verticalHeader()->hide();
     m_linesView->horizontalHeader()->setSectionResizeMode(ConcordanceModel::Before, QHeaderView::Stretch);
     m_linesView->horizontalHeader()->setSectionResizeMode(ConcordanceModel::Keyword, QHeaderView::ResizeToContents);
     m_linesView->horizontalHeader()->setSectionResizeMode(ConcordanceModel::After, QHeaderView::Stretch);
-    m_linesView->setTextElideMode(Qt::ElideLeft);
+    // Contexts give way at their outer ends, as in the concordance.
+    m_linesView->setItemDelegate(new ConcordanceDelegate(m_linesView));
+    m_linesView->setTextElideMode(Qt::ElideMiddle);
     linesLayout->addWidget(m_linesView, 1);
     splitter->addWidget(m_table);
     splitter->addWidget(linesPage);

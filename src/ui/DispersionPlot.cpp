@@ -16,12 +16,15 @@ DispersionPlot::DispersionPlot(QWidget *parent)
 {
     setMinimumHeight(80);
     setAutoFillBackground(true);
+    setAccessibleName(tr("Dispersion plot"));
 }
 
 void DispersionPlot::setOccurrences(std::vector<qint64> occurrences, qint64 tokens)
 {
     m_occurrences = std::move(occurrences);
     m_tokens = tokens;
+    // What a screen reader reads in place of the picture.
+    setAccessibleDescription(tr("%n occurrences among %1 tokens", "", int(m_occurrences.size())).arg(m_tokens));
     update();
 }
 

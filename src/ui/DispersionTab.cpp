@@ -26,6 +26,7 @@ DispersionTab::DispersionTab(QWidget *parent)
     m_model = new StatisticsTableModel(this);
     m_measures = new QTableView(this);
     m_measures->setObjectName(QStringLiteral("DispersionMeasures"));
+    m_measures->setAccessibleName(tr("Dispersion measures"));
     m_measures->setModel(m_model);
     m_measures->verticalHeader()->hide();
     m_measures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -8,6 +8,7 @@
 #include "ui/ExplorerStatistics.h"
 #include "ui/ExplorerTableModel.h"
 #include "ui/RankFrequencyChart.h"
+#include "ui/SpellingsPanel.h"
 #include "ui/TopPhrasesChart.h"
 #include "ui/Translations.h"
 #include "ui/UserPrompts.h"
@@ -262,6 +263,8 @@ void ExplorerWindow::createWidgets()
     topScroll->setWidget(m_topChart);
     topLayout->addWidget(topScroll, 1);
     m_tabs->addTab(topPage, tr("&Top Phrases"));
+    m_spellings = new SpellingsPanel(m_tabs);
+    m_tabs->addTab(m_spellings, tr("Spelli&ngs"));
 
     m_splitter->addWidget(m_table);
     m_splitter->addWidget(m_tabs);
@@ -436,6 +439,7 @@ void ExplorerWindow::setInput(ExplorerInput input)
     m_occurrences.reset();
     m_pendingSelection.clear();
     m_concordance->setText(m_input.contentText);
+    m_spellings->setText(m_input.contentText, !m_input.textOptions.isExact());
     m_model->setRows(std::make_shared<const std::vector<ExplorerRow>>(explorerRows(m_input.rows)));
     updateCharts();
     m_statistics->setInput(m_input);
@@ -667,6 +671,7 @@ void ExplorerWindow::updateConcordance()
     m_statistics->setSelectedPhrase(phrase);
     if (phrase.isEmpty()) {
         m_concordance->setOccurrences(QString(), {});
+        m_spellings->setOccurrences(QString(), {});
         m_concordanceNote->setText(tr("Select a phrase to see it in context."));
         return;
     }
@@ -679,6 +684,7 @@ void ExplorerWindow::updateConcordance()
         return;
     std::vector<PhraseOccurrences::TextSpan> spans = m_occurrences->occurrencesOf(phrase);
     const qsizetype lines = qsizetype(spans.size());
+    m_spellings->setOccurrences(phrase, spans);
     m_concordance->setOccurrences(phrase, std::move(spans));
     m_concordanceNote->setText(tr("%n occurrences of %1", "", int(lines)).arg(phrase));
 }

@@ -22,6 +22,7 @@ class QTimer;
 namespace lexo {
 
 class ConcordanceModel;
+class SpellingsPanel;
 class ExplorerStatistics;
 class ExplorerTableModel;
 class RankFrequencyChart;
@@ -110,6 +111,7 @@ private:
 
     ExplorerTableModel *m_model = nullptr;
     ConcordanceModel *m_concordance = nullptr;
+    SpellingsPanel *m_spellings = nullptr;
     QLineEdit *m_filter = nullptr;
     QCheckBox *m_regex = nullptr;
     QLabel *m_totals = nullptr;

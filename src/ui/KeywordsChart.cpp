@@ -20,6 +20,7 @@ KeywordsChart::KeywordsChart(QWidget *parent)
     : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
+    setAccessibleName(tr("Keywords chart"));
     setRows({});
 }
 
@@ -75,6 +76,12 @@ void KeywordsChart::setRows(const std::vector<KeywordRow> &rows)
     series->attachAxis(y);
     series->attachAxis(x);
     setMinimumHeight(minimumChartHeight + int(m_phrases.size()) * fontMetrics().height() * 2);
+
+    // What a screen reader reads in place of the picture.
+    QStringList data;
+    for (qsizetype i = 0; i < m_phrases.size(); ++i)
+        data.append(tr("%1: %2").arg(m_phrases[i]).arg(m_keyness[std::size_t(i)], 0, 'f', 2));
+    setAccessibleDescription(chart->title() + QStringLiteral(". ") + data.join(QStringLiteral("; ")));
 
     QChart *old = this->chart();
     setChart(chart);

@@ -1,9 +1,13 @@
 #include "ui/OptionsDialog.h"
 
+#include "engine/WordStemmer.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -65,6 +69,22 @@ OptionsDialog::OptionsDialog(const WindowOptions &options, QWidget *parent)
               TextOptions::phraseModeName(TextOptions::PhraseMode::Groups) },
             { QStringLiteral("Sliding: every run of words"),
                 TextOptions::phraseModeName(TextOptions::PhraseMode::Sliding) } });
+    // Stop words: the lists shipped with the program, or a file of one's own.
+    m_stopWords = comboOf("cmbStopWords",
+        { { QStringLiteral("None"), QString() }, { QStringLiteral("Persian (stopwords-iso)"), QStringLiteral("fa") },
+            { QStringLiteral("Arabic (stopwords-iso)"), QStringLiteral("ar") },
+            { QStringLiteral("English (stopwords-iso)"), QStringLiteral("en") },
+            { QStringLiteral("A file of my own, one word a line"), QStringLiteral("file") } });
+    m_stopWordFile = named(new QLineEdit, "edtStopWordFile");
+    m_stopWordFile->setPlaceholderText(QStringLiteral("Path of the stop-word file"));
+    m_stopWordFile->setAccessibleName(QStringLiteral("Stop-word file"));
+    m_stem = named(new QComboBox, "cmbStem");
+    m_stem->addItem(QStringLiteral("Off: count words as they are"), QString());
+    for (const QString &name : WordStemmer::algorithms())
+        m_stem->addItem(name, name);
+    auto *stemNote = named(
+        new QLabel(QStringLiteral("Snowball stemmers (libstemmer). There is none for Persian.")), "lblStemNote");
+    stemNote->setWordWrap(true);
     m_encoding = named(new QComboBox, "cmbEncoding");
     for (const QString &name : offeredEncodingNames()) {
         if (name == FileEncoding::systemName())
@@ -84,6 +104,10 @@ OptionsDialog::OptionsDialog(const WindowOptions &options, QWidget *parent)
     form->addRow(QString(), m_foldCase);
     form->addRow(QString(), m_stripPunctuation);
     form->addRow(QStringLiteral("Phrases :"), m_ngrams);
+    form->addRow(QStringLiteral("Stop words :"), m_stopWords);
+    form->addRow(QString(), m_stopWordFile);
+    form->addRow(QStringLiteral("Count stems :"), m_stem);
+    form->addRow(QString(), stemNote);
     form->addRow(QStringLiteral("Open File encoding :"), m_encoding);
 
     auto *buttons = named(
@@ -94,6 +118,7 @@ OptionsDialog::OptionsDialog(const WindowOptions &options, QWidget *parent)
     connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
         [this] { showOptions(WindowOptions()); });
     connect(m_normalize, &QComboBox::currentIndexChanged, this, &OptionsDialog::updateArabicSwitches);
+    connect(m_stopWords, &QComboBox::currentIndexChanged, this, &OptionsDialog::updateStopWordFile);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -113,12 +138,22 @@ void OptionsDialog::showOptions(const WindowOptions &options)
     m_foldCase->setChecked(text.foldCase);
     m_stripPunctuation->setChecked(text.stripPunctuation);
     select(m_ngrams, TextOptions::phraseModeName(text.phraseMode));
+    const bool ownFile = !text.stopWords.isEmpty() && m_stopWords->findData(text.stopWords) < 0;
+    select(m_stopWords, ownFile ? QStringLiteral("file") : text.stopWords);
+    m_stopWordFile->setText(ownFile ? text.stopWords : QString());
+    select(m_stem, text.stem);
+    updateStopWordFile();
     // A name typed for the companion that the list does not offer is shown
     // as it is, so that OK keeps it.
     if (m_encoding->findData(options.encoding.name()) < 0)
         m_encoding->addItem(options.encoding.name(), options.encoding.name());
     select(m_encoding, options.encoding.name());
     updateArabicSwitches();
+}
+
+void OptionsDialog::updateStopWordFile()
+{
+    m_stopWordFile->setEnabled(selected(m_stopWords) == u"file");
 }
 
 void OptionsDialog::updateArabicSwitches()
@@ -140,6 +175,8 @@ WindowOptions OptionsDialog::options() const
     text.foldCase = m_foldCase->isChecked();
     text.stripPunctuation = m_stripPunctuation->isChecked();
     TextOptions::phraseModeFromName(selected(m_ngrams), text.phraseMode);
+    text.stopWords = selected(m_stopWords) == u"file" ? m_stopWordFile->text().trimmed() : selected(m_stopWords);
+    text.stem = selected(m_stem);
     FileEncoding::fromName(selected(m_encoding), options.encoding);
     return options;
 }

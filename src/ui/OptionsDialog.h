@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 
 namespace lexo {
 
@@ -24,6 +25,7 @@ public:
 private:
     void showOptions(const WindowOptions &options);
     void updateArabicSwitches();
+    void updateStopWordFile();
 
     QComboBox *m_normalize = nullptr;
     QCheckBox *m_alefMaksura = nullptr;
@@ -33,6 +35,9 @@ private:
     QCheckBox *m_foldCase = nullptr;
     QCheckBox *m_stripPunctuation = nullptr;
     QComboBox *m_ngrams = nullptr;
+    QComboBox *m_stopWords = nullptr;
+    QLineEdit *m_stopWordFile = nullptr;
+    QComboBox *m_stem = nullptr;
     QComboBox *m_encoding = nullptr;
 };
 

@@ -43,6 +43,7 @@ StatisticsTableView::StatisticsTableView(const QString &name, QWidget *parent)
     m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_view = new QTableView(this);
     m_view->setObjectName(name + QStringLiteral("Table"));
+    m_view->setAccessibleName(name);
     m_view->setModel(m_proxy);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setWordWrap(false);

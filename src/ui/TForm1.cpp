@@ -2,6 +2,7 @@
 
 #include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
+#include "lists/StopWordList.h"
 #include "lists/TextFile.h"
 #include "lists/WordLists.h"
 #include "run/BackgroundThread.h"
@@ -442,6 +443,21 @@ void TForm1::setLockedControlsEnabled(bool enabled)
 
 void TForm1::Start1Click()
 {
+    // A stop-word list is read now, as the run takes it; a run asked to drop
+    // stop words never starts without them.
+    QStringList stopWords;
+    if (!BMDThread1->isRunning() && !m_options.text.stopWords.isEmpty()) {
+        try {
+            lexo::DecodingNotes notes;
+            stopWords = lexo::readStopWordList(m_options.text.stopWords, &notes);
+            for (const QString &line : lexo::decodingLogLines(m_options.text.stopWords, notes))
+                add_log(line);
+        } catch (const lexo::Failure &failure) {
+            add_log(QStringLiteral("Error : ") + failure.message());
+            add_status_log(QStringLiteral("Error : ") + failure.message());
+            return;
+        }
+    }
     setLockedControlsEnabled(false);
     m_report->clear();
     add_log(separatorLine);
@@ -454,6 +470,7 @@ void TForm1::Start1Click()
     // of the body, so this never touches a running one.
     if (!BMDThread1->isRunning()) {
         lexo::PassSettings settings = passSettings();
+        settings.stopWords = stopWords;
         settings.recordSources = true; // where every row came from, for Explore Result
         m_lastRun.begin(settings, TrackBar2->value());
         m_runOptions = m_options;

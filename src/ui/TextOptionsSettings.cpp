@@ -1,5 +1,7 @@
 #include "ui/TextOptionsSettings.h"
 
+#include "engine/WordStemmer.h"
+
 #include <QSettings>
 
 namespace lexo {
@@ -17,6 +19,8 @@ const QString zwnjKey = QStringLiteral("zwnj");
 const QString foldCaseKey = QStringLiteral("foldCase");
 const QString stripPunctuationKey = QStringLiteral("stripPunctuation");
 const QString ngramsKey = QStringLiteral("ngrams");
+const QString stopWordsKey = QStringLiteral("stopWords");
+const QString stemKey = QStringLiteral("stem");
 const QString encodingKey = QStringLiteral("encoding");
 
 bool readBool(QSettings &settings, const QString &key, bool fallback)
@@ -55,6 +59,11 @@ WindowOptions loadWindowOptions(QSettings &settings)
     text.foldCase = readBool(settings, foldCaseKey, text.foldCase);
     text.stripPunctuation = readBool(settings, stripPunctuationKey, text.stripPunctuation);
     TextOptions::phraseModeFromName(settings.value(ngramsKey).toString(), text.phraseMode);
+    text.stopWords = settings.value(stopWordsKey).toString();
+    // A stemmer this build does not have is left off rather than failing every run.
+    text.stem = settings.value(stemKey).toString();
+    if (!WordStemmer::algorithms().contains(text.stem))
+        text.stem.clear();
     FileEncoding::fromName(settings.value(encodingKey).toString(), options.encoding);
     settings.endGroup();
     return options;
@@ -72,6 +81,8 @@ void saveWindowOptions(QSettings &settings, const WindowOptions &options)
     settings.setValue(foldCaseKey, text.foldCase ? QStringLiteral("true") : QStringLiteral("false"));
     settings.setValue(stripPunctuationKey, text.stripPunctuation ? QStringLiteral("true") : QStringLiteral("false"));
     settings.setValue(ngramsKey, TextOptions::phraseModeName(text.phraseMode));
+    settings.setValue(stopWordsKey, text.stopWords);
+    settings.setValue(stemKey, text.stem);
     settings.setValue(encodingKey, options.encoding.name());
     settings.endGroup();
     settings.sync();

@@ -65,6 +65,7 @@ private slots:
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void lossyDecodingIsWarned();
+    void fileReadInPiecesGivesWhatTheWholeTextGives();
     void plainAsciiLocaleReadsUtf8();
 
 private:
@@ -422,6 +423,14 @@ void TestCli::failures_data()
                                    << QByteArray("lexomander-cli: Cannot open file \"");
     QTest::newRow("missing remove list") << QStringList { "--remove", "none.list", "in.txt" } << QByteArray()
                                          << QByteArray("lexomander-cli: Cannot open file \"");
+    QTest::newRow("a folder in the database's place")
+        << QStringList { "--db", "folder.mdb", "in.txt" } << QByteArray()
+        << QByteArray(
+               "lexomander-cli: folder.mdb: unable to open database file: it is a folder, not a database file\n");
+    QTest::newRow("a database in a missing folder")
+        << QStringList { "--db", "missing/words.mdb", "in.txt" } << QByteArray()
+        << QByteArray("lexomander-cli: missing/words.mdb: unable to open database file: its folder \"%1/missing\" "
+                      "does not exist\n");
     QTest::newRow("not a database") << QStringList { "in.txt" }
                                     << QByteArray("plain text, not a database\n").repeated(50)
                                     << QByteArray("lexomander-cli: Lexomander.mdb: file is not a database\n");
@@ -435,6 +444,9 @@ void TestCli::failures()
     QVERIFY(m_dir->write("in.txt", "a b a"));
     if (!dbContent.isEmpty())
         QVERIFY(m_dir->write("Lexomander.mdb", dbContent));
+    if (arguments.contains(u"folder.mdb"_qs))
+        QVERIFY(QDir(m_dir->path()).mkdir("folder.mdb"));
+    message.replace("%1", QFile::encodeName(m_dir->path()));
     const Run r = run(arguments);
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.out.isEmpty());
@@ -591,6 +603,30 @@ void TestCli::lossyDecodingIsWarned()
             "lexomander-cli: warning: File \"%1\": 4 bytes replaced by U+FFFD, not valid in the system code page "
             "(UTF-8)\nResult : 2\n")
             .arg(m_dir->filePath("in.txt")));
+}
+
+void TestCli::fileReadInPiecesGivesWhatTheWholeTextGives()
+{
+    // A file of several of the reader's pieces is counted as it is read;
+    // standard input is read whole first. Both give the same rows, ids and
+    // warning, with words, quoted words, CR LF and lossy bytes at every
+    // distance from the cuts.
+    QByteArray bytes;
+    const QList<QByteArray> words { "a", "\"b c\"", "\xDA\xA9\xD8\xAA\xD8\xA7\xD8\xA8", "d\xFF", "\"e\r\nf\"", "g" };
+    for (int i = 0; bytes.size() < 9 * 1024 * 1024; ++i)
+        bytes += words[(i * 7) % words.size()] + ((i % 13 == 0) ? "\r\n" : " ");
+    QVERIFY(m_dir->write("big.txt", bytes));
+    const QStringList options { "--split", "3", "--format", "tsv" };
+    const Run streamed = run(options + QStringList { "--db", "streamed.mdb", "big.txt" });
+    const Run whole = run(options + QStringList { "--db", "whole.mdb", "-" }, bytes);
+    QCOMPARE(streamed.exitCode, 0);
+    QCOMPARE(whole.exitCode, 0);
+    QVERIFY(streamed.out.size() > 20);
+    QCOMPARE(streamed.out, whole.out);
+    QVERIFY2(streamed.err.contains("not valid in the system code page"), streamed.err.constData());
+    QCOMPARE(QString::fromUtf8(streamed.err).replace(m_dir->filePath("big.txt"), u"standard input"_qs),
+        QString::fromUtf8(whole.err));
+    QCOMPARE(testing::idWordLines(m_dir->filePath("streamed.mdb")), testing::idWordLines(m_dir->filePath("whole.mdb")));
 }
 
 void TestCli::plainAsciiLocaleReadsUtf8()

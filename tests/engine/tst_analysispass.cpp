@@ -31,6 +31,27 @@ struct FakeHost : testing::RecordingHost
     Rows result() const { return rankedPairs(); }
 };
 
+// A host that reads its content from somewhere a piece at a time, as the
+// companion reads a file; onPiece runs before piece i (from 0) is handed over.
+class StreamingHost : public FakeHost
+{
+public:
+    QStringList pieces;
+    qsizetype next = 0;
+    std::function<void(qsizetype)> onPiece;
+
+    bool streamsContent() const override { return true; }
+    bool nextContentPiece(QString &piece) override
+    {
+        if (next == pieces.size())
+            return false;
+        if (onPiece)
+            onPiece(next);
+        piece = pieces[next++];
+        return true;
+    }
+};
+
 const QString dbName = QStringLiteral("Lexomander.mdb");
 
 // Runs a pass with the host's settings and the given lists, as Start does.
@@ -67,6 +88,8 @@ private slots:
     void minimumLengthIsReadPerNonEmptyPhrase();
     void manyRowsArriveInWholeBatchesInOrder();
     void memoryStoreGivesTheSameRows();
+    void streamedContentGivesTheWholeTextsRows();
+    void stopBetweenPiecesKeepsWhatWasStored();
 
 private:
     std::unique_ptr<testing::CurrentTemporaryFolder> m_dir;
@@ -380,6 +403,62 @@ void TestAnalysisPass::memoryStoreGivesTheSameRows()
     runPass(viaMemory, memory, { u"ها"_qs }, {}, m_stop);
     QVERIFY(!viaSqlite.rows.isEmpty());
     QCOMPARE(viaMemory.rows, viaSqlite.rows);
+}
+
+void TestAnalysisPass::streamedContentGivesTheWholeTextsRows()
+{
+    // Words, quoted words and groups across the cuts, and too few words in
+    // the first piece alone: the same rows, ids and ranking as the whole text.
+    FakeHost whole;
+    whole.text = QStringLiteral("a b \"c d\" a b c\r\nd \"\"a\"\" b a");
+    whole.splitNumber = 2;
+    SqliteWordStore store;
+    const PassResult expected = runPass(whole, store, {}, {}, m_stop);
+    const QStringList table = readWordsTable(dbName).words();
+    StreamingHost streamed;
+    streamed.splitNumber = 2;
+    streamed.pieces = { u"a"_qs, u" b \"c"_qs, u" d\" a b "_qs, u"c\r"_qs, u"\nd \"\""_qs, QString(), u"a\"\" b a"_qs };
+    const PassResult result = runPass(streamed, store, {}, {}, m_stop);
+    QCOMPARE(streamed.contentReads, 0);
+    QCOMPARE(result.rowsStored, expected.rowsStored);
+    QCOMPARE(streamed.result(), whole.result());
+    QCOMPARE(readWordsTable(dbName).words(), table);
+}
+
+void TestAnalysisPass::stopBetweenPiecesKeepsWhatWasStored()
+{
+    // The stop comes while the third piece is being read: the pass sees it
+    // before that piece, logs it once, and shows the ranking of the rows the
+    // first two pieces stored; the store keeps exactly those rows.
+    StreamingHost host;
+    host.pieces = { u"a b a "_qs, u"c a "_qs, u"b b b b"_qs };
+    host.onPiece = [&](qsizetype piece) {
+        if (piece == 2)
+            m_stop = true;
+    };
+    SqliteWordStore store;
+    const PassResult result = runPass(host, store, {}, {}, m_stop);
+    QVERIFY(result.stopped);
+    QVERIFY(!result.failure);
+    QCOMPARE(host.log, QStringList { threadTerminatedText() });
+    QCOMPARE(result.rowsStored, 5);
+    QCOMPARE(host.result(), (Rows { { "a", "3" }, { "c", "1" }, { "b", "1" } }));
+    QCOMPARE(readWordsTable(dbName).words(), (QStringList { "a", "b", "a", "c", "a" }));
+
+    // A stretch without phrases (one unclosed quoted word over every piece)
+    // still sees the stop between pieces.
+    m_stop = false;
+    StreamingHost quoted;
+    quoted.pieces = { u"x \"one"_qs, u" two"_qs, u" three"_qs };
+    quoted.onPiece = [&](qsizetype piece) {
+        if (piece == 2)
+            m_stop = true;
+    };
+    const PassResult stopped = runPass(quoted, store, {}, {}, m_stop);
+    QVERIFY(stopped.stopped);
+    QCOMPARE(quoted.log, QStringList { threadTerminatedText() });
+    QCOMPARE(stopped.rowsStored, 0);
+    QCOMPARE(quoted.next, 3); // the third piece was read, not fed
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisPass)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrivateSettings.h"
 #include "ui/TForm1.h"
 
 #include <QAction>
@@ -25,7 +26,7 @@ namespace testing {
 // Settings go to the test's own place before the window reads them.
 struct IsolatedSettings
 {
-    IsolatedSettings() { QStandardPaths::setTestModeEnabled(true); }
+    IsolatedSettings() { usePrivateSettings(); }
 };
 
 class MainWindowUnderTest : private IsolatedSettings, public TForm1

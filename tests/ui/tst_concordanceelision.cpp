@@ -2,6 +2,7 @@
 // way at its outer end, in both reading orders, cut between whole characters,
 // with line breaks shown as ⏎.
 
+#include "PrivateSettings.h"
 #include "ShownExplorer.h"
 #include "ui/ConcordanceDelegate.h"
 #include "ui/ConcordanceModel.h"
@@ -64,7 +65,7 @@ private Q_SLOTS:
 
 void TestConcordanceElision::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QCoreApplication::setApplicationName(QStringLiteral("LexomanderConcordanceTest"));
     QSettings().clear();
 }

@@ -25,7 +25,7 @@ private Q_SLOTS:
     void init()
     {
         setUp();
-        QStandardPaths::setTestModeEnabled(true);
+        testing::usePrivateSettings();
         QSettings().remove(QStringLiteral("recentFiles"));
     }
     void cleanup() { tearDown(); }

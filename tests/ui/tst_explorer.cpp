@@ -32,6 +32,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -137,6 +138,7 @@ class TestExplorer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void spellingsOfTheSelectedRowAddUp();
     void initTestCase();
     void init();
     void totalsCoverEveryStoredRow();
@@ -167,7 +169,7 @@ private:
 
 void TestExplorer::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationName(QStringLiteral("LexomanderExplorerTest"));
     QVERIFY(m_dir.isValid());
@@ -744,6 +746,47 @@ void TestExplorer::concordanceFollowsTheTextOptions()
     explorer->close();
     window.closeForm();
     QSettings().clear();
+}
+
+// Under the Persian profile, every spelling of a row is shown with its
+// count; the counts add up to the row's, and each stands in the text.
+void TestExplorer::spellingsOfTheSelectedRowAddUp()
+{
+    const QString text
+        = u"\u064A\u0643 \u06CC\u06A9 \uFEF3\u06A9 \u06CC\u0640\u06A9 \u06CC\u06A9 \u0643\u062A\u0627\u0628"_qs;
+    testing::RecordingHost host;
+    host.text = text;
+    PassSettings settings;
+    settings.recordSources = true;
+    settings.textOptions.profile = TextOptions::Profile::Persian;
+    MemoryWordStore store;
+    const std::atomic_bool stop { false };
+    PassResult result = runAnalysisPass(settings, host, stop, store);
+    ExplorerInput input;
+    input.rows = host.rows;
+    input.contentText = text;
+    input.textOptions = settings.textOptions;
+    input.storedRows = std::move(result.storedRows);
+
+    Explorer e(input);
+    QVERIFY(e.settled());
+    e.window->selectPhrase(u"\u06CC\u06A9"_qs);
+    QVERIFY(e.settled());
+    auto *view = e.window->findChild<QTableWidget *>(QStringLiteral("SpellingsView"));
+    QVERIFY(view);
+    QCOMPARE(view->rowCount(), 4);
+    qint64 sum = 0;
+    for (int row = 0; row < view->rowCount(); ++row) {
+        sum += view->item(row, 1)->text().toLongLong();
+        QVERIFY(text.contains(view->item(row, 0)->text()));
+    }
+    QCOMPARE(sum, 5);
+    QCOMPARE(view->item(0, 0)->text(), u"\u06CC\u06A9"_qs);
+    QCOMPARE(view->item(0, 1)->text(), QStringLiteral("2"));
+    // The code points of a spelling show on hover.
+    for (int row = 0; row < view->rowCount(); ++row)
+        if (view->item(row, 0)->text() == u"\u06CC\u0640\u06A9"_qs)
+            QCOMPARE(view->item(row, 0)->toolTip(), QStringLiteral("U+06CC U+0640 U+06A9"));
 }
 
 QTEST_MAIN(TestExplorer)

@@ -2,6 +2,7 @@
 // English rows: regular expressions with Unicode classes, and Sort by Phrase
 // in the alphabet of the text's language.
 
+#include "PrivateSettings.h"
 #include "ShownExplorer.h"
 #include "ui/ExplorerRowQuery.h"
 
@@ -62,7 +63,7 @@ private Q_SLOTS:
 
 void TestExplorerFilter::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QCoreApplication::setApplicationName(QStringLiteral("LexomanderExplorerFilterTest"));
     QSettings().clear();
 }
@@ -104,6 +105,8 @@ void TestExplorerFilter::regularExpressionsKnowEveryScript()
             expected.append(phrase);
     QCOMPARE(expected.size(), matching.size());
     QCOMPARE(e.shownPhrases(), expected);
+    if (QTest::currentDataTag() == QByteArray("\\w+ takes Arabic-script letters and digits"))
+        testing::screenshot(e.window.get(), QStringLiteral("filter-unicode-word"));
 }
 
 void TestExplorerFilter::sortByPhraseFollowsTheAlphabet_data()
@@ -134,6 +137,7 @@ void TestExplorerFilter::sortByPhraseFollowsTheAlphabet()
         alphabet ? u"Phrases in Persian alphabetical order"_qs : u"Phrases in code point order"_qs);
     if (alphabet) {
         QCOMPARE(e.shownPhrases(), persianAlphabetWords);
+        testing::screenshot(e.window.get(), QStringLiteral("sort-by-phrase-persian"));
     } else {
         QStringList codePointOrder = persianAlphabetWords;
         std::sort(codePointOrder.begin(), codePointOrder.end());

@@ -10,6 +10,7 @@
 #include "ui/TopPhrasesChart.h"
 
 #include <QAbstractButton>
+#include <QChartView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -135,7 +136,7 @@ private:
 
 void TestExplorerWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QCoreApplication::setApplicationName(QStringLiteral("LexomanderExplorerWindowTest"));
     QVERIFY(m_dir.isValid());
 }
@@ -253,6 +254,21 @@ void TestExplorerWindow::tablesAndChartsAreNamedAndDescribed()
     QVERIFY(description.contains(QStringLiteral("rank 1: ") + e.input.rows[0].count + QStringLiteral(";")));
     QVERIFY(description.contains(QStringLiteral("rank 20: ") + e.input.rows[19].count));
     QVERIFY(description.endsWith(QStringLiteral("; %1 more ranks").arg(e.input.rows.size() - 20)));
+
+    // Every table and chart of every tab has a name of its own.
+    QStringList names;
+    for (QAbstractItemView *view : e.window->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QHeaderView *>(view) || !view->parentWidget() || view->inherits("QComboBoxListView"))
+            continue;
+        QVERIFY2(!view->accessibleName().isEmpty(), qPrintable(view->objectName()));
+        names.append(view->accessibleName());
+    }
+    for (QChartView *chart : e.window->findChildren<QChartView *>()) {
+        QVERIFY2(!chart->accessibleName().isEmpty(), qPrintable(chart->objectName()));
+        names.append(chart->accessibleName());
+    }
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    QVERIFY(names.size() >= 6);
 }
 
 void TestExplorerWindow::rowsUseTheStyleHeight()

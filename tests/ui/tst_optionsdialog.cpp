@@ -1,9 +1,12 @@
+#include "PrivateSettings.h"
 #include "ui/OptionsDialog.h"
 #include "ui/TextOptionsSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -35,11 +38,12 @@ private Q_SLOTS:
     void dialogShowsAndReturnsTheOptions();
     void arabicSwitchesOnlyForTheArabicProfile();
     void restoreDefaults();
+    void stopWordsAndStemsRoundTrip();
 };
 
 void TestOptionsDialog::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QCoreApplication::setOrganizationName(QStringLiteral("QuorvelTest"));
     QCoreApplication::setApplicationName(QStringLiteral("LexomanderOptionsTest"));
 }
@@ -138,6 +142,35 @@ void TestOptionsDialog::restoreDefaults()
     QVERIFY(buttons);
     buttons->button(QDialogButtonBox::RestoreDefaults)->click();
     QCOMPARE(dialog.options(), WindowOptions());
+}
+
+void TestOptionsDialog::stopWordsAndStemsRoundTrip()
+{
+    WindowOptions options;
+    options.text.stopWords = QDir::current().absoluteFilePath(QStringLiteral("my stop words.txt"));
+    options.text.stem = QStringLiteral("arabic");
+    {
+        QSettings settings;
+        saveWindowOptions(settings, options);
+    }
+    QSettings settings;
+    QCOMPARE(loadWindowOptions(settings), options);
+    QVERIFY(!options.isExact());
+
+    // A file of one's own shows in the path box; a shipped list does not.
+    OptionsDialog dialog(options);
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("edtStopWordFile"));
+    QVERIFY(edit->isEnabled());
+    QCOMPARE(edit->text(), options.text.stopWords);
+    QCOMPARE(dialog.options(), options);
+    choose(dialog.findChild<QComboBox *>(QStringLiteral("cmbStopWords")), QStringLiteral("fa"));
+    QVERIFY(!edit->isEnabled());
+    QCOMPARE(dialog.options().text.stopWords, QStringLiteral("fa"));
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cmbStem"))->findData(QStringLiteral("persian")), -1);
+
+    // A stemmer this build lacks is read as off.
+    settings.setValue(QStringLiteral("TextOptions/stem"), QStringLiteral("klingon"));
+    QVERIFY(loadWindowOptions(settings).text.stem.isEmpty());
 }
 
 QTEST_MAIN(TestOptionsDialog)

@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void optionsAreRemembered();
     void cancelChangesNothing();
     void openFileReadsTheChosenEncodingAndLogsIt();
+    void stopWordsAndStemsChangeTheRun();
+    void anUnreadableStopWordFileStartsNoRun();
     void openFileWarnsOfReplacedBytes();
     void statusPanelsFitTheWindow_data();
     void statusPanelsFitTheWindow();
@@ -67,7 +70,7 @@ void choose(QDialog &dialog, const char *box, const QString &word)
 void TestTextOptionsWindow::init()
 {
     setUp();
-    QStandardPaths::setTestModeEnabled(true);
+    testing::usePrivateSettings();
     QSettings().clear();
 }
 
@@ -195,6 +198,51 @@ void TestTextOptionsWindow::openFileReadsTheChosenEncodingAndLogsIt()
     const QStringList log = logMessages();
     QCOMPARE(log.value(log.size() - 2), QStringLiteral("Open File."));
     QVERIFY2(log.last().startsWith(QStringLiteral("Encoding : windows-1256 (detected, ")), qPrintable(log.last()));
+}
+
+void TestTextOptionsWindow::stopWordsAndStemsChangeTheRun()
+{
+    Window &f = form();
+    editOptions([](QDialog &dialog) {
+        choose(dialog, "cmbStopWords", QStringLiteral("en"));
+        choose(dialog, "cmbStem", QStringLiteral("english"));
+    });
+    QCOMPARE(f.statusPanelText(2), QStringLiteral("Options : stop words en, stem english"));
+    f.Memo_Content->setPlainText(QStringLiteral("The dogs were running and the dog runs"));
+    startRunAndWait();
+    const QStringList log = logMessages();
+    const qsizetype start = log.indexOf(QStringLiteral("Start Processing..."));
+    QVERIFY(start >= 0);
+    QCOMPARE(log.value(start + 1), QStringLiteral("Options : stop words en, stem english"));
+    // "The", "were", "and", "the" are stop words; the rest count by stem.
+    QCOMPARE(f.rows().size(), 2);
+    QCOMPARE(f.rows().at(0).phrase, QStringLiteral("run"));
+    QCOMPARE(f.rows().at(0).count, QStringLiteral("2"));
+    QCOMPARE(f.rows().at(1).phrase, QStringLiteral("dog"));
+    QCOMPARE(f.rows().at(1).count, QStringLiteral("2"));
+}
+
+// A run asked to drop stop words never goes on without them: the error is
+// logged and the controls stay as they were.
+void TestTextOptionsWindow::anUnreadableStopWordFileStartsNoRun()
+{
+    Window &f = form();
+    const QString missing = QDir::current().absoluteFilePath(QStringLiteral("no-such-stop-words.txt"));
+    editOptions([&](QDialog &dialog) {
+        choose(dialog, "cmbStopWords", QStringLiteral("file"));
+        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("edtStopWordFile"));
+        QVERIFY(edit && edit->isEnabled());
+        edit->setText(missing);
+    });
+    f.Memo_Content->setPlainText(QStringLiteral("a b"));
+    f.Start1->trigger();
+    const QStringList log = logMessages();
+    QVERIFY2(log.last().startsWith(QStringLiteral("Error : Cannot open file \"") + QDir::toNativeSeparators(missing)),
+        qPrintable(log.last()));
+    QVERIFY(!log.contains(QStringLiteral("Start Processing...")));
+    QVERIFY(f.Start1->isEnabled());
+    QVERIFY(f.chk1->isEnabled());
+    QVERIFY(f.rows().isEmpty());
 }
 
 // UTF-8 with one bad byte, read with auto: UTF-8, the byte a U+FFFD, and
