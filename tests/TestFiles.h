@@ -138,4 +138,34 @@ inline QString makeSpecialFile(SpecialFile kind, const QString &path)
     return bound ? path : QString();
 }
 
+// The same kind of file at path + ".target", and at path a symbolic link to
+// it; returns path, or an empty string.
+inline QString makeLinkToSpecialFile(SpecialFile kind, const QString &path)
+{
+    const QString target = path + QStringLiteral(".target");
+    return !makeSpecialFile(kind, target).isEmpty() && QFile::link(target, path) ? path : QString();
+}
+
+// The table every mode of reading is tested with: what each special file
+// is and the reason a read refuses it with.
+struct SpecialFileCase
+{
+    const char *name;
+    SpecialFile kind;
+    bool throughLink;
+    const char *reason;
+};
+inline constexpr SpecialFileCase specialFileCases[] = {
+    { "named pipe", SpecialFile::NamedPipe, false, "It is a named pipe, not a regular file" },
+    { "link to /dev/zero", SpecialFile::EndlessDevice, false, "It is a device, not a regular file" },
+    { "socket", SpecialFile::Socket, false, "It is a socket, not a regular file" },
+    { "link to a named pipe", SpecialFile::NamedPipe, true, "It is a named pipe, not a regular file" },
+    { "link to a socket", SpecialFile::Socket, true, "It is a socket, not a regular file" },
+};
+
+inline QString makeSpecialFileCase(const SpecialFileCase &special, const QString &path)
+{
+    return special.throughLink ? makeLinkToSpecialFile(special.kind, path) : makeSpecialFile(special.kind, path);
+}
+
 } // namespace testing

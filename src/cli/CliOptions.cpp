@@ -183,6 +183,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption parts(QStringLiteral("parts"), {}, QStringLiteral("N"));
     const QCommandLineOption collocates(QStringLiteral("collocates"), {}, QStringLiteral("WORD"));
     const QCommandLineOption window(QStringLiteral("window"), {}, QStringLiteral("L,R"));
+    const QCommandLineOption memoryLimit(QStringLiteral("memory-limit"), {}, QStringLiteral("MIB"));
 
     const std::vector<TextOptionArgument> textArguments = textOptionArguments();
     QList<QCommandLineOption> textOptions;
@@ -193,7 +194,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom,
-        rawCells, variants });
+        rawCells, variants, memoryLimit });
     parser.addOptions({ reference, dispersion, parts, collocates, window });
     parser.addOptions({ table, initShards, shard });
     parser.addOptions(textOptions);
@@ -246,6 +247,10 @@ CliOptions parseCliOptions(const QStringList &arguments)
                 QStringLiteral("--glob \"%1\" is not a valid file name pattern (an unclosed [ ?)").arg(options.glob));
     }
     options.quiet = parser.isSet(quiet);
+    if (parser.isSet(memoryLimit))
+        options.memoryLimit
+            = std::size_t(boundedNumber(QStringLiteral("--memory-limit"), parser.value(memoryLimit), 1, 1024 * 1024))
+            << 20;
     if (parser.isSet(store))
         options.store = oneOf<StoreKind>(QStringLiteral("--store"), parser.value(store),
             { { u"sqlite", StoreKind::Sqlite }, { u"memory", StoreKind::Memory } });
@@ -350,10 +355,12 @@ QString usageText()
                          "read is reported on standard error with its path and the run goes on\n"
                          "(exit status 1); a file that the reading rule makes empty (a bad byte\n"
                          "after a UTF-8 mark) adds nothing and is reported.\n"
-                         "With --store memory the files are read a piece at a time and counted in\n"
-                         "parallel on all cores: memory grows with the number of distinct phrases,\n"
-                         "not with the size of the text; the result is the same as one file after\n"
-                         "another. A single word is as long as the text makes it: an unclosed \"\n"
+                         "Text files are read a piece at a time with every store (standard input,\n"
+                         "a named --encoding and documents are read whole first), and with --store\n"
+                         "memory counted in parallel on all cores: memory grows with the number of\n"
+                         "distinct phrases, not with the size of the text; the result is the same\n"
+                         "as one file after another. A single word is as long as the text makes\n"
+                         "it: an unclosed \"\n"
                          "runs to the end of its file.\n"
                          "While a corpus is counted, a progress line on standard error shows files,\n"
                          "bytes, phrases per second and the time left, when standard error is a\n"
@@ -389,6 +396,11 @@ QString usageText()
                          "                        warning says so. No message shows a password\n"
                          "  --store sqlite|memory count in the database (default) or in memory,\n"
                          "                        with the same result and no database\n"
+                         "  --memory-limit MIB    what the in-memory counts (--store memory,\n"
+                         "                        --table counts) may take, default 512: past it\n"
+                         "                        they go to a private folder in the temporary\n"
+                         "                        folder (TMPDIR), removed at the end, and are\n"
+                         "                        merged back, with the same result\n"
                          "  --table words|counts  the table a pass fills: words (default), one row\n"
                          "                        per occurrence (wf_id, wf_word), for programs\n"
                          "                        that read the occurrences; or counts: the\n"
@@ -476,7 +488,8 @@ QString usageText()
                          "any other setting is named on standard error before the count):\n"
                          "@TEXT_OPTIONS@"
                          "\n"
-                         "Ctrl+C stops the analysis early: the phrases counted so far are shown,\n"
+                         "Ctrl+C stops the analysis early, also between two pieces of a file: the\n"
+                         "phrases counted so far are shown,\n"
                          "and the exit status is 130. With --store memory a corpus shows the files\n"
                          "read whole by then (and the file being read, unless it has a UTF-8 mark,\n"
                          "whose end alone tells whether it counts).\n"

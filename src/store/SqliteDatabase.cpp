@@ -3,7 +3,9 @@
 #include "text/Failure.h"
 #include "text/Utf8.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 #include <utility>
 
@@ -13,9 +15,39 @@ namespace {
 
 // SQLite's own message after the database file's name as it was opened
 // ("Lexomander.mdb: database is locked"), so that the message says where.
+// Why SQLite could not open (or create the journal of) the database file,
+// which its own "unable to open database file" never says; empty when
+// nothing on the path explains it.
+QString cannotOpenCause(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (file.isDir())
+        return QStringLiteral("it is a folder, not a database file");
+    if (!folder.exists())
+        return QStringLiteral("its folder \"%1\" does not exist").arg(folderName);
+    if (!folder.isDir())
+        return QStringLiteral("\"%1\" is not a folder").arg(folderName);
+    if (!folder.isWritable())
+        return QStringLiteral("its folder \"%1\" is read-only, and the database keeps its journal there")
+            .arg(folderName);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("the file is read-only");
+    if (file.exists() && !file.isReadable())
+        return QStringLiteral("the file cannot be read");
+    return QString();
+}
+
 QString sqliteMessage(const QString &name, sqlite3 *db)
 {
-    return name + QStringLiteral(": ") + QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(SQLITE_NOMEM));
+    QString message
+        = name + QStringLiteral(": ") + QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(SQLITE_NOMEM));
+    if (db && (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_CANTOPEN) {
+        if (const QString cause = cannotOpenCause(name); !cause.isEmpty())
+            message += QStringLiteral(": ") + cause;
+    }
+    return message;
 }
 
 } // namespace

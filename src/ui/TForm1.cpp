@@ -337,7 +337,7 @@ void TForm1::fillRecentFilesMenu()
     const QStringList files = lexo::loadRecentFiles(settings);
     RecentFilesMenu->clear();
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString file = files[i];
+        const QString &file = files[i];
         QAction *action = RecentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
             QDir::toNativeSeparators(file).replace(u'&', QStringLiteral("&&"))));
         action->setData(file);

@@ -423,6 +423,14 @@ void TestCli::failures_data()
                                    << QByteArray("lexomander-cli: Cannot open file \"");
     QTest::newRow("missing remove list") << QStringList { "--remove", "none.list", "in.txt" } << QByteArray()
                                          << QByteArray("lexomander-cli: Cannot open file \"");
+    QTest::newRow("a folder in the database's place")
+        << QStringList { "--db", "folder.mdb", "in.txt" } << QByteArray()
+        << QByteArray(
+               "lexomander-cli: folder.mdb: unable to open database file: it is a folder, not a database file\n");
+    QTest::newRow("a database in a missing folder")
+        << QStringList { "--db", "missing/words.mdb", "in.txt" } << QByteArray()
+        << QByteArray("lexomander-cli: missing/words.mdb: unable to open database file: its folder \"%1/missing\" "
+                      "does not exist\n");
     QTest::newRow("not a database") << QStringList { "in.txt" }
                                     << QByteArray("plain text, not a database\n").repeated(50)
                                     << QByteArray("lexomander-cli: Lexomander.mdb: file is not a database\n");
@@ -436,6 +444,9 @@ void TestCli::failures()
     QVERIFY(m_dir->write("in.txt", "a b a"));
     if (!dbContent.isEmpty())
         QVERIFY(m_dir->write("Lexomander.mdb", dbContent));
+    if (arguments.contains(u"folder.mdb"_qs))
+        QVERIFY(QDir(m_dir->path()).mkdir("folder.mdb"));
+    message.replace("%1", QFile::encodeName(m_dir->path()));
     const Run r = run(arguments);
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.out.isEmpty());

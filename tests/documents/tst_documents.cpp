@@ -27,6 +27,7 @@ private Q_SLOTS:
     void badDocument();
     void openedLine();
     void notRegularFile();
+    void oversizedFile();
 };
 
 void tst_documents::bodyText_data()
@@ -155,6 +156,21 @@ void tst_documents::notRegularFile()
         QVERIFY(message.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)));
         QCOMPARE(message, failureOf([&] { lexo::readTextFile(path); }));
     }
+}
+
+// Refused from its size, before it is read (the file is sparse: nothing is
+// written but its header).
+void tst_documents::oversizedFile()
+{
+    TemporaryFolder folder;
+    const QString path = folder.filePath("huge.pdf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("%PDF-1.7\n") > 0);
+    QVERIFY(file.resize(lexo::documentMaxFileBytes() + 1));
+    file.close();
+    QCOMPARE(failureOf([&] { lexo::readDocument(path); }),
+        QStringLiteral("Cannot open file \"%1\". It is larger than the 96 MiB a document may be").arg(path));
 }
 
 QTEST_GUILESS_MAIN(tst_documents)

@@ -182,9 +182,11 @@ void TestStoreFaults::faultInTheFile_data()
     QTest::newRow("words table without wf_id") << FileFault::NoIdColumn << "table words has no column named wf_id"
                                                << "insert: %1: table words has no column named wf_id"
                                                << "none" << 1;
-    QTest::newRow("a folder in the file's place") << FileFault::FolderInItsPlace << "unable to open database file"
-                                                  << "open: %1: unable to open database file"
-                                                  << "open: %1: unable to open database file" << 0;
+    // SQLite's own words say nothing of the cause: ours follow them.
+    QTest::newRow("a folder in the file's place")
+        << FileFault::FolderInItsPlace << "unable to open database file: it is a folder, not a database file"
+        << "open: %1: unable to open database file: it is a folder, not a database file"
+        << "open: %1: unable to open database file: it is a folder, not a database file" << 0;
 }
 
 void TestStoreFaults::faultInTheFile()

@@ -51,6 +51,8 @@ class TestListAndExportCommands : public QObject, private testing::MainWindowFix
 private Q_SLOTS:
     void init();
     void cleanup();
+    void openingOnASpecialFileLogsAtOnce_data();
+    void openingOnASpecialFileLogsAtOnce();
 
     void editListThroughMenu_data();
     void editListThroughMenu();
@@ -141,6 +143,39 @@ void TestListAndExportCommands::editListThroughMenu()
     const lexo::WordLists &lists = form().wordLists();
     QCOMPARE(ignoreList ? lists.IgnoreList : lists.RemoveList, QStringList({ "one", "two" }));
     QCOMPARE(readBytes(fileName), QByteArray("one\r\ntwo"));
+}
+
+void TestListAndExportCommands::openingOnASpecialFileLogsAtOnce_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("ignoreList");
+    for (int i = 0; i < int(std::size(testing::specialFileCases)); ++i) {
+        QTest::addRow("remove list, %s", testing::specialFileCases[i].name) << i << false;
+        QTest::addRow("ignore list, %s", testing::specialFileCases[i].name) << i << true;
+    }
+}
+
+void TestListAndExportCommands::openingOnASpecialFileLogsAtOnce()
+{
+    // A pipe would hold the window until something wrote to it, /dev/zero
+    // fill the memory: refused with the path, and the editor still opens.
+    QFETCH(int, which);
+    QFETCH(bool, ignoreList);
+    const testing::SpecialFileCase &special = testing::specialFileCases[which];
+    createWindows();
+    const QString name = ignoreList ? QStringLiteral("ignorelist.list") : QStringLiteral("removelist.list");
+    QVERIFY(QFile::remove(name));
+    QVERIFY(!testing::makeSpecialFileCase(special, name).isEmpty());
+
+    bool opened = false;
+    whileModal(ignoreList ? m_form3 : m_form2, [&] { opened = true; });
+    (ignoreList ? form().EditIgnoreList1 : form().EditRemoveList1)->trigger();
+
+    QVERIFY(opened);
+    const QStringList log = logMessages();
+    QCOMPARE(log.size(), 2);
+    const QString path = QDir::current().absoluteFilePath(name);
+    QCOMPARE(log.at(1), QStringLiteral("Error : Cannot open file \"%1\". %2").arg(path, QLatin1String(special.reason)));
 }
 
 void TestListAndExportCommands::openingWithMissingFileLogsAndStillOpens()

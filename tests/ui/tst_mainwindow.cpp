@@ -117,6 +117,8 @@ class TestMainWindow : public QObject, private testing::MainWindowFixture
 private Q_SLOTS:
     void init();
     void cleanup();
+    void startUpRefusesSpecialListFiles_data();
+    void startUpRefusesSpecialListFiles();
 
     void startUpState();
     void menusAndNames();
@@ -307,6 +309,32 @@ void TestMainWindow::menusAndNames()
         "TrackBar1", "TrackBar2", "Edit1", "chk1", "chk2", "Memo_Content", "ListView1", "Memo_Log", "stat1" };
     for (const char *name : controls)
         QVERIFY2(f.findChild<QWidget *>(QLatin1String(name)), name);
+}
+
+void TestMainWindow::startUpRefusesSpecialListFiles_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("ignoreList");
+    for (int i = 0; i < int(std::size(testing::specialFileCases)); ++i) {
+        QTest::addRow("removelist.list, %s", testing::specialFileCases[i].name) << i << false;
+        QTest::addRow("ignorelist.list, %s", testing::specialFileCases[i].name) << i << true;
+    }
+}
+
+void TestMainWindow::startUpRefusesSpecialListFiles()
+{
+    // Read at start-up, a pipe would keep the window from ever showing.
+    QFETCH(int, which);
+    QFETCH(bool, ignoreList);
+    const testing::SpecialFileCase &special = testing::specialFileCases[which];
+    const QString name = ignoreList ? QStringLiteral("ignorelist.list") : QStringLiteral("removelist.list");
+    QVERIFY(QFile::remove(name));
+    QVERIFY(!testing::makeSpecialFileCase(special, name).isEmpty());
+    Window &f = form();
+    QCOMPARE(f.splitNumber(), 0);
+    const QString path = QDir::current().absoluteFilePath(name);
+    QCOMPARE(logMessages(),
+        QStringList { QStringLiteral("Error : Cannot open file \"%1\". %2").arg(path, QLatin1String(special.reason)) });
 }
 
 void TestMainWindow::startUpOutcomes_data()

@@ -76,6 +76,9 @@ void TestWindowFaults::openFileFaultKeepsContent_data()
     // Each of these used to hang the window or grow it without end.
     QTest::newRow("a named pipe") << QStringLiteral("pipe");
     QTest::newRow("a link to /dev/zero") << QStringLiteral("zero");
+    QTest::newRow("a socket") << QStringLiteral("socket");
+    QTest::newRow("a link to a named pipe") << QStringLiteral("link to pipe");
+    QTest::newRow("a link to a socket") << QStringLiteral("link to socket");
 }
 
 void TestWindowFaults::openFileFaultKeepsContent()
@@ -93,6 +96,16 @@ void TestWindowFaults::openFileFaultKeepsContent()
     } else if (kind == QLatin1String("pipe")) {
         QVERIFY(!testing::makeSpecialFile(testing::SpecialFile::NamedPipe, path).isEmpty());
         message = QStringLiteral("Cannot open file \"%1\". It is a named pipe, not a regular file").arg(path);
+    } else if (kind == QLatin1String("socket") || kind.startsWith(QLatin1String("link to"))) {
+        const bool socket = kind.endsWith(QLatin1String("socket"));
+        const auto special = socket ? testing::SpecialFile::Socket : testing::SpecialFile::NamedPipe;
+        QVERIFY(!(kind.startsWith(QLatin1String("link to")) ? testing::makeLinkToSpecialFile(special, path)
+                                                            : testing::makeSpecialFile(special, path))
+                     .isEmpty());
+        message = QStringLiteral("Cannot open file \"%1\". %2")
+                      .arg(path,
+                          socket ? QStringLiteral("It is a socket, not a regular file")
+                                 : QStringLiteral("It is a named pipe, not a regular file"));
     } else if (kind == QLatin1String("zero")) {
         QVERIFY(!testing::makeSpecialFile(testing::SpecialFile::EndlessDevice, path).isEmpty());
         message = QStringLiteral("Cannot open file \"%1\". It is a device, not a regular file").arg(path);
