@@ -183,6 +183,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption parts(QStringLiteral("parts"), {}, QStringLiteral("N"));
     const QCommandLineOption collocates(QStringLiteral("collocates"), {}, QStringLiteral("WORD"));
     const QCommandLineOption window(QStringLiteral("window"), {}, QStringLiteral("L,R"));
+    const QCommandLineOption memoryLimit(QStringLiteral("memory-limit"), {}, QStringLiteral("MIB"));
 
     const std::vector<TextOptionArgument> textArguments = textOptionArguments();
     QList<QCommandLineOption> textOptions;
@@ -193,7 +194,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom,
-        rawCells, variants });
+        rawCells, variants, memoryLimit });
     parser.addOptions({ reference, dispersion, parts, collocates, window });
     parser.addOptions({ table, initShards, shard });
     parser.addOptions(textOptions);
@@ -246,6 +247,10 @@ CliOptions parseCliOptions(const QStringList &arguments)
                 QStringLiteral("--glob \"%1\" is not a valid file name pattern (an unclosed [ ?)").arg(options.glob));
     }
     options.quiet = parser.isSet(quiet);
+    if (parser.isSet(memoryLimit))
+        options.memoryLimit
+            = std::size_t(boundedNumber(QStringLiteral("--memory-limit"), parser.value(memoryLimit), 1, 1024 * 1024))
+            << 20;
     if (parser.isSet(store))
         options.store = oneOf<StoreKind>(QStringLiteral("--store"), parser.value(store),
             { { u"sqlite", StoreKind::Sqlite }, { u"memory", StoreKind::Memory } });
@@ -398,6 +403,11 @@ QString usageText()
                          "                        warning says so. No message shows a password\n"
                          "  --store sqlite|memory count in the database (default) or in memory,\n"
                          "                        with the same result and no database\n"
+                         "  --memory-limit MIB    what the in-memory counts (--store memory,\n"
+                         "                        --table counts) may take, default 512: past it\n"
+                         "                        they go to a private folder in the temporary\n"
+                         "                        folder (TMPDIR), removed at the end, and are\n"
+                         "                        merged back, with the same result\n"
                          "  --table words|counts  the table a pass fills: words (default), one row\n"
                          "                        per occurrence (wf_id, wf_word), for programs\n"
                          "                        that read the occurrences; or counts: the\n"
