@@ -5,6 +5,7 @@
 #include "PrivateSettings.h"
 #include "ShownExplorer.h"
 #include "TestFiles.h"
+#include "ui/ExplorerFiles.h"
 #include "ui/RankFrequencyChart.h"
 #include "ui/TopPhrasesChart.h"
 
@@ -89,6 +90,8 @@ void TestExplorerCharts::countTicksAreWholeAndDistinct()
     QVERIFY(labels.size() >= 3 && labels.size() <= 9);
     QVERIFY(axis->max() > double(counts.first()));
     QCOMPARE(TopPhrasesChart::countAxis(counts.first()).interval, interval);
+    testing::screenshot(
+        &chart, QStringLiteral("count-axis-") + QString::fromLatin1(QTest::currentDataTag()).remove(u' '));
 }
 
 void TestExplorerCharts::barChartMirrorsRightToLeft()
@@ -151,6 +154,8 @@ void TestExplorerCharts::fittedLineStaysInsideTheAxes()
     }
     // It reaches the bottom of the box where it leaves it.
     QVERIFY(std::abs(fit->points().last().y() - 1.0) < 1e-9);
+    if (const QString folder = qEnvironmentVariable("LEXO_SCREENSHOT_DIR"); !folder.isEmpty())
+        testing::writeBytes(folder + QStringLiteral("/fitted-line.svg"), widgetSvg(&chart, QStringLiteral("fit")));
 }
 
 void TestExplorerCharts::fileTypeChoosesTheFormat_data()

@@ -105,6 +105,8 @@ void TestExplorerFilter::regularExpressionsKnowEveryScript()
             expected.append(phrase);
     QCOMPARE(expected.size(), matching.size());
     QCOMPARE(e.shownPhrases(), expected);
+    if (QTest::currentDataTag() == QByteArray("\\w+ takes Arabic-script letters and digits"))
+        testing::screenshot(e.window.get(), QStringLiteral("filter-unicode-word"));
 }
 
 void TestExplorerFilter::sortByPhraseFollowsTheAlphabet_data()
@@ -135,6 +137,7 @@ void TestExplorerFilter::sortByPhraseFollowsTheAlphabet()
         alphabet ? u"Phrases in Persian alphabetical order"_qs : u"Phrases in code point order"_qs);
     if (alphabet) {
         QCOMPARE(e.shownPhrases(), persianAlphabetWords);
+        testing::screenshot(e.window.get(), QStringLiteral("sort-by-phrase-persian"));
     } else {
         QStringList codePointOrder = persianAlphabetWords;
         std::sort(codePointOrder.begin(), codePointOrder.end());
