@@ -19,8 +19,13 @@ function(lexo_add_test)
   get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
   set(labels ${folder} ${T_LABELS})
   list(REMOVE_DUPLICATES labels)
+  # The sanitizer build passes over the C library's own leaks (see the file).
+  set(sanitizer_env "")
+  if(LEXO_SANITIZE)
+    set(sanitizer_env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt;")
+  endif()
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QT_LOGGING_RULES=qt.qpa.*=false;HOME=${workdir}/home;${T_ENV}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC;QT_LOGGING_RULES=qt.qpa.*=false;HOME=${workdir}/home;${sanitizer_env}${T_ENV}"
     LABELS "${labels}"
     TIMEOUT 300)
   if(NOT TARGET lexo_tests_${folder})

@@ -183,6 +183,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption parts(QStringLiteral("parts"), {}, QStringLiteral("N"));
     const QCommandLineOption collocates(QStringLiteral("collocates"), {}, QStringLiteral("WORD"));
     const QCommandLineOption window(QStringLiteral("window"), {}, QStringLiteral("L,R"));
+    const QCommandLineOption memoryLimit(QStringLiteral("memory-limit"), {}, QStringLiteral("MIB"));
 
     const std::vector<TextOptionArgument> textArguments = textOptionArguments();
     QList<QCommandLineOption> textOptions;
@@ -193,7 +194,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom,
-        rawCells, variants });
+        rawCells, variants, memoryLimit });
     parser.addOptions({ reference, dispersion, parts, collocates, window });
     parser.addOptions({ table, initShards, shard });
     parser.addOptions(textOptions);
@@ -246,6 +247,10 @@ CliOptions parseCliOptions(const QStringList &arguments)
                 QStringLiteral("--glob \"%1\" is not a valid file name pattern (an unclosed [ ?)").arg(options.glob));
     }
     options.quiet = parser.isSet(quiet);
+    if (parser.isSet(memoryLimit))
+        options.memoryLimit
+            = std::size_t(boundedNumber(QStringLiteral("--memory-limit"), parser.value(memoryLimit), 1, 1024 * 1024))
+            << 20;
     if (parser.isSet(store))
         options.store = oneOf<StoreKind>(QStringLiteral("--store"), parser.value(store),
             { { u"sqlite", StoreKind::Sqlite }, { u"memory", StoreKind::Memory } });
@@ -340,7 +345,12 @@ QString usageText()
                          "\n"
                          "A corpus: give any number of files and folders. A folder stands for every\n"
                          "file under it, at any depth, whose name matches --glob (default *.txt),\n"
-                         "in path order. Each file is read on its own (its own byte-order mark) and\n"
+                         "in path order. Links to folders are followed, each folder once; names\n"
+                         "are taken as the file system holds them, whatever their encoding. What\n"
+                         "is left out (a pipe, a device, a socket, a dangling link, a folder met\n"
+                         "again, a folder with no matching file) is named on standard error; with\n"
+                         "no file at all to count the exit status is 1.\n"
+                         "Each file is read on its own (its own byte-order mark) and\n"
                          "its words are grouped into phrases on their own: a phrase never spans two\n"
                          "files, and a file with no more words than the phrase size adds no phrase,\n"
                          "as it would alone. The counts of all files are added together, so a\n"
@@ -349,7 +359,9 @@ QString usageText()
                          "A file that cannot be\n"
                          "read is reported on standard error with its path and the run goes on\n"
                          "(exit status 1); a file that the reading rule makes empty (a bad byte\n"
-                         "after a UTF-8 mark) adds nothing and is reported.\n"
+                         "after a UTF-8 mark) adds nothing, is reported and fails the same way.\n"
+                         "Only regular files are read: a named pipe, a device or a socket is\n"
+                         "refused at once (standard input, -, is read whatever it is).\n"
                          "Text files are read a piece at a time with every store (standard input,\n"
                          "a named --encoding and documents are read whole first), and with --store\n"
                          "memory counted in parallel on all cores: memory grows with the number of\n"
@@ -391,6 +403,11 @@ QString usageText()
                          "                        warning says so. No message shows a password\n"
                          "  --store sqlite|memory count in the database (default) or in memory,\n"
                          "                        with the same result and no database\n"
+                         "  --memory-limit MIB    what the in-memory counts (--store memory,\n"
+                         "                        --table counts) may take, default 512: past it\n"
+                         "                        they go to a private folder in the temporary\n"
+                         "                        folder (TMPDIR), removed at the end, and are\n"
+                         "                        merged back, with the same result\n"
                          "  --table words|counts  the table a pass fills: words (default), one row\n"
                          "                        per occurrence (wf_id, wf_word), for programs\n"
                          "                        that read the occurrences; or counts: the\n"

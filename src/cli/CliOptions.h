@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <stdexcept>
 
 namespace lexo::cli {
@@ -38,6 +39,9 @@ struct CliOptions
     TextCells textCells = TextCells::Defused;
     bool variants = false; // --variants: each row's spellings, counted in memory
     StoreKind store = StoreKind::Sqlite;
+    // --memory-limit MIB: what counts held in memory may take before they
+    // go to disk, in bytes.
+    std::size_t memoryLimit = std::size_t(512) << 20;
     TextOptionSettings text; // text options and the input's encoding
     TableKind table = TableKind::Words;
     bool initShards = false; // prepare --db as the coordinator of shards; no input

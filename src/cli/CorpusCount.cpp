@@ -6,6 +6,7 @@
 #include "engine/TextPipeline.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
+#include "store/BoundedCounts.h"
 #include "store/MemoryWordStore.h"
 #include "store/WordStore.h"
 #include "text/Failure.h"
@@ -182,7 +183,7 @@ bool isReadAsEmpty(const FilePath &path)
 } // namespace
 
 CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
-    const std::atomic_bool &stop, CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report,
+    const std::atomic_bool &stop, CorpusCounters &counters, BoundedCounts &total, const CorpusReport &report,
     const CorpusReport &opened, SpellingCounts *spellings)
 {
     std::mutex reportLock;
@@ -197,8 +198,7 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
 
     struct Worker
     {
-        MemoryWordStore counts; // every file this worker read whole
-        SpellingCounts spellings; // their spellings, when asked for
+        SpellingCounts spellings; // the spellings of every file this worker read whole, when asked for
         CorpusOutcome outcome;
     };
     const int workerCount = std::max(1, std::min(threads, int(files.size())));
@@ -207,6 +207,8 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
     for (int i = 0; i < workerCount; ++i)
         workers.push_back(std::make_unique<Worker>());
     std::atomic<qsizetype> nextFile { 0 };
+    // A file's own counts go to disk past this, until the file is known to count.
+    const std::size_t partLimit = total.partLimit(workerCount);
 
     auto work = [&](Worker &worker) {
         for (;;) {
@@ -214,6 +216,7 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
             if (index >= files.size() || stop.load())
                 return;
             MemoryWordStore fileCounts;
+            std::vector<BoundedCounts::SpillId> spills;
             SpellingCounts fileSpellings;
             qint64 words = 0;
             qint64 phrases = 0;
@@ -221,27 +224,39 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
                 files[index], rules, stop, counters, reportOne, openedOne, words,
                 [&](QStringView phrase) {
                     fileCounts.add(phrase, 1);
-                    ++phrases;
+                    if ((++phrases & 4095) == 0 && fileCounts.memoryBound() > partLimit)
+                        spills.push_back(total.spill(fileCounts));
                 },
                 spellings ? &fileSpellings : nullptr);
-            switch (end) {
-            case FileEnd::Counted:
+            // Every phrase goes into the one shared table as its file ends,
+            // so none is held twice.
+            const auto keep = [&] {
                 worker.outcome.words += words;
                 worker.outcome.phrasesStored += phrases;
-                worker.counts.mergeFrom(fileCounts);
+                total.mergeFrom(fileCounts);
+                for (const BoundedCounts::SpillId id : spills)
+                    total.commit(id);
                 worker.spellings.mergeFrom(fileSpellings);
+            };
+            const auto drop = [&] {
+                for (const BoundedCounts::SpillId id : spills)
+                    total.discard(id);
+            };
+            switch (end) {
+            case FileEnd::Counted:
+                keep();
                 break;
             case FileEnd::Unreadable:
             case FileEnd::Empty:
+                drop();
                 ++worker.outcome.unreadableFiles;
                 break;
             case FileEnd::StoppedCounts:
-                worker.outcome.words += words;
-                worker.outcome.phrasesStored += phrases;
-                worker.counts.mergeFrom(fileCounts);
-                worker.spellings.mergeFrom(fileSpellings);
-                [[fallthrough]];
+                keep();
+                worker.outcome.stopped = true;
+                return;
             case FileEnd::Stopped:
+                drop();
                 worker.outcome.stopped = true;
                 return;
             }
@@ -261,7 +276,6 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
         outcome.words += worker->outcome.words;
         outcome.phrasesStored += worker->outcome.phrasesStored;
         outcome.unreadableFiles += worker->outcome.unreadableFiles;
-        total.mergeFrom(worker->counts);
         if (spellings)
             spellings->mergeFrom(worker->spellings);
     }

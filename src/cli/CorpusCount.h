@@ -10,7 +10,7 @@
 #include <functional>
 
 namespace lexo {
-class MemoryWordStore;
+class BoundedCounts;
 class SpellingCounts;
 class WordStore;
 } // namespace lexo
@@ -45,7 +45,9 @@ struct CorpusOutcome
 // at a time (so memory follows the distinct phrases, not the text), its
 // phrases made on their own (a phrase never spans two files) and counted in
 // a store of its own, which joins total only once the whole file has been
-// read by the rules: a file that the rules read as empty adds nothing. Files
+// read by the rules: a file that the rules read as empty adds nothing. A file
+// whose own store outgrows its share of total's budget is spilled to disk as
+// it is read and joins the same way. Files
 // are counted on `threads` threads at once; counts only add up, so the total
 // is the same as one file after another. A file that cannot be read is
 // reported and skipped, and so is one that reads as empty because its bytes
@@ -56,7 +58,7 @@ struct CorpusOutcome
 // With spellings, every phrase counted also counts the spelling it had in
 // its file there, with the same rules about which files count.
 CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
-    const std::atomic_bool &stop, CorpusCounters &counters, MemoryWordStore &total, const CorpusReport &report,
+    const std::atomic_bool &stop, CorpusCounters &counters, BoundedCounts &total, const CorpusReport &report,
     const CorpusReport &opened, SpellingCounts *spellings = nullptr);
 
 // The same phrases, one file after another, inserted into a database store

@@ -4,10 +4,11 @@
 #include "cli/CorpusProgress.h"
 #include "engine/AnalysisPass.h"
 #include "lists/CorpusFiles.h"
-#include "store/MemoryWordStore.h"
+#include "store/BoundedCounts.h"
 #include "store/WordStore.h"
 #include "text/StringRules.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace lexo::cli {
@@ -83,7 +84,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
 
     RowBatches rows(writer);
     if (!store) {
-        MemoryWordStore total;
+        BoundedCounts total(settings.memoryLimit, QDir::tempPath());
         const CorpusOutcome outcome = countCorpus(
             corpus.files, rules, settings.threads, stop, counters, total, report, opened, settings.spellings);
         progress.finish();
@@ -91,8 +92,18 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
         result.stopped = outcome.stopped;
         if (outcome.stopped)
             err.line(threadTerminatedText());
-        total.rankAndCommit(
-            threshold, [&](QString phrase, QString count) { rows.add(std::move(phrase), std::move(count)); });
+        if (total.hasSpilled())
+            err.line(QStringLiteral("lexomander-cli: the counts outgrew --memory-limit %1 MiB and are merged from disk")
+                         .arg(settings.memoryLimit >> 20));
+        QString countText; // rows of one count share one text
+        quint32 countOfText = 0;
+        total.forEachRankedRow(threshold, [&](QStringView phrase, quint32 count) {
+            if (count != countOfText) {
+                countText = decimalText(count);
+                countOfText = count;
+            }
+            rows.add(phrase.toString(), countText);
+        });
         rows.flush();
         result.rowsShown = rows.rows();
         result.rowsStored = outcome.phrasesStored;

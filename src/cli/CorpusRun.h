@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <cstddef>
 
 namespace lexo {
 class WordStore;
@@ -29,6 +30,9 @@ struct CorpusRunSettings
     bool progress = false; // a progress line on err (a terminal)
     bool announceDocuments = true; // "Open File : <name> (PDF, 12 pages)" on err for each document
     int threads = 1; // files counted at once, with the memory store
+    // Bytes the memory store's counts may take before they go to disk (in a
+    // private folder in the system's temporary folder, removed at the end).
+    std::size_t memoryLimit = std::size_t(512) << 20;
     QString spoolFolder; // where a database store keeps standard input: the database's folder
     SpellingCounts *spellings = nullptr; // counts each row's spellings too (memory store only)
 };

@@ -6,12 +6,13 @@
 #include "engine/AnalysisPass.h"
 #include "lists/CorpusFiles.h"
 #include "lists/platform/SystemText.h"
-#include "store/MemoryWordStore.h"
+#include "store/BoundedCounts.h"
 #include "store/PostgresAddress.h"
 #include "store/PostgresCountTable.h"
 #include "store/SqliteCountTable.h"
 #include "text/StringRules.h"
 
+#include <QDir>
 #include <QThread>
 #include <memory>
 
@@ -60,7 +61,7 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
     CorpusCounters counters;
     CorpusProgress progress(err, !options.quiet && platform::standardErrorIsTerminal(), counters, corpus.files.size(),
         corpusByteSize(corpus.files));
-    MemoryWordStore total;
+    BoundedCounts total(options.memoryLimit, QDir::tempPath());
     const CorpusOutcome outcome = countCorpus(
         corpus.files, rules, std::max(1, QThread::idealThreadCount()), stop, counters, total, report, opened);
     progress.finish();

@@ -107,6 +107,7 @@ int runOnCorpus(const CliOptions &options, const PassSettings &pass, std::unique
     settings.progress = !options.quiet && platform::standardErrorIsTerminal();
     settings.announceDocuments = !options.quiet;
     settings.threads = std::max(1, QThread::idealThreadCount());
+    settings.memoryLimit = options.memoryLimit;
     // Standard input is kept beside the database, where the next run finds
     // it should this one be killed; a server's database has no folder here.
     settings.spoolFolder

@@ -27,7 +27,7 @@ QString packagePath(ZipArchive &archive)
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"rootfile") {
-            const QString path = xml.attributes().value(QLatin1String("full-path")).toString();
+            QString path = xml.attributes().value(QLatin1String("full-path")).toString();
             if (!path.isEmpty())
                 return path;
         }

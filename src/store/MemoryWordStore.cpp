@@ -69,6 +69,7 @@ struct MemoryWordStore::Impl
     std::vector<std::unique_ptr<char16_t[]>> chunks;
     char16_t *chunkFree = nullptr;
     std::size_t chunkLeft = 0;
+    std::size_t chunkBytes = 0; // every chunk's size
     static constexpr std::size_t chunkUnits = std::size_t(1) << 20;
 
     const char16_t *keep(const char16_t *s, std::uint32_t n)
@@ -77,6 +78,7 @@ struct MemoryWordStore::Impl
         if (units > chunkLeft) {
             const std::size_t size = std::max(units, chunkUnits);
             chunks.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+            chunkBytes += size * sizeof(char16_t);
             chunkFree = chunks.back().get();
             chunkLeft = size;
         }
@@ -237,6 +239,23 @@ void MemoryWordStore::forEachRankedRow(
 std::size_t MemoryWordStore::distinctPhrases() const
 {
     return m_impl ? m_impl->used : 0;
+}
+
+void MemoryWordStore::forEachPhrase(const std::function<void(QStringView phrase, quint32 count)> &phrase) const
+{
+    if (!m_impl)
+        return;
+    for (const Impl::Entry &e : m_impl->table)
+        if (e.count)
+            phrase(QStringView(e.data, qsizetype(e.length())), e.count);
+}
+
+std::size_t MemoryWordStore::memoryBound() const
+{
+    if (!m_impl)
+        return 0;
+    const std::size_t tableBytes = m_impl->table.size() * sizeof(Impl::Entry);
+    return m_impl->chunkBytes + 3 * tableBytes;
 }
 
 std::vector<RankedRow> MemoryWordStore::rankedRows(qint32 threshold)

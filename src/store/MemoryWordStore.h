@@ -35,6 +35,14 @@ public:
     void forEachRankedRow(qint32 threshold, const std::function<void(QStringView phrase, quint32 count)> &row) const;
     // Distinct phrases counted so far.
     std::size_t distinctPhrases() const;
+    // Every phrase with its count, in no order; the view is valid during the
+    // call only.
+    void forEachPhrase(const std::function<void(QStringView phrase, quint32 count)> &phrase) const;
+    // The most memory the store can take up before its next phrase is in:
+    // the texts kept, and the table with the bigger one it grows into, held
+    // both at once while the phrases move over. Ranking takes less than the
+    // table's growth, so this also bounds a ranking done now.
+    std::size_t memoryBound() const;
 
 private:
     struct Impl;

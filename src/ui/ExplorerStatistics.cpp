@@ -36,7 +36,7 @@ PassSettings runSettings(const ExplorerInput &input)
 
 QString referenceName(const QStringList &paths)
 {
-    const QString first = QFileInfo(paths.first()).fileName();
+    QString first = QFileInfo(paths.first()).fileName();
     if (paths.size() == 1)
         return first;
     return ExplorerStatistics::tr("%1 and %n more", nullptr, int(paths.size() - 1)).arg(first);
@@ -191,7 +191,7 @@ void ExplorerStatistics::startReference()
         if (!result.error.isEmpty())
             Q_EMIT message(result.error);
         else if (!result.stopped)
-            showKeywords(name, result.referenceTokens, std::move(result.rows));
+            showKeywords(name, result.referenceTokens, result.rows);
         if (!isBusy())
             Q_EMIT settled();
     });
@@ -224,7 +224,7 @@ void ExplorerStatistics::startReference()
     }));
 }
 
-void ExplorerStatistics::showKeywords(const QString &name, qint64 referenceTokens, std::vector<KeywordRow> rows)
+void ExplorerStatistics::showKeywords(const QString &name, qint64 referenceTokens, const std::vector<KeywordRow> &rows)
 {
     if (!m_keywords) {
         m_keywords = new KeywordsTab(m_tabs);

@@ -55,7 +55,7 @@ Q_SIGNALS:
 private:
     void startTokens();
     void startReference();
-    void showKeywords(const QString &name, qint64 referenceTokens, std::vector<KeywordRow> rows);
+    void showKeywords(const QString &name, qint64 referenceTokens, const std::vector<KeywordRow> &rows);
 
     QTabWidget *m_tabs;
     ExplorerInput m_input;

@@ -337,7 +337,7 @@ void TForm1::fillRecentFilesMenu()
     const QStringList files = lexo::loadRecentFiles(settings);
     RecentFilesMenu->clear();
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString file = files[i];
+        const QString &file = files[i];
         QAction *action = RecentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
             QDir::toNativeSeparators(file).replace(u'&', QStringLiteral("&&"))));
         action->setData(file);
@@ -634,11 +634,13 @@ void TForm1::ApplicationEvents1Exception(const QString &message)
 void TForm1::Options1Click()
 {
     lexo::OptionsDialog dialog(m_options, this);
+    QSettings settings;
+    dialog.setInterfaceLanguage(lexo::loadInterfaceLanguage(settings));
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_options = dialog.options();
-    QSettings settings;
-    lexo::saveWindowOptions(settings, m_options);
+    lexo::saveInterfaceLanguage(settings, dialog.interfaceLanguage());
+    lexo::saveWindowOptions(settings, m_options); // and writes the settings out
     showOptionsInForce();
 }
 

@@ -56,6 +56,8 @@ private slots:
     void noProgressLineWhenStandardErrorIsNoTerminal();
     void helpTellsAboutCorpora();
     void folderCountsTheSumOfItsFiles_data();
+    void countsPastTheMemoryLimitRankTheSame_data();
+    void countsPastTheMemoryLimitRankTheSame();
     void folderCountsTheSumOfItsFiles();
 
 private:
@@ -301,3 +303,51 @@ void TestCliCorpus::folderCountsTheSumOfItsFiles()
 
 QTEST_GUILESS_MAIN(TestCliCorpus)
 #include "tst_clicorpus.moc"
+
+void TestCliCorpus::countsPastTheMemoryLimitRankTheSame_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("single words") << QStringList {};
+    QTest::newRow("phrases of 3, count at least 2") << QStringList { "--split", "3", "--min-count", "2" };
+    QTest::newRow("sliding phrases of 2, tsv")
+        << QStringList { "--split", "2", "--ngrams", "sliding", "--format", "tsv" };
+}
+
+// Past the budget the counts go to disk, a file's own ones too while it is
+// read, and come back merged: the same rows in the same order, a file read as
+// empty still adding nothing, and no file left behind.
+void TestCliCorpus::countsPastTheMemoryLimitRankTheSame()
+{
+    QFETCH(QStringList, options);
+    // Many distinct words with ties, surrogate pairs against U+E000..U+FFFF
+    // (their code point order is not their UTF-16 order), one big file.
+    const QStringList letters { "a", "b", u"\uE000"_qs, u"\uFFFD"_qs, u"\U0001F4D6"_qs, u"\u06A9"_qs, "Z" };
+    QRandomGenerator random(29);
+    for (int f = 0; f < 6; ++f) {
+        QString text;
+        const int words = f == 0 ? 200000 : 3000;
+        for (int w = 0; w < words; ++w) {
+            QString word;
+            for (int n = int(random.bounded(1, 5)); n > 0; --n)
+                word += letters[random.bounded(int(letters.size()))];
+            text += word + u" "_qs;
+        }
+        QVERIFY(m_dir->write(u"corpus/file%1.txt"_qs.arg(f), text.toUtf8()));
+    }
+    QVERIFY(m_dir->write(u"corpus/bad.txt"_qs, "\xEF\xBB\xBF" + QByteArray("only here ").repeated(300000) + "\xFF"));
+    QVERIFY(QDir().mkpath(m_dir->filePath(u"tmp"_qs)));
+    const QStringList environment { u"TMPDIR="_qs + m_dir->filePath(u"tmp"_qs) };
+
+    const QStringList base = options + QStringList { "--store", "memory", "--quiet", "corpus" };
+    const Run inMemory = runCli(m_dir->path(), base, {}, environment);
+    const Run spilled = runCli(m_dir->path(), base + QStringList { "--memory-limit", "1" }, {}, environment);
+    QCOMPARE(inMemory.exitCode, 1); // bad.txt
+    QCOMPARE(spilled.exitCode, 1);
+    QVERIFY(inMemory.out.size() > 1000);
+    QVERIFY(!inMemory.out.contains("only"));
+    QCOMPARE(spilled.out, inMemory.out);
+    QVERIFY(!inMemory.err.contains("memory-limit"));
+    QVERIFY(spilled.err.contains("the counts outgrew --memory-limit 1 MiB and are merged from disk"));
+    QCOMPARE(QDir(m_dir->filePath(u"tmp"_qs)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+        QStringList());
+}

@@ -1,0 +1,301 @@
+#include "store/BoundedCounts.h"
+
+#include "text/CodePointOrder.h"
+#include "text/Failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+#include <queue>
+#include <string>
+
+namespace lexo {
+
+namespace {
+
+// Partition files per spill: each phrase goes to one by its hash, so that a
+// partition, counted whole at the end, is this fraction of the vocabulary.
+constexpr int partitionCount = 64;
+constexpr qsizetype bufferBytes = 64 * 1024;
+// The share of the budget the shared table may fill; the counting threads'
+// own stores have the rest between them.
+constexpr std::size_t totalShareOf(std::size_t limit)
+{
+    return limit / 4 * 3;
+}
+
+int partitionOf(QStringView phrase)
+{
+    return int(qHash(phrase, 0x5bd1e995u) % partitionCount);
+}
+
+QString writeFailure(const QFile &file)
+{
+    return QStringLiteral("Cannot write the counts kept on disk past --memory-limit to \"%1\": %2")
+        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+}
+
+// Records of (count, length, UTF-16 units) written through a buffer.
+class RecordWriter
+{
+public:
+    explicit RecordWriter(const QString &path)
+        : m_file(path)
+    {
+    }
+    ~RecordWriter() = default;
+
+    void put(QStringView phrase, quint32 count)
+    {
+        if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly))
+            throw Failure(writeFailure(m_file));
+        const auto length = quint32(phrase.size());
+        const qsizetype bytes = qsizetype(2 * sizeof(quint32)) + phrase.size() * qsizetype(sizeof(char16_t));
+        if (m_buffer.size() + bytes > bufferBytes)
+            flush();
+        const qsizetype at = m_buffer.size();
+        m_buffer.resize(at + bytes);
+        char *out = m_buffer.data() + at;
+        std::memcpy(out, &count, sizeof count);
+        std::memcpy(out + sizeof count, &length, sizeof length);
+        if (length)
+            std::memcpy(out + 2 * sizeof(quint32), phrase.utf16(), length * sizeof(char16_t));
+    }
+    void close()
+    {
+        if (!m_file.isOpen())
+            return;
+        flush();
+        m_file.close();
+        if (m_file.error() != QFileDevice::NoError)
+            throw Failure(writeFailure(m_file));
+    }
+
+private:
+    void flush()
+    {
+        if (!m_buffer.isEmpty() && m_file.write(m_buffer) != m_buffer.size())
+            throw Failure(writeFailure(m_file));
+        m_buffer.resize(0);
+    }
+    QFile m_file;
+    QByteArray m_buffer;
+};
+
+// The records of one file, one at a time.
+class RecordReader
+{
+public:
+    explicit RecordReader(const QString &path)
+        : m_file(path)
+    {
+        if (!m_file.open(QIODevice::ReadOnly))
+            throw Failure(QStringLiteral("Cannot read the counts kept on disk past --memory-limit from \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(path), m_file.errorString()));
+    }
+
+    // The next record into text and count; false at the end.
+    bool next(std::u16string &text, quint32 &count)
+    {
+        quint32 head[2];
+        if (!take(reinterpret_cast<char *>(head), sizeof head))
+            return false;
+        count = head[0];
+        text.resize(head[1]);
+        if (head[1] && !take(reinterpret_cast<char *>(text.data()), head[1] * sizeof(char16_t)))
+            throw Failure(QStringLiteral("The counts kept on disk in \"%1\" end early")
+                              .arg(QDir::toNativeSeparators(m_file.fileName())));
+        return true;
+    }
+
+private:
+    bool take(char *out, std::size_t bytes)
+    {
+        while (bytes > 0) {
+            if (m_at == m_buffer.size()) {
+                m_buffer = m_file.read(bufferBytes);
+                m_at = 0;
+                if (m_buffer.isEmpty())
+                    return false;
+            }
+            const std::size_t n = std::min(bytes, std::size_t(m_buffer.size() - m_at));
+            std::memcpy(out, m_buffer.constData() + m_at, n);
+            m_at += qsizetype(n);
+            out += n;
+            bytes -= n;
+        }
+        return true;
+    }
+    QFile m_file;
+    QByteArray m_buffer;
+    qsizetype m_at = 0;
+};
+
+} // namespace
+
+BoundedCounts::BoundedCounts(std::size_t memoryLimit, QString spillParent)
+    : m_memoryLimit(memoryLimit)
+    , m_spillParent(std::move(spillParent))
+{
+}
+
+BoundedCounts::~BoundedCounts() = default;
+
+std::size_t BoundedCounts::partLimit(int threads) const
+{
+    return (m_memoryLimit - totalShareOf(m_memoryLimit)) / std::size_t(std::max(1, threads));
+}
+
+void BoundedCounts::mergeFrom(MemoryWordStore &part)
+{
+    std::lock_guard lock(m_lock);
+    mergeLocked(part);
+}
+
+void BoundedCounts::mergeLocked(MemoryWordStore &part)
+{
+    m_total.mergeFrom(part);
+    if (m_total.memoryBound() > totalShareOf(m_memoryLimit)) {
+        // Written out whole, under the lock: the other threads wait rather
+        // than grow the table past the budget meanwhile.
+        m_committed.push_back(writeOut(m_total));
+        m_total.clear();
+    }
+}
+
+BoundedCounts::SpillId BoundedCounts::spill(MemoryWordStore &part)
+{
+    const SpillId id = writeOut(part);
+    part.clear();
+    return id;
+}
+
+void BoundedCounts::commit(SpillId id)
+{
+    std::lock_guard lock(m_lock);
+    m_committed.push_back(id);
+}
+
+void BoundedCounts::discard(SpillId id)
+{
+    QString folder;
+    {
+        std::lock_guard lock(m_lock);
+        folder = m_folder->path();
+    }
+    for (int p = 0; p < partitionCount; ++p)
+        QFile::remove(QStringLiteral("%1/spill-%2-%3").arg(folder).arg(id).arg(p));
+}
+
+bool BoundedCounts::hasSpilled() const
+{
+    return m_folder != nullptr;
+}
+
+BoundedCounts::SpillId BoundedCounts::writeOut(MemoryWordStore &part)
+{
+    SpillId id = 0;
+    QString folder;
+    {
+        // The lock is held already when the shared table spills; a thread's
+        // own store takes it only for its number and the folder.
+        std::unique_lock lock(m_lock, std::defer_lock);
+        if (&part != &m_total)
+            lock.lock();
+        if (!m_folder) {
+            QDir().mkpath(m_spillParent);
+            auto folder = std::make_unique<QTemporaryDir>(m_spillParent + QStringLiteral("/lexomander-counts-XXXXXX"));
+            if (!folder->isValid())
+                throw Failure(QStringLiteral("Cannot make a folder in \"%1\" for the counts past --memory-limit: %2")
+                                  .arg(QDir::toNativeSeparators(m_spillParent), folder->errorString()));
+            m_folder = std::move(folder);
+        }
+        id = m_nextSpill++;
+        folder = m_folder->path();
+    }
+    std::vector<std::unique_ptr<RecordWriter>> writers;
+    for (int p = 0; p < partitionCount; ++p)
+        writers.push_back(std::make_unique<RecordWriter>(QStringLiteral("%1/spill-%2-%3").arg(folder).arg(id).arg(p)));
+    part.forEachPhrase([&](QStringView phrase, quint32 count) { writers[partitionOf(phrase)]->put(phrase, count); });
+    for (const auto &writer : writers)
+        writer->close();
+    return id;
+}
+
+void BoundedCounts::forEachRankedRow(
+    qint32 threshold, const std::function<void(QStringView phrase, quint32 count)> &row)
+{
+    std::lock_guard lock(m_lock);
+    if (!m_folder) {
+        m_total.forEachRankedRow(threshold, row);
+        return;
+    }
+    // What is still in memory joins the partitions, so each is counted whole
+    // from its files alone, one at a time.
+    if (m_total.distinctPhrases() > 0)
+        m_committed.push_back(writeOut(m_total));
+    m_total.close();
+    const QString folder = m_folder->path();
+    std::vector<QString> ranked;
+    for (int p = 0; p < partitionCount; ++p) {
+        MemoryWordStore counts;
+        std::u16string text;
+        quint32 count = 0;
+        for (const SpillId id : m_committed) {
+            const QString path = QStringLiteral("%1/spill-%2-%3").arg(folder).arg(id).arg(p);
+            if (!QFile::exists(path))
+                continue;
+            {
+                RecordReader reader(path);
+                while (reader.next(text, count))
+                    counts.add(QStringView(text.data(), qsizetype(text.size())), count);
+            }
+            QFile::remove(path);
+        }
+        ranked.push_back(QStringLiteral("%1/ranked-%2").arg(folder).arg(p));
+        RecordWriter writer(ranked.back());
+        counts.forEachRankedRow(threshold, [&](QStringView phrase, quint32 n) { writer.put(phrase, n); });
+        writer.close();
+    }
+
+    // The partitions hold disjoint phrases, so merging their ranked runs by
+    // the rank order gives every row once, in order.
+    struct Head
+    {
+        std::u16string text;
+        quint32 count = 0;
+        std::unique_ptr<RecordReader> reader;
+    };
+    std::vector<Head> heads;
+    for (const QString &path : ranked) {
+        if (!QFile::exists(path))
+            continue;
+        Head head;
+        head.reader = std::make_unique<RecordReader>(path);
+        if (head.reader->next(head.text, head.count))
+            heads.push_back(std::move(head));
+    }
+    const auto after = [&heads](std::size_t a, std::size_t b) {
+        const Head &x = heads[a];
+        const Head &y = heads[b];
+        if (x.count != y.count)
+            return x.count < y.count;
+        return compareCodePoints(x.text.data(), x.text.size(), y.text.data(), y.text.size()) < 0;
+    };
+    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(after)> queue(after);
+    for (std::size_t i = 0; i < heads.size(); ++i)
+        queue.push(i);
+    while (!queue.empty()) {
+        const std::size_t i = queue.top();
+        queue.pop();
+        Head &head = heads[i];
+        row(QStringView(head.text.data(), qsizetype(head.text.size())), head.count);
+        if (head.reader->next(head.text, head.count))
+            queue.push(i);
+    }
+}
+
+} // namespace lexo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "store/MemoryWordStore.h"
+
+#include <QString>
+#include <QStringView>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QTemporaryDir;
+
+namespace lexo {
+
+// The counts of a corpus kept within a memory budget, ranked exactly however
+// many distinct phrases there are.
+//
+// Counting threads count each file in a store of their own and hand it over
+// here as the file ends, so every phrase is held once, in one table. When the
+// table would outgrow the budget it is written out to disk, each phrase to one
+// of a fixed number of partition files chosen by a hash of the phrase, and
+// emptied. At the end each partition, a small part of the vocabulary, is
+// counted whole in memory and ranked into a run of its own, and the runs are
+// merged in rank order: count descending, then phrase descending in code point
+// order, as MemoryWordStore ranks.
+//
+// A file too big to count in its part of the budget is written out the same
+// way while it is read, as a spill that joins the counts only when the file
+// turns out to count (commit) and is deleted otherwise (discard).
+//
+// The files live in a private folder made in spillParent at the first spill
+// and removed with this object, on every way out of the run.
+class BoundedCounts
+{
+public:
+    BoundedCounts(std::size_t memoryLimit, QString spillParent);
+    ~BoundedCounts();
+    BoundedCounts(const BoundedCounts &) = delete;
+    BoundedCounts &operator=(const BoundedCounts &) = delete;
+
+    // The budget of the store one of `threads` counting threads fills before
+    // it is spilled.
+    std::size_t partLimit(int threads) const;
+
+    // Adds every phrase of part, which is left empty. Any thread, at any time.
+    void mergeFrom(MemoryWordStore &part);
+
+    // A file's phrases written out while the file is still being read.
+    using SpillId = int;
+    SpillId spill(MemoryWordStore &part);
+    void commit(SpillId id);
+    void discard(SpillId id);
+
+    // Whether anything went to disk (the counts are then on disk until the
+    // ranking).
+    bool hasSpilled() const;
+
+    // Once the counting is over: the rows with count >= threshold in rank
+    // order, each once. The view is valid during the call only.
+    void forEachRankedRow(qint32 threshold, const std::function<void(QStringView phrase, quint32 count)> &row);
+
+private:
+    struct Partitions;
+    SpillId writeOut(MemoryWordStore &part);
+    void mergeLocked(MemoryWordStore &part);
+
+    const std::size_t m_memoryLimit;
+    const QString m_spillParent;
+    std::mutex m_lock;
+    MemoryWordStore m_total;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    int m_nextSpill = 0;
+    std::vector<SpillId> m_committed;
+};
+
+} // namespace lexo
