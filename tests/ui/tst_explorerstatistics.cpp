@@ -110,6 +110,9 @@ struct TestExplorerStatistics::Window
 
 void TestExplorerStatistics::init()
 {
+    // The explorer keeps its settings: in this program's own folder, not in
+    // one that the same test of another build tree may be writing.
+    testing::usePrivateSettings();
     m_dir = std::make_unique<testing::TemporaryFolder>();
     QVERIFY(m_dir->isValid());
 }
