@@ -2,6 +2,7 @@
 
 #include "lists/CodePage.h"
 #include "lists/FileSave.h"
+#include "lists/LineBreakScan.h"
 #include "lists/TextFileStream.h"
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
@@ -261,8 +262,7 @@ QString normaliseLineBreaks(QStringView text)
     const char16_t *const end = p + text.size();
     while (p != end) {
         const char16_t *const start = p;
-        while (p != end && *p != u'\r' && *p != u'\n')
-            ++p;
+        p = nextLineBreak(p, end);
         out.append(QStringView(start, p - start));
         if (p == end)
             break;

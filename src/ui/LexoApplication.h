@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/InterfaceLanguage.h"
+
 #include <QApplication>
 #include <functional>
 
@@ -19,6 +21,11 @@ public:
     using EventLog = std::function<void(const QString &line)>;
 
     LexoApplication(int &argc, char **argv);
+
+    // The interface language of this run: --lang en|fa|ar where given, else
+    // the one Tools > Options saved. False, with error set, for a --lang
+    // without a known language.
+    bool chooseInterfaceLanguage(InterfaceLanguage &language, QString &error) const;
 
     // The window's event log; an empty function once the window is gone.
     void setEventLog(EventLog eventLog);

@@ -95,6 +95,15 @@ OptionsDialog::OptionsDialog(const WindowOptions &options, QWidget *parent)
             m_encoding->addItem(name, name);
     }
 
+    // Each language by its own name, whatever the language in force.
+    m_language = named(new QComboBox, "cmbLanguage");
+    for (InterfaceLanguage language :
+        { InterfaceLanguage::English, InterfaceLanguage::Persian, InterfaceLanguage::Arabic })
+        m_language->addItem(interfaceLanguageNativeName(language), interfaceLanguageCode(language));
+    auto *languageNote
+        = named(new QLabel(tr("The interface language takes effect at the next start.")), "lblLanguageNote");
+    languageNote->setWordWrap(true);
+
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Normalization :"), m_normalize);
     form->addRow(QString(), m_alefMaksura);
@@ -109,14 +118,18 @@ OptionsDialog::OptionsDialog(const WindowOptions &options, QWidget *parent)
     form->addRow(QStringLiteral("Count stems :"), m_stem);
     form->addRow(QString(), stemNote);
     form->addRow(QStringLiteral("Open File encoding :"), m_encoding);
+    form->addRow(tr("Interface language :"), m_language);
+    form->addRow(QString(), languageNote);
 
     auto *buttons = named(
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults),
         "optionsButtons");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
-        [this] { showOptions(WindowOptions()); });
+    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this, [this] {
+        showOptions(WindowOptions());
+        setInterfaceLanguage(InterfaceLanguage::English);
+    });
     connect(m_normalize, &QComboBox::currentIndexChanged, this, &OptionsDialog::updateArabicSwitches);
     connect(m_stopWords, &QComboBox::currentIndexChanged, this, &OptionsDialog::updateStopWordFile);
 
@@ -161,6 +174,18 @@ void OptionsDialog::updateArabicSwitches()
     const bool arabic = selected(m_normalize) == TextOptions::profileName(TextOptions::Profile::Arabic);
     m_alefMaksura->setEnabled(arabic);
     m_tehMarbuta->setEnabled(arabic);
+}
+
+void OptionsDialog::setInterfaceLanguage(InterfaceLanguage language)
+{
+    select(m_language, interfaceLanguageCode(language));
+}
+
+InterfaceLanguage OptionsDialog::interfaceLanguage() const
+{
+    InterfaceLanguage language = InterfaceLanguage::English;
+    interfaceLanguageFromCode(selected(m_language), language);
+    return language;
 }
 
 WindowOptions OptionsDialog::options() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/InterfaceLanguage.h"
 #include "ui/TextOptionsSettings.h"
 
 #include <QDialog>
@@ -10,7 +11,8 @@ class QLineEdit;
 
 namespace lexo {
 
-// Tools > Options: the text options and the encoding of Open File. The
+// Tools > Options: the text options, the encoding of Open File and the
+// interface language. The
 // dialog only edits a copy; the window takes options() when it is accepted.
 // Controls carry object names so tests can set them.
 class OptionsDialog : public QDialog
@@ -21,6 +23,10 @@ public:
     explicit OptionsDialog(const WindowOptions &options, QWidget *parent = nullptr);
 
     WindowOptions options() const;
+
+    // The interface language shown, which takes effect at the next start.
+    void setInterfaceLanguage(InterfaceLanguage language);
+    InterfaceLanguage interfaceLanguage() const;
 
 private:
     void showOptions(const WindowOptions &options);
@@ -39,6 +45,7 @@ private:
     QLineEdit *m_stopWordFile = nullptr;
     QComboBox *m_stem = nullptr;
     QComboBox *m_encoding = nullptr;
+    QComboBox *m_language = nullptr;
 };
 
 } // namespace lexo

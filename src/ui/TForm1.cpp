@@ -634,11 +634,13 @@ void TForm1::ApplicationEvents1Exception(const QString &message)
 void TForm1::Options1Click()
 {
     lexo::OptionsDialog dialog(m_options, this);
+    QSettings settings;
+    dialog.setInterfaceLanguage(lexo::loadInterfaceLanguage(settings));
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_options = dialog.options();
-    QSettings settings;
-    lexo::saveWindowOptions(settings, m_options);
+    lexo::saveInterfaceLanguage(settings, dialog.interfaceLanguage());
+    lexo::saveWindowOptions(settings, m_options); // and writes the settings out
     showOptionsInForce();
 }
 

@@ -1,8 +1,7 @@
 #include "ui/Translations.h"
 
-#include <QCoreApplication>
-#include <QLocale>
-#include <QTranslator>
+#include <QGuiApplication>
+#include <QSettings>
 
 // The .qm files are compiled into lexo_ui; a static library's resources are
 // registered by name.
@@ -15,26 +14,37 @@ namespace lexo {
 
 namespace {
 
-const char translatorName[] = "LexomanderTranslator";
 const char resourceFolder[] = ":/i18n";
+const char languageKey[] = "Interface/language";
 
 } // namespace
 
+void installInterfaceLanguage(InterfaceLanguage language)
+{
+    registerTranslationResources();
+    installInterfaceTranslations(language, QStringLiteral("lexomander"), QLatin1StringView(resourceFolder));
+    QGuiApplication::setLayoutDirection(isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 void ensureTranslations()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || app->findChild<QTranslator *>(QLatin1StringView(translatorName), Qt::FindDirectChildrenOnly))
+    if (!QCoreApplication::instance() || interfaceTranslationsInstalled())
         return;
     registerTranslationResources();
-    auto *translator = new QTranslator(app);
-    translator->setObjectName(QLatin1StringView(translatorName));
-    const QString folder = QLatin1StringView(resourceFolder);
-    if (!translator->load(QLocale(), QStringLiteral("lexomander"), QStringLiteral("_"), folder)
-        && !translator->load(QStringLiteral("lexomander_en"), folder)) {
-        delete translator;
-        return;
-    }
-    QCoreApplication::installTranslator(translator);
+    installInterfaceTranslations(
+        InterfaceLanguage::English, QStringLiteral("lexomander"), QLatin1StringView(resourceFolder));
+}
+
+InterfaceLanguage loadInterfaceLanguage(QSettings &settings)
+{
+    InterfaceLanguage language = InterfaceLanguage::English;
+    interfaceLanguageFromCode(settings.value(QLatin1StringView(languageKey)).toString(), language);
+    return language;
+}
+
+void saveInterfaceLanguage(QSettings &settings, InterfaceLanguage language)
+{
+    settings.setValue(QLatin1StringView(languageKey), interfaceLanguageCode(language));
 }
 
 } // namespace lexo

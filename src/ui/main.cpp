@@ -1,12 +1,22 @@
 #include "ui/LexoApplication.h"
 #include "ui/ListEditor.h"
 #include "ui/TForm1.h"
+#include "ui/Translations.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char *argv[])
 {
     lexo::LexoApplication app(argc, argv);
+    lexo::InterfaceLanguage language = lexo::InterfaceLanguage::English;
+    QString error;
+    if (!app.chooseInterfaceLanguage(language, error)) {
+        std::fprintf(stderr, "lexomander: %s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
+    // Before the first window: the menus and dialogs are made in it.
+    lexo::installInterfaceLanguage(language);
 
     TForm1 form1; // FormCreate runs here: the start-up load
     app.setEventLog([&form1](const QString &line) { form1.add_log(line); });

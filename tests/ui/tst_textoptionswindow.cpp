@@ -36,6 +36,7 @@ private Q_SLOTS:
     void cleanup();
 
     void optionsComeLastInTheToolsMenu();
+    void interfaceLanguageWaitsForTheNextStart();
     void defaultsAddNothing();
     void optionsChangeTheRunAndSaySo();
     void optionsAreRemembered();
@@ -107,6 +108,24 @@ void TestTextOptionsWindow::optionsComeLastInTheToolsMenu()
     QVERIFY(actions.at(actions.size() - 2)->isSeparator());
     QVERIFY(actions.indexOf(form().EditIgnoreList1) < actions.size() - 2);
     QVERIFY(actions.last()->text().contains(QStringLiteral("Options")));
+}
+
+void TestTextOptionsWindow::interfaceLanguageWaitsForTheNextStart()
+{
+    const QString tools = form().File1->title();
+    editOptions([](QDialog &dialog) { choose(dialog, "cmbLanguage", QStringLiteral("fa")); });
+    QCOMPARE(QSettings().value(QStringLiteral("Interface/language")).toString(), QStringLiteral("fa"));
+    // This run keeps its language and direction.
+    QCOMPARE(form().File1->title(), tools);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    // The dialog shows the saved language the next time.
+    editOptions(
+        [](QDialog &dialog) {
+            auto *box = dialog.findChild<QComboBox *>(QStringLiteral("cmbLanguage"));
+            QVERIFY(box);
+            QCOMPARE(box->currentData().toString(), QStringLiteral("fa"));
+        },
+        false);
 }
 
 void TestTextOptionsWindow::defaultsAddNothing()
