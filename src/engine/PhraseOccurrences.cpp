@@ -1,5 +1,7 @@
 #include "engine/PhraseOccurrences.h"
 
+#include <QHash>
+
 namespace lexo {
 
 namespace {
@@ -8,23 +10,60 @@ namespace {
 // quickly without an atomic load per row.
 constexpr std::size_t cancelCheckRows = 4096;
 
-std::u16string_view keyOf(QStringView phrase)
+std::uint32_t hashOf(QStringView phrase)
 {
-    return std::u16string_view(phrase.utf16(), std::size_t(phrase.size()));
+    return std::uint32_t(qHash(phrase, 0));
 }
 
 } // namespace
 
+std::size_t StoredRows::find(QStringView phrase, std::uint32_t hash) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot &slot = m_slots[i];
+        if (!slot.data)
+            return i;
+        if (slot.hash == hash && QStringView(m_phrases[std::size_t(slot.group)]) == phrase)
+            return i;
+    }
+}
+
+void StoredRows::grow()
+{
+    std::vector<Slot> bigger(m_slots.size() * 2);
+    const std::size_t mask = bigger.size() - 1;
+    for (const Slot &slot : m_slots) {
+        if (!slot.data)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (bigger[i].data)
+            i = (i + 1) & mask;
+        bigger[i] = slot;
+    }
+    m_slots.swap(bigger);
+}
+
+qint32 StoredRows::groupOf(QStringView phrase) const
+{
+    if (phrase.isEmpty())
+        return -1; // never stored
+    const Slot &slot = m_slots[find(phrase, hashOf(phrase))];
+    return slot.data ? slot.group : -1;
+}
+
 void StoredRows::add(QStringView phrase, TextSpan span, qint32 firstWord)
 {
-    const auto found = m_index.find(keyOf(phrase));
-    qint32 group;
-    if (found != m_index.end()) {
-        group = found->second;
-    } else {
+    Q_ASSERT(!phrase.isEmpty()); // the pass stores no empty phrase
+    const std::uint32_t hash = hashOf(phrase);
+    Slot &slot = m_slots[find(phrase, hash)];
+    qint32 group = slot.group;
+    if (!slot.data) {
         group = qint32(m_phrases.size());
         m_phrases.push_back(phrase.toString());
-        m_index.emplace(keyOf(m_phrases.back()), group);
+        slot = Slot { reinterpret_cast<const char16_t *>(m_phrases.back().constData()), hash, group };
+        if (m_phrases.size() * 2 > m_slots.size())
+            grow();
     }
     m_groupOfRow.push_back(group);
     m_spans.push_back(span);
@@ -63,10 +102,10 @@ std::span<const qint32> PhraseOccurrences::membersOf(const QString &phrase) cons
 {
     if (!m_rows)
         return {};
-    const auto found = m_rows->m_index.find(keyOf(phrase));
-    if (found == m_rows->m_index.end())
+    const qint32 group = m_rows->groupOf(phrase);
+    if (group < 0 || std::size_t(group) + 1 >= m_offsets.size())
         return {};
-    const std::size_t g = std::size_t(found->second);
+    const std::size_t g = std::size_t(group);
     return std::span<const qint32>(m_members).subspan(
         std::size_t(m_offsets[g]), std::size_t(m_offsets[g + 1] - m_offsets[g]));
 }

@@ -3,10 +3,9 @@
 #include <QString>
 #include <QStringView>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace lexo {
@@ -36,13 +35,28 @@ public:
     // Row row's phrase (row from 0, in store order).
     const QString &phraseOf(qsizetype row) const { return m_phrases[std::size_t(m_groupOfRow[std::size_t(row)])]; }
 
+    // The number of phrase's distinct phrase, -1 when no row has it.
+    qint32 groupOf(QStringView phrase) const;
+
 private:
     friend class PhraseOccurrences;
 
+    // One slot of the open-addressing index of the distinct phrases. The
+    // data pointer is into m_phrases' texts, which never move: a QString
+    // keeps its data where it is when the vector moves it. The window notes
+    // every row it stores, so a row costs one hash and, nearly always, one
+    // probe.
+    struct Slot
+    {
+        const char16_t *data = nullptr; // null: free
+        std::uint32_t hash = 0;
+        qint32 group = -1;
+    };
+    std::size_t find(QStringView phrase, std::uint32_t hash) const;
+    void grow();
+
     std::vector<QString> m_phrases; // distinct phrases, in order of first row
-    // Views into m_phrases' texts, which never move: a QString keeps its
-    // data where it is when the vector moves it.
-    std::unordered_map<std::u16string_view, qint32> m_index;
+    std::vector<Slot> m_slots = std::vector<Slot>(1024);
     std::vector<qint32> m_groupOfRow;
     std::vector<TextSpan> m_spans;
     std::vector<qint32> m_firstWords;

@@ -2,6 +2,7 @@
 
 #include "lists/CodePage.h"
 #include "lists/FileSave.h"
+#include "lists/LineBreakScan.h"
 #include "lists/TextFileStream.h"
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
@@ -213,7 +214,8 @@ bool holdsUndecodableText(const FilePath &path)
         options.textBoxLineBreaks = false;
         TextFileStream stream(path, options);
         QString piece;
-        while (stream.next(piece)) { }
+        // Without a UTF-8 mark the first piece settles it.
+        while (stream.next(piece) && stream.mayStillBeEmptied()) { }
         return stream.isEmptiedByBadUtf8();
     } catch (const Failure &) {
         return false;
@@ -261,8 +263,7 @@ QString normaliseLineBreaks(QStringView text)
     const char16_t *const end = p + text.size();
     while (p != end) {
         const char16_t *const start = p;
-        while (p != end && *p != u'\r' && *p != u'\n')
-            ++p;
+        p = nextLineBreak(p, end);
         out.append(QStringView(start, p - start));
         if (p == end)
             break;

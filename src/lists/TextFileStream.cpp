@@ -2,6 +2,7 @@
 
 #include "lists/CodePage.h"
 #include "lists/EncodingDetector.h"
+#include "lists/LineBreakScan.h"
 #include "lists/TextFile.h"
 #include "text/Failure.h"
 
@@ -351,12 +352,11 @@ void TextFileStream::finish()
 void TextFileStream::normaliseLineBreaks(QString &piece)
 {
     // CR LF stays; every other CR and LF becomes CR LF. A CR at the end of
-    // one piece and an LF at the start of the next are one line end.
+    // one piece and an LF at the start of the next are one line end. The
+    // runs between line breaks are copied whole.
     const char16_t *const begin = reinterpret_cast<const char16_t *>(piece.constData());
     const char16_t *const end = begin + piece.size();
-    const char16_t *p = begin;
-    while (p != end && *p != u'\r' && *p != u'\n')
-        ++p;
+    const char16_t *p = nextLineBreak(begin, end);
     if (p == end) {
         if (!piece.isEmpty())
             m_afterCr = false;
@@ -366,17 +366,19 @@ void TextFileStream::normaliseLineBreaks(QString &piece)
     out.reserve(piece.size() + piece.size() / 16 + 2);
     out.append(QStringView(begin, p));
     bool afterCr = p == begin && m_afterCr;
-    for (; p != end; ++p) {
-        const char16_t c = *p;
-        if (c == u'\r') {
+    while (p != end) {
+        if (*p == u'\r') {
             out.append(u"\r\n");
             afterCr = true;
-        } else if (c == u'\n') {
+        } else {
             if (!afterCr)
                 out.append(u"\r\n");
             afterCr = false;
-        } else {
-            out.append(QChar(c));
+        }
+        const char16_t *const run = ++p;
+        p = nextLineBreak(p, end);
+        if (p != run) {
+            out.append(QStringView(run, p));
             afterCr = false;
         }
     }

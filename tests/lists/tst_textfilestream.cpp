@@ -63,6 +63,7 @@ private slots:
     void everyPieceSizeGivesTheWholeText_data();
     void everyPieceSizeGivesTheWholeText();
     void randomBytesInRandomPieceSizes();
+    void lineBreaksAfterRunsOfEveryLength();
     void badUtf8AfterTheMarkEmptiesTheWholeText_data();
     void badUtf8AfterTheMarkEmptiesTheWholeText();
     void missingFileAndFolderFailToOpen();
@@ -161,6 +162,30 @@ void TestTextFileStream::randomBytesInRandomPieceSizes()
         if (streamed.emptiedByBadUtf8)
             QVERIFY(bytes.startsWith("\xEF\xBB\xBF") && !isStrictUtf8(QByteArrayView(bytes).sliced(3)));
     }
+}
+
+// Line breaks are found several code units at a time: a break at every place
+// in such a group, next to tabs and other low controls and to units whose top
+// bit is set, is still found, streamed and whole.
+void TestTextFileStream::lineBreaksAfterRunsOfEveryLength()
+{
+    const QStringList breaks { u"\r"_qs, u"\n"_qs, u"\r\n"_qs, u"\n\r"_qs, u"\r\r"_qs };
+    const QStringList fillers { u"a"_qs, u"\t"_qs, u"\u000B"_qs, u"\u000E"_qs, u"\uFFFF"_qs, u"\u8000"_qs, u"\u0D0A"_qs,
+        u"\u0A0D"_qs };
+    QString text;
+    for (int run = 0; run < 10; ++run)
+        for (const QString &lineBreak : breaks) {
+            for (int i = 0; i < run; ++i)
+                text += fillers[(run + i) % fillers.size()];
+            text += lineBreak;
+        }
+    QString expected = text;
+    expected.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n').replace(u"\n"_qs, u"\r\n"_qs);
+    const QString path = m_dir->filePath(u"runs.txt"_qs);
+    QVERIFY(testing::writeBytes(path, "\xEF\xBB\xBF" + text.toUtf8()));
+    QCOMPARE(normaliseLineBreaks(text), expected);
+    for (const qsizetype pieceBytes : { 1, 5, 13, 64, 4096 })
+        QCOMPARE(readInPieces(path, pieceBytes, *m_codePage).text, expected);
 }
 
 void TestTextFileStream::badUtf8AfterTheMarkEmptiesTheWholeText_data()
