@@ -74,6 +74,7 @@ class TestExplorer : public QObject
 
 private Q_SLOTS:
     void spellingsOfTheSelectedRowAddUp();
+    void aStemsRowShowsTheWordsAsWritten();
     void initTestCase();
     void init();
     void totalsCoverEveryStoredRow();
@@ -710,6 +711,40 @@ void TestExplorer::spellingsOfTheSelectedRowAddUp()
     for (int row = 0; row < view->rowCount(); ++row)
         if (view->item(row, 0)->text() == u"\u06CC\u0640\u06A9"_qs)
             QCOMPARE(view->item(row, 0)->toolTip(), QStringLiteral("U+06CC U+0640 U+06A9"));
+}
+
+// A stem's row lists, in its concordance and its spellings, the words as
+// they stand in the text.
+void TestExplorer::aStemsRowShowsTheWordsAsWritten()
+{
+    const QString text = u"running runs\r\nrun"_qs;
+    testing::RecordingHost host;
+    host.text = text;
+    PassSettings settings;
+    settings.recordSources = true;
+    settings.textOptions.stem = u"english"_qs;
+    MemoryWordStore store;
+    const std::atomic_bool stop { false };
+    PassResult result = runAnalysisPass(settings, host, stop, store);
+    ExplorerInput input;
+    input.rows = host.rows;
+    input.contentText = text;
+    input.textOptions = settings.textOptions;
+    input.storedRows = std::move(result.storedRows);
+    QCOMPARE(input.rows.size(), 1);
+
+    Explorer e(input);
+    QVERIFY(e.settled());
+    e.window->selectPhrase(u"run"_qs);
+    QVERIFY(e.settled());
+    const auto *lines = e.concordance->model();
+    QCOMPARE(lines->rowCount(), 3);
+    QStringList keywords;
+    for (int line = 0; line < lines->rowCount(); ++line)
+        keywords.append(lines->index(line, ConcordanceModel::Keyword).data().toString());
+    QCOMPARE(keywords, (QStringList { u"running"_qs, u"runs"_qs, u"run"_qs }));
+    auto *view = e.window->findChild<QTableWidget *>(QStringLiteral("SpellingsView"));
+    QCOMPARE(view->rowCount(), 3);
 }
 
 QTEST_MAIN(TestExplorer)
