@@ -78,12 +78,19 @@ private:
     Take &m_take;
 };
 
-// Reads one file through the pipeline, handing every phrase to take. The
-// file is one text: its own "too few words" test, and no phrase runs into
-// the next file. Returns how the file ended; words gets the file's word
-// count.
+// Bytes the counting threads read at a time: each holds a piece several
+// times over (its bytes, its text, the text with line breaks normalised), so
+// it is kept small where many threads read at once within a memory budget.
+constexpr qsizetype countingPieceBytes = qsizetype(1) << 20;
+// What one counting thread holds besides its counts, reading such pieces.
+constexpr std::size_t readingBytesPerThread = std::size_t(8) * countingPieceBytes;
+
+// Reads one file through the pipeline, pieceBytes at a time, handing every
+// phrase to take. The file is one text: its own "too few words" test, and no
+// phrase runs into the next file. Returns how the file ended; words gets the
+// file's word count.
 template <typename Take>
-FileEnd readPhrases(const FilePath &path, const CorpusRules &rules, const std::atomic_bool &stop,
+FileEnd readPhrases(const FilePath &path, qsizetype pieceBytes, const CorpusRules &rules, const std::atomic_bool &stop,
     CorpusCounters &counters, const CorpusReport &report, const CorpusReport &opened, qint64 &words, Take &&take,
     SpellingCounts *spellings = nullptr)
 {
@@ -122,7 +129,9 @@ FileEnd readPhrases(const FilePath &path, const CorpusRules &rules, const std::a
     }
     std::optional<TextFileStream> stream;
     try {
-        stream.emplace(path);
+        TextReadOptions options;
+        options.pieceBytes = pieceBytes;
+        stream.emplace(path, options);
     } catch (const Failure &failure) {
         report(failure.message());
         return FileEnd::Unreadable;
@@ -208,7 +217,7 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
         workers.push_back(std::make_unique<Worker>());
     std::atomic<qsizetype> nextFile { 0 };
     // A file's own counts go to disk past this, until the file is known to count.
-    const std::size_t partLimit = total.partLimit(workerCount);
+    const std::size_t partLimit = total.partLimit(workerCount, readingBytesPerThread);
 
     auto work = [&](Worker &worker) {
         for (;;) {
@@ -221,7 +230,7 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
             qint64 words = 0;
             qint64 phrases = 0;
             const FileEnd end = readPhrases(
-                files[index], rules, stop, counters, reportOne, openedOne, words,
+                files[index], countingPieceBytes, rules, stop, counters, reportOne, openedOne, words,
                 [&](QStringView phrase) {
                     fileCounts.add(phrase, 1);
                     if ((++phrases & 4095) == 0 && fileCounts.memoryBound() > partLimit)
@@ -317,10 +326,11 @@ CorpusOutcome storeCorpus(const QList<FilePath> &files, const CorpusRules &rules
             continue;
         }
         qint64 words = 0;
-        const FileEnd end = readPhrases(path, rules, stop, counters, report, opened, words, [&](QStringView phrase) {
-            store.insert(nextId++, phrase);
-            ++outcome.phrasesStored;
-        });
+        const FileEnd end = readPhrases(path, TextReadOptions::defaultPieceBytes, rules, stop, counters, report, opened,
+            words, [&](QStringView phrase) {
+                store.insert(nextId++, phrase);
+                ++outcome.phrasesStored;
+            });
         if (end == FileEnd::Unreadable || end == FileEnd::Empty)
             ++outcome.unreadableFiles;
         outcome.words += words;
