@@ -21,7 +21,7 @@ using testing::removeIgnoringCase;
 using testing::splitWords;
 
 // Simple upper-casing, one code unit to one, read from the table generated
-// from the Unicode database rather than from the toolkit the engine asks, so
+// from the Unicode database rather than from the toolkit the text rules ask, so
 // that a letter the toolkit leaves alone shows up as a difference.
 const std::vector<char16_t> &referenceUpperUnits()
 {

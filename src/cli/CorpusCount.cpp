@@ -174,21 +174,6 @@ FileEnd readPhrases(const FilePath &path, qsizetype pieceBytes, const CorpusRule
     return FileEnd::Counted;
 }
 
-// Whether the file reads as empty by the rules: only a UTF-8 mark can make
-// it so, and only its end tells; a file without the mark is known at its
-// first piece.
-bool isReadAsEmpty(const FilePath &path)
-{
-    try {
-        TextFileStream stream(path);
-        QString piece;
-        while (stream.next(piece) && stream.mayStillBeEmptied()) { }
-        return stream.isEmptiedByBadUtf8();
-    } catch (const Failure &) {
-        return false; // reported when it is read for its phrases
-    }
-}
-
 } // namespace
 
 CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
@@ -319,7 +304,7 @@ CorpusOutcome storeCorpus(const QList<FilePath> &files, const CorpusRules &rules
         }
         // An HTML page with a UTF-8 mark is a document; any other name with
         // the mark lacks a document's signature and is a text file.
-        if (documentFormatByName(input.text()) != DocumentFormat::Html && isReadAsEmpty(path)) {
+        if (documentFormatByName(input.text()) != DocumentFormat::Html && holdsUndecodableText(path)) {
             report(readAsEmptyMessage(input));
             ++outcome.unreadableFiles;
             counters.filesDone.fetch_add(1, std::memory_order_relaxed);

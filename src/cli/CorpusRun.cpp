@@ -15,11 +15,6 @@ namespace lexo::cli {
 
 namespace {
 
-QString rankCaption(qsizetype rank)
-{
-    return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
-}
-
 // Report rows go out a batch at a time, as the pass hands them over.
 class RowBatches
 {

@@ -87,8 +87,7 @@ int runCountsPass(const CliOptions &options, const PassSettings &pass, const std
     ReportRows rows;
     qsizetype rank = 0;
     for (RankedRow &row : ranked) {
-        rows.append(ReportRow { QStringLiteral("- ") + decimalText(++rank) + QStringLiteral(" -"),
-            std::move(row.phrase), std::move(row.count) });
+        rows.append(ReportRow { rankCaption(++rank), std::move(row.phrase), std::move(row.count) });
         if (rows.size() == 4096) {
             writer.write(rows);
             rows.resize(0);

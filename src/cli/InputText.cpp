@@ -54,25 +54,10 @@ QString readInputContent(const FilePath &input, const FileEncoding &encoding, bo
     return content;
 }
 
-bool isReadAsEmptyAfterItsMark(const QString &path)
-{
-    try {
-        TextFileStream probe(path);
-        QString piece;
-        probe.next(piece);
-        if (!probe.mayStillBeEmptied())
-            return false; // no UTF-8 mark: its end cannot empty the text
-        while (probe.next(piece)) { }
-        return probe.isEmptiedByBadUtf8();
-    } catch (const Failure &) {
-        return false;
-    }
-}
-
 std::unique_ptr<TextFileStream> openInputStream(const QString &input)
 {
     auto stream = std::make_unique<TextFileStream>(input); // refuses what is not a regular file, at once
-    if (isReadAsEmptyAfterItsMark(input))
+    if (holdsUndecodableText(input))
         throw Failure(undecodableFileMessage(input));
     return stream;
 }

@@ -40,11 +40,4 @@ QString readInputContent(const FilePath &input, const FileEncoding &encoding, bo
 // is counted, when its UTF-8 mark is followed by bytes that are not UTF-8.
 std::unique_ptr<TextFileStream> openInputStream(const QString &input);
 
-// Whether the file has a UTF-8 mark after which its bytes are not strict
-// UTF-8, so that by the reading rule its text is empty. A file without the
-// mark is not read past its first piece; one with it is read through, a
-// piece at a time. False when it cannot be read (the reading that follows
-// reports that).
-bool isReadAsEmptyAfterItsMark(const QString &path);
-
 } // namespace lexo::cli

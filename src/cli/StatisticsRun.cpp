@@ -163,8 +163,8 @@ int runStatistics(
     if (exitStatus != 0)
         return exitStatus;
 
-    const QByteArray bytes
-        = encodeStatisticsTable(table, statisticsFormat(options.format), options.byteOrderMark, options.textCells);
+    const QByteArray bytes = encodeStatisticsTable(table, statisticsFormat(options.format), options.byteOrderMark,
+        options.format == OutputFormat::Csv ? options.textCells : TextCells::Raw);
     if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
         || std::fflush(stdout) != 0 || std::ferror(stdout))
         throw Failure(QStringLiteral("Cannot write the result to standard output"));

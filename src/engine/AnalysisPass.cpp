@@ -16,11 +16,6 @@ namespace {
 // hold more than one piece mapped.
 constexpr qsizetype pieceUnits = qsizetype(1) << 16;
 
-QString rankCaption(qsizetype rank)
-{
-    return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
-}
-
 // The pass's end of the pipeline: every phrase that passes the tests becomes
 // one row of the store, numbered from 0, and, for the explorer, a noted row.
 class StoreSink final : public PhraseSink

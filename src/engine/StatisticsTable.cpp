@@ -86,7 +86,7 @@ QByteArray encodeStatisticsTable(
             text += spreadsheetField(
                 SpreadsheetFormat::Csv, cells == TextCells::Defused ? spreadsheetSafeText(value) : value);
         else
-            appendTsvField(text, value);
+            appendTsvField(text, cells == TextCells::Defused ? spreadsheetSafeText(value) : value);
     };
     for (qsizetype i = 0; i < table.columns.size(); ++i) {
         if (i > 0)

@@ -48,9 +48,11 @@ enum class StatisticsFormat { Tsv, Csv, Json };
 //   rows' TSV escapes it;
 // - csv: the same with commas, after RFC 4180 (CR LF, a field quoted where
 //   it holds a comma, quote, CR or LF), with a UTF-8 byte-order mark when
-//   byteOrderMark is set, and a phrase that a spreadsheet would run as a
-//   formula defused unless cells is Raw (numbers are never changed);
+//   byteOrderMark is set;
 // - json: an array of objects, one per row, keyed by the column names.
+// In CSV and TSV, a phrase that a spreadsheet would run as a formula is
+// defused unless cells is Raw (numbers are never changed); TSV for programs
+// (the companion's --format tsv) passes Raw.
 QByteArray encodeStatisticsTable(const StatisticsTable &table, StatisticsFormat format, bool byteOrderMark = false,
     TextCells cells = TextCells::Defused);
 

@@ -199,42 +199,18 @@ private:
 };
 
 // Plain ASCII without the platform's help, for a system whose charset no
-// converter knows: files can still be read, never a missing page.
-class AsciiCodePage final : public CodePage
+// converter knows: files can still be read, never a missing page. Each byte
+// over 0x7F reads as U+FFFD, each character over U+007F is written as '?'.
+std::unique_ptr<CodePage> asciiCodePage()
 {
-public:
-    QByteArray name() const override { return "ANSI_X3.4-1968"; }
-
-    QString toUnicode(QByteArrayView bytes, qsizetype *replacedBytes) const override
-    {
-        QString text(bytes.size(), Qt::Uninitialized);
-        qsizetype replaced = 0;
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            const bool ascii = uchar(bytes[i]) < 0x80;
-            replaced += ascii ? 0 : 1;
-            text[i] = QChar(char16_t(ascii ? uchar(bytes[i]) : 0xFFFD));
-        }
-        if (replacedBytes)
-            *replacedBytes = replaced;
-        return text;
-    }
-
-    QByteArray fromUnicode(QStringView text) const override
-    {
-        QByteArray bytes;
-        bytes.reserve(text.size());
-        for (qsizetype i = 0; i < text.size();) {
-            const char16_t c = text[i].unicode();
-            if (c < 0x80) {
-                bytes += char(c);
-                ++i;
-            } else {
-                i += appendUnrepresentable(bytes, text, i);
-            }
-        }
-        return bytes;
-    }
-};
+    static constexpr tables::SingleByteCodePage ascii = [] {
+        tables::SingleByteCodePage page { "ANSIX341968", {} };
+        for (int b = 0; b < 256; ++b)
+            page.units[b] = b < 0x80 ? char16_t(b) : char16_t(0xFFFD);
+        return page;
+    }();
+    return std::make_unique<SingleByteCodePage>("ANSI_X3.4-1968", ascii);
+}
 
 } // namespace
 
@@ -266,7 +242,7 @@ const CodePage &ansiCodePage()
     static const std::unique_ptr<CodePage> page = []() -> std::unique_ptr<CodePage> {
         if (auto p = findCodePage(platform::systemCodePageName()))
             return p;
-        return std::make_unique<AsciiCodePage>();
+        return asciiCodePage();
     }();
     return *page;
 }

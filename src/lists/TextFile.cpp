@@ -214,7 +214,8 @@ bool holdsUndecodableText(const FilePath &path)
         options.textBoxLineBreaks = false;
         TextFileStream stream(path, options);
         QString piece;
-        while (stream.next(piece)) { }
+        // Without a UTF-8 mark the first piece settles it.
+        while (stream.next(piece) && stream.mayStillBeEmptied()) { }
         return stream.isEmptiedByBadUtf8();
     } catch (const Failure &) {
         return false;

@@ -91,7 +91,9 @@ QStringList decodingLogLines(
     const QString &path, const DecodingNotes &notes, const CodePage &codePage = ansiCodePage());
 
 // Whether path is a readable file whose bytes after a UTF-8 mark are not
-// valid UTF-8: it reads as empty, so replacing it loses what it holds.
+// valid UTF-8: it reads as empty, so replacing it loses what it holds, and
+// counting it would count nothing. False when it cannot be opened (its
+// reader reports that).
 bool holdsUndecodableText(const FilePath &path);
 
 // Line-splitting rule: entries end at CR, LF or CR LF; the text ends at its

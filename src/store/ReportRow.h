@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/StringRules.h"
+
 #include <QString>
 #include <QVector>
 
@@ -23,6 +25,12 @@ struct ReportRow
 };
 
 using ReportRows = QVector<ReportRow>;
+
+// The caption of the row at rank (from 1): "- 1 -".
+inline QString rankCaption(qsizetype rank)
+{
+    return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
+}
 
 } // namespace lexo
 

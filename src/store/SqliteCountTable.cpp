@@ -6,7 +6,6 @@
 #include "text/StringRules.h"
 
 #include <charconv>
-#include <sqlite3.h>
 
 namespace lexo {
 
@@ -22,21 +21,6 @@ struct SqliteCountTable::Impl
 {
     SqliteDatabase db;
     SqliteStatement insert;
-
-    // Runs f; a failure because another pass holds the file says so.
-    template <typename F> auto namingTheFile(const QString &path, F &&f) -> decltype(f())
-    {
-        try {
-            return f();
-        } catch (const Failure &) {
-            if (!db.isOpen() || (sqlite3_errcode(db.handle()) & 0xFF) != SQLITE_BUSY)
-                throw;
-            if (db.gaveUpForStop())
-                throw StoppedWhileWaiting(
-                    QStringLiteral("Stopped while waiting for %1, which another pass is using").arg(path));
-            throw Failure(QStringLiteral("%1: database is in use by another pass").arg(path));
-        }
-    }
 };
 
 SqliteCountTable::SqliteCountTable(QString path, const std::atomic_bool *stop)
@@ -58,7 +42,7 @@ void SqliteCountTable::open()
     try {
         d.db.open(m_path);
         d.db.setBusyWait(SqliteWordStore::lockWaitMilliseconds, m_stop);
-        d.namingTheFile(m_path, [&] {
+        d.db.namingTheFile(m_path, [&] {
             d.db.execute("begin immediate");
             d.db.execute("create table if not exists word_counts (wf_word TEXT, wf_count INTEGER)");
             d.db.execute("delete from word_counts");
@@ -100,7 +84,7 @@ void SqliteCountTable::commit()
     if (!m_impl)
         throw Failure(QStringLiteral("The word store is not open"));
     m_impl->insert.finalize();
-    m_impl->namingTheFile(m_path, [&] { m_impl->db.execute("commit"); });
+    m_impl->db.namingTheFile(m_path, [&] { m_impl->db.execute("commit"); });
 }
 
 void SqliteCountTable::close() noexcept

@@ -1,5 +1,6 @@
 #include "store/SqliteDatabase.h"
 
+#include "store/WordStore.h"
 #include "text/Failure.h"
 #include "text/Utf8.h"
 
@@ -251,6 +252,16 @@ void SqliteDatabase::setBusyWait(int milliseconds, const std::atomic_bool *stop)
 {
     m_busyMilliseconds = milliseconds;
     m_stop = stop;
+}
+
+void SqliteDatabase::rethrowNamingTheFile(const QString &path) const
+{
+    if (!isOpen() || (sqlite3_errcode(m_db) & 0xFF) != SQLITE_BUSY)
+        throw;
+    if (m_gaveUpForStop)
+        throw StoppedWhileWaiting(
+            QStringLiteral("Stopped while waiting for %1, which another pass is using").arg(path));
+    throw Failure(QStringLiteral("%1: database is in use by another pass").arg(path));
 }
 
 int SqliteDatabase::onBusy(void *self, int count) noexcept

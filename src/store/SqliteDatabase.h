@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Failure.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -95,6 +97,18 @@ public:
     // Whether the last wait for a lock ended because of the stop flag.
     bool gaveUpForStop() const { return m_gaveUpForStop; }
 
+    // Runs f. A failure because another connection holds the file is told
+    // naming the file at path, or as the stop it was when the stop flag ended
+    // the wait (StoppedWhileWaiting); any other failure goes on as it was.
+    template <typename F> auto namingTheFile(const QString &path, F &&f) -> decltype(f())
+    {
+        try {
+            return f();
+        } catch (const Failure &) {
+            rethrowNamingTheFile(path);
+        }
+    }
+
     // Runs one or more statements without parameters.
     void execute(const char *sql);
     // Same, giving SQLite's result code instead of throwing.
@@ -112,6 +126,8 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    // From within a catch of Failure: see namingTheFile.
+    [[noreturn]] void rethrowNamingTheFile(const QString &path) const;
     static int onBusy(void *self, int count) noexcept;
 
     sqlite3 *m_db = nullptr;

@@ -1,7 +1,6 @@
 #include "store/SqliteRowWriter.h"
 
 #include "store/SqliteDatabase.h"
-#include "text/Failure.h"
 
 #include <charconv>
 
@@ -30,35 +29,25 @@ std::string insertStatement(std::size_t rows)
 
 SqliteRowWriter::SqliteRowWriter(SqliteDatabase &db)
     : m_db(db)
+    , m_thread(
+          queuedBatches, [this](const Batch &batch) { insertBatch(batch); },
+          [this] {
+              // The statements belong to the thread's turn with the connection.
+              m_many.finalize();
+              m_one.finalize();
+          })
 {
-}
-
-SqliteRowWriter::~SqliteRowWriter()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_closing = true;
-        m_drop = true;
-    }
-    m_changed.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void SqliteRowWriter::throwFailure()
-{
-    throw Failure(*m_failure);
 }
 
 void SqliteRowWriter::add(qint32 id, QStringView phrase)
 {
-    if (!m_thread.joinable()) {
+    if (!m_thread.started()) {
         // Prepared here, on the owner's thread, so that a table that cannot
         // take the rows fails the first insert; the thread started after
         // this owns the statements from then on.
         m_one = m_db.prepare(insertStatement(1).c_str());
         m_many = m_db.prepare(insertStatement(rowsPerStatement).c_str());
-        m_thread = std::thread([this] { run(); });
+        m_thread.start();
     }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
@@ -67,79 +56,16 @@ void SqliteRowWriter::add(qint32 id, QStringView phrase)
     appendStoredUtf8(phrase, m_filling.bytes);
     m_filling.ends.push_back(std::uint32_t(m_filling.bytes.size()));
     if (m_filling.bytes.size() >= batchBytes || m_filling.rows() >= batchRows)
-        handOver();
-}
-
-void SqliteRowWriter::handOver()
-{
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_queue.size() < queuedBatches || m_failure; });
-    if (m_failure)
-        throwFailure();
-    m_queue.push_back(std::move(m_filling));
-    if (!m_spare.empty()) {
-        m_filling = std::move(m_spare.back());
-        m_spare.pop_back();
-    } else {
-        m_filling = Batch();
-    }
-    m_filling.bytes.clear();
-    m_filling.ends.clear();
-    lock.unlock();
-    m_changed.notify_all();
+        m_thread.put(m_filling);
 }
 
 void SqliteRowWriter::finish()
 {
-    if (!m_thread.joinable())
+    if (!m_thread.started())
         return; // nothing was added
     if (m_filling.rows())
-        handOver();
-    {
-        std::unique_lock lock(m_mutex);
-        m_closing = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [&] { return (m_queue.empty() && !m_busy) || m_failure; });
-    }
-    m_changed.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
-    if (m_failure)
-        throwFailure();
-}
-
-void SqliteRowWriter::run()
-{
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_changed.wait(lock, [&] { return !m_queue.empty() || m_closing; });
-        if (m_drop || m_failure || m_queue.empty())
-            break;
-        Batch batch = std::move(m_queue.front());
-        m_queue.pop_front();
-        m_busy = true;
-        lock.unlock();
-        m_changed.notify_all(); // room in the queue
-        std::optional<QString> failure;
-        try {
-            insertBatch(batch);
-        } catch (const Failure &f) {
-            failure = f.message();
-        } catch (const std::exception &e) {
-            failure = QString::fromUtf8(e.what());
-        }
-        lock.lock();
-        m_busy = false;
-        if (failure)
-            m_failure = std::move(failure);
-        batch.bytes.clear();
-        batch.ends.clear();
-        m_spare.push_back(std::move(batch));
-        m_changed.notify_all();
-    }
-    // The statements belong to this thread's turn with the connection.
-    m_many.finalize();
-    m_one.finalize();
+        m_thread.put(m_filling);
+    m_thread.finish();
 }
 
 void SqliteRowWriter::insertBatch(const Batch &batch)

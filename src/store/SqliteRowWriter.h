@@ -1,22 +1,18 @@
 #pragma once
 
 #include "store/SqliteDatabase.h"
+#include "store/WriterThread.h"
 
-#include <QString>
 #include <QStringView>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace lexo {
 
-// Inserts the rows of one pass into table words on a second thread, so that
-// splitting, filtering and counting go on while SQLite writes.
+// Inserts the rows of one pass into table words on a second thread (a
+// WriterThread of batches), so that splitting, filtering and counting go on
+// while SQLite writes.
 //
 // Rows are gathered into batches of their stored bytes (id digits and phrase
 // as appendStoredUtf8 gives them) and inserted in order, many rows per
@@ -28,10 +24,6 @@ class SqliteRowWriter
 {
 public:
     explicit SqliteRowWriter(SqliteDatabase &db);
-    // Drops the rows not yet inserted and stops the thread.
-    ~SqliteRowWriter();
-    SqliteRowWriter(const SqliteRowWriter &) = delete;
-    SqliteRowWriter &operator=(const SqliteRowWriter &) = delete;
 
     void add(qint32 id, QStringView phrase);
     // Inserts every row added so far and waits for it; the thread then ends
@@ -46,27 +38,21 @@ private:
         std::string bytes;
         std::vector<std::uint32_t> ends; // per row: end of its id, end of its phrase
         std::size_t rows() const { return ends.size() / 2; }
+        void clear()
+        {
+            bytes.clear();
+            ends.clear();
+        }
     };
 
-    void handOver();
-    void run();
     void insertBatch(const Batch &batch);
-    [[noreturn]] void throwFailure();
 
     SqliteDatabase &m_db;
     Batch m_filling;
     SqliteStatement m_one; // used on the writer's thread only
     SqliteStatement m_many;
 
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Batch> m_queue;
-    std::vector<Batch> m_spare; // inserted batches, kept for their buffers
-    bool m_closing = false; // no more batches will come
-    bool m_drop = false; // the owner gave up: drop what is queued
-    bool m_busy = false; // the thread is inserting a batch
-    std::optional<QString> m_failure;
-    std::thread m_thread;
+    WriterThread<Batch> m_thread;
 };
 
 } // namespace lexo

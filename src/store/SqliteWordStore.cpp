@@ -59,22 +59,6 @@ bool isPlainWordsTable(SqliteDatabase &db)
         && QByteArray(collation).compare("BINARY", Qt::CaseInsensitive) == 0;
 }
 
-// Runs f. A failure because another connection holds the file is told
-// naming the file, or as the stop it was when the stop flag ended the wait.
-template <typename F> auto namingTheFile(SqliteDatabase &db, const QString &path, F &&f) -> decltype(f())
-{
-    try {
-        return f();
-    } catch (const Failure &) {
-        if (!db.isOpen() || (sqlite3_errcode(db.handle()) & 0xFF) != SQLITE_BUSY)
-            throw;
-        if (db.gaveUpForStop())
-            throw StoppedWhileWaiting(
-                QStringLiteral("Stopped while waiting for %1, which another pass is using").arg(path));
-        throw Failure(QStringLiteral("%1: database is in use by another pass").arg(path));
-    }
-}
-
 } // namespace
 
 struct SqliteWordStore::Impl
@@ -129,7 +113,7 @@ void SqliteWordStore::open()
     try {
         db.open(m_path);
         db.setBusyWait(lockWaitMilliseconds, m_stop);
-        namingTheFile(db, m_path, [&] { setUp(db); });
+        db.namingTheFile(m_path, [&] { setUp(db); });
     } catch (...) {
         close();
         throw;
@@ -165,7 +149,7 @@ void SqliteWordStore::clear()
     Impl &d = Impl::of(m_impl);
     d.finishWriting();
     d.counts.reset();
-    namingTheFile(d.db, m_path, [&] {
+    d.db.namingTheFile(m_path, [&] {
         // The write lock is taken here and held to the end of the pass.
         if (!d.db.inTransaction())
             d.db.execute("begin immediate");
@@ -195,7 +179,7 @@ std::vector<RankedRow> SqliteWordStore::rankedRows(qint32 threshold)
     d.finishWriting();
     if (d.counts)
         return d.counts->rankedRows(threshold);
-    return namingTheFile(d.db, m_path, [&] {
+    return d.db.namingTheFile(m_path, [&] {
         SqliteStatement query = d.db.prepare(rankedQuery);
         query.bindInt(":wf_having", threshold);
         std::vector<RankedRow> rows;
@@ -221,7 +205,7 @@ void SqliteWordStore::commit()
 {
     Impl &d = Impl::of(m_impl);
     d.finishWriting();
-    namingTheFile(d.db, m_path, [&] {
+    d.db.namingTheFile(m_path, [&] {
         if (d.db.inTransaction())
             d.db.execute("commit");
     });

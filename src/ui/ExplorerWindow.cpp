@@ -855,7 +855,8 @@ void ExplorerWindow::exportStatistics(const StatisticsTable &table, StatisticsFo
                              : askSaveName(tr("Export Table as TSV"), tr("TSV file (*.tsv)"), QStringLiteral("tsv"));
     if (path.isEmpty())
         return;
-    writeFile(path, QString::fromUtf8(encodeStatisticsTable(table, format)),
+    const TextCells cells = m_spreadsheetSafe->isChecked() ? TextCells::Defused : TextCells::Raw;
+    writeFile(path, QString::fromUtf8(encodeStatisticsTable(table, format, false, cells)),
         tr("%n rows written to %1", "", int(table.rows.size())).arg(QDir::toNativeSeparators(path)));
 }
 

@@ -307,7 +307,7 @@ void TestCorpusStatistics::tableEncodings()
             + QStringLiteral("کتاب").toUtf8() + "\", \"count\": 1, \"pct_diff\": -20.0000}\n]\n");
     QCOMPARE(encodeStatisticsTable(StatisticsTable { table.columns, {} }, StatisticsFormat::Json), "[]\n");
 
-    // A phrase a spreadsheet would run is defused in CSV alone, unless raw;
+    // A phrase a spreadsheet would run is defused in CSV and TSV, unless raw;
     // a negative figure stays a number.
     const StatisticsTable formulas { table.columns,
         { { StatisticsCell::phrase("-x"), StatisticsCell::integer(2), StatisticsCell::fixed(-3.2, 4) },
@@ -317,6 +317,8 @@ void TestCorpusStatistics::tableEncodings()
     QCOMPARE(encodeStatisticsTable(formulas, StatisticsFormat::Csv, false, TextCells::Raw),
         QByteArray("phrase,count,pct_diff\r\n-x,2,-3.2000\r\n\"=A1,B1\",1,-1.0000\r\n"));
     QCOMPARE(encodeStatisticsTable(formulas, StatisticsFormat::Tsv),
+        QByteArray("phrase\tcount\tpct_diff\n'-x\t2\t-3.2000\n'=A1,B1\t1\t-1.0000\n"));
+    QCOMPARE(encodeStatisticsTable(formulas, StatisticsFormat::Tsv, false, TextCells::Raw),
         QByteArray("phrase\tcount\tpct_diff\n-x\t2\t-3.2000\n=A1,B1\t1\t-1.0000\n"));
 }
 
