@@ -19,7 +19,7 @@ namespace {
 // Partition files per spill: each phrase goes to one by its hash, so that a
 // partition, counted whole at the end, is this fraction of the vocabulary.
 constexpr int partitionCount = 64;
-constexpr qsizetype bufferBytes = 64 * 1024;
+constexpr qsizetype bufferBytes = qsizetype(64) * 1024;
 // The share of the budget the shared table may fill; the counting threads'
 // own stores and their reading have the rest between them.
 constexpr std::size_t totalShareOf(std::size_t limit)
@@ -222,6 +222,7 @@ BoundedCounts::SpillId BoundedCounts::writeOut(MemoryWordStore &part)
         folder = m_folder->path();
     }
     std::vector<std::unique_ptr<RecordWriter>> writers;
+    writers.reserve(partitionCount);
     for (int p = 0; p < partitionCount; ++p)
         writers.push_back(std::make_unique<RecordWriter>(QStringLiteral("%1/spill-%2-%3").arg(folder).arg(id).arg(p)));
     part.forEachPhrase([&](QStringView phrase, quint32 count) { writers[partitionOf(phrase)]->put(phrase, count); });
@@ -245,6 +246,7 @@ void BoundedCounts::forEachRankedRow(
     m_total.close();
     const QString folder = m_folder->path();
     std::vector<QString> ranked;
+    ranked.reserve(partitionCount);
     for (int p = 0; p < partitionCount; ++p) {
         MemoryWordStore counts;
         std::u16string text;
