@@ -174,6 +174,22 @@ FileEnd readPhrases(const FilePath &path, qsizetype pieceBytes, const CorpusRule
     return FileEnd::Counted;
 }
 
+// A failure to write a file's counts to disk, thrown through the pipeline
+// past the catch that reports a file as unreadable: it ends the run.
+struct SpillFailure
+{
+    Failure failure;
+};
+
+BoundedCounts::SpillId spillOrThrow(BoundedCounts &total, MemoryWordStore &part)
+{
+    try {
+        return total.spill(part);
+    } catch (const Failure &failure) {
+        throw SpillFailure { failure };
+    }
+}
+
 } // namespace
 
 CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
@@ -204,10 +220,21 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
     // A file's own counts go to disk past this, until the file is known to count.
     const std::size_t partLimit = total.partLimit(workerCount, readingBytesPerThread);
 
-    auto work = [&](Worker &worker) {
+    // Counts that cannot go to disk fail the whole run, not one file: the
+    // first such failure ends every thread and is thrown once they are done.
+    std::atomic_bool failed { false };
+    std::optional<Failure> failure;
+    const auto fail = [&](const Failure &what) {
+        std::lock_guard lock(reportLock);
+        if (!failure)
+            failure = what;
+        failed.store(true);
+    };
+
+    auto countFiles = [&](Worker &worker) {
         for (;;) {
             const qsizetype index = nextFile.fetch_add(1);
-            if (index >= files.size() || stop.load())
+            if (index >= files.size() || stop.load() || failed.load())
                 return;
             MemoryWordStore fileCounts;
             std::vector<BoundedCounts::SpillId> spills;
@@ -219,7 +246,7 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
                 [&](QStringView phrase) {
                     fileCounts.add(phrase, 1);
                     if ((++phrases & 4095) == 0 && fileCounts.memoryBound() > partLimit)
-                        spills.push_back(total.spill(fileCounts));
+                        spills.push_back(spillOrThrow(total, fileCounts));
                 },
                 spellings ? &fileSpellings : nullptr);
             // Every phrase goes into the one shared table as its file ends,
@@ -258,12 +285,24 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
         }
     };
 
+    auto work = [&](Worker &worker) {
+        try {
+            countFiles(worker);
+        } catch (const SpillFailure &spill) {
+            fail(spill.failure);
+        } catch (const Failure &what) {
+            fail(what);
+        }
+    };
+
     std::vector<std::thread> running;
     for (int i = 1; i < workerCount; ++i)
         running.emplace_back(work, std::ref(*workers[std::size_t(i)]));
     work(*workers[0]);
     for (std::thread &thread : running)
         thread.join();
+    if (failure)
+        throw *failure;
 
     CorpusOutcome outcome;
     for (const std::unique_ptr<Worker> &worker : workers) {
