@@ -13,6 +13,7 @@
 #include "documents/DocumentReader.h"
 #include "engine/AnalysisPass.h"
 #include "lists/FileEncoding.h"
+#include "lists/FilePath.h"
 #include "lists/StopWordList.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
@@ -227,8 +228,15 @@ int main(int argc, char *argv[])
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
 #endif
     QCoreApplication app(argc, argv);
+#ifdef Q_OS_WIN
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
+#else
+    // Every byte of a file name kept, also one not valid in the locale.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(FilePath::argumentText(QByteArray(argv[i])));
+#endif
 
     // Every line on standard error goes through this one writer.
     ErrorOutput err(stderr);

@@ -40,15 +40,72 @@ QString escapedUtf8(const QByteArray &bytes)
     return out;
 }
 
+// The bytes a lone surrogate U+DC80..U+DCFF stands for (argumentText).
+bool holdsEscapedBytes(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0xDC80 && c <= 0xDCFF && (i == 0 || !QChar::isHighSurrogate(text[i - 1].unicode())))
+            return true;
+    }
+    return false;
+}
+
+QByteArray withEscapedBytes(const QString &text)
+{
+    QByteArray bytes;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool escaped = i < text.size() && text[i].unicode() >= 0xDC80 && text[i].unicode() <= 0xDCFF
+            && (i == 0 || !QChar::isHighSurrogate(text[i - 1].unicode()));
+        if (i < text.size() && !escaped)
+            continue;
+        bytes += QStringView(text).sliced(start, i - start).toUtf8();
+        if (escaped)
+            bytes += char(text[i].unicode() - 0xDC00);
+        start = i + 1;
+    }
+    return bytes;
+}
+
 } // namespace
 
 FilePath::FilePath(const QString &path)
 #ifdef Q_OS_WIN
     : m_native(path.toUtf8())
 #else
-    : m_native(QFile::encodeName(path))
+    : m_native(holdsEscapedBytes(path) ? withEscapedBytes(path) : QFile::encodeName(path))
 #endif
 {
+}
+
+QString FilePath::argumentText(const QByteArray &argument)
+{
+    QString text = QFile::decodeName(argument);
+    if (QFile::encodeName(text) == argument)
+        return text;
+    text.clear();
+    const auto *p = reinterpret_cast<const unsigned char *>(argument.constData());
+    const auto *const end = p + argument.size();
+    while (p != end) {
+        const unsigned char b = *p;
+        const int length = b < 0x80    ? 1
+            : (b >= 0xC2 && b <= 0xDF) ? 2
+            : (b >= 0xE0 && b <= 0xEF) ? 3
+            : (b >= 0xF0 && b <= 0xF4) ? 4
+                                       : 0;
+        if (length >= 1 && end - p >= length) {
+            const QString one = QString::fromUtf8(reinterpret_cast<const char *>(p), length);
+            if (length == 1 || !one.contains(QChar(0xFFFD))) {
+                text += one;
+                p += length;
+                continue;
+            }
+        }
+        text += QChar(char16_t(0xDC00 + b));
+        ++p;
+    }
+    return text;
 }
 
 FilePath FilePath::fromNative(const QByteArray &native)

@@ -17,6 +17,11 @@ public:
     FilePath(const QString &path); // NOLINT(google-explicit-constructor): every QString path is one
     static FilePath fromNative(const QByteArray &native);
     static FilePath standardInput() { return FilePath(QStringLiteral("-")); }
+    // A command-line argument as text that keeps every byte: where it is not
+    // valid UTF-8, each byte that does not decode becomes the lone
+    // surrogate U+DC80..U+DCFF, which FilePath(QString) turns back into that
+    // byte, so a file named in another character set opens as named.
+    static QString argumentText(const QByteArray &argument);
 
     bool isStandardInput() const { return m_native == "-"; }
     bool isEmpty() const { return m_native.isEmpty(); }

@@ -26,7 +26,8 @@ QString trimmedDescription(int errorCode)
 // The path as the user would know it: absolute, in the platform's spelling.
 QString fullPath(const QString &path)
 {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    // A name holding bytes that do not decode shows them as \xHH.
+    return FilePath(path).shown();
 }
 
 bool equalsIgnoringAsciiCase(QStringView a, QStringView b)

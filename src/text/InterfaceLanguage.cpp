@@ -1,5 +1,7 @@
 #include "text/InterfaceLanguage.h"
 
+#include "text/StringRules.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -107,10 +109,38 @@ bool installInterfaceTranslations(InterfaceLanguage language, const QString &bas
     return installTranslator(app, programTranslatorName, baseName + QLatin1Char('_') + code, folder);
 }
 
-bool interfaceTranslationsInstalled()
+namespace {
+
+const QTranslator *programTranslator()
 {
     const QCoreApplication *app = QCoreApplication::instance();
-    return app && app->findChild<QTranslator *>(QLatin1StringView(programTranslatorName), Qt::FindDirectChildrenOnly);
+    return app ? app->findChild<QTranslator *>(QLatin1StringView(programTranslatorName), Qt::FindDirectChildrenOnly)
+               : nullptr;
+}
+
+} // namespace
+
+bool interfaceTranslationsInstalled()
+{
+    return programTranslator() != nullptr;
+}
+
+InterfaceLanguage installedInterfaceLanguage()
+{
+    const QTranslator *translator = programTranslator();
+    InterfaceLanguage language = InterfaceLanguage::English;
+    if (translator)
+        interfaceLanguageFromCode(translator->language().section(QLatin1Char('_'), 0, 0), language);
+    return language;
+}
+
+QString interfaceNumber(qint64 value)
+{
+    if (installedInterfaceLanguage() != InterfaceLanguage::Persian)
+        return decimalText(value);
+    QLocale persian(QLocale::Persian, QLocale::Iran);
+    persian.setNumberOptions(QLocale::OmitGroupSeparator);
+    return persian.toString(value);
 }
 
 } // namespace lexo

@@ -34,5 +34,10 @@ bool installInterfaceTranslations(InterfaceLanguage language, const QString &bas
 
 // True once installInterfaceTranslations() has installed the program's file.
 bool interfaceTranslationsInstalled();
+// The language of the program's installed file; English when none is.
+InterfaceLanguage installedInterfaceLanguage();
+// A whole number as the interface shows it in captions and status lines:
+// in Persian digits under the Persian interface, else as decimalText().
+QString interfaceNumber(qint64 value);
 
 } // namespace lexo

@@ -62,6 +62,7 @@ CollocatesTab::CollocatesTab(QWidget *parent)
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
     m_table = new StatisticsTableView(QStringLiteral("Collocates"), splitter);
+    m_table->view()->setAccessibleName(tr("Collocates"));
     auto *linesPage = new QWidget(splitter);
     auto *linesLayout = new QVBoxLayout(linesPage);
     linesLayout->setContentsMargins(0, 0, 0, 0);

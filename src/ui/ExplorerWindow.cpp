@@ -107,6 +107,9 @@ ExplorerWindow::ExplorerWindow(UserPrompts &prompts, QWidget *parent)
     setWindowTitle(tr("Result Explorer"));
     createWidgets();
     createMenus();
+    // The tables start in the reading order the window is given, not in the
+    // interface's direction (see setReadingOrder).
+    setReadingOrder(m_direction);
     // Tab leaves every table for the next control; the arrows move in it.
     for (QAbstractItemView *view : findChildren<QAbstractItemView *>())
         view->setTabKeyNavigation(false);

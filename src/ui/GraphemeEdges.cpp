@@ -27,38 +27,40 @@ std::vector<qsizetype> boundaries(const QString &text)
     return out;
 }
 
+enum class Towards { Start, End };
+
+// pos when it is a grapheme boundary, else the nearest boundary on the given
+// side of it, looked for among the clusters around pos only.
+qsizetype graphemeBoundaryNear(QStringView text, qsizetype pos, Towards side)
+{
+    if (pos <= 0)
+        return 0;
+    if (pos >= text.size())
+        return text.size();
+    const qsizetype from = std::max<qsizetype>(0, pos - clusterReach);
+    const QString window = text.sliced(from, std::min(text.size(), pos + clusterReach) - from).toString();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
+    finder.setPosition(int(pos - from));
+    if (finder.isAtBoundary())
+        return pos;
+    if (side == Towards::End) {
+        const qsizetype next = finder.toNextBoundary();
+        return next < 0 ? text.size() : from + next;
+    }
+    const qsizetype previous = finder.toPreviousBoundary();
+    return previous < 0 ? from : from + previous;
+}
+
 } // namespace
 
 qsizetype graphemeBoundaryAtOrAfter(QStringView text, qsizetype pos)
 {
-    if (pos <= 0)
-        return 0;
-    if (pos >= text.size())
-        return text.size();
-    const qsizetype from = std::max<qsizetype>(0, pos - clusterReach);
-    const QString window = text.sliced(from, std::min(text.size(), pos + clusterReach) - from).toString();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
-    finder.setPosition(int(pos - from));
-    if (finder.isAtBoundary())
-        return pos;
-    const qsizetype next = finder.toNextBoundary();
-    return next < 0 ? text.size() : from + next;
+    return graphemeBoundaryNear(text, pos, Towards::End);
 }
 
 qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype pos)
 {
-    if (pos <= 0)
-        return 0;
-    if (pos >= text.size())
-        return text.size();
-    const qsizetype from = std::max<qsizetype>(0, pos - clusterReach);
-    const QString window = text.sliced(from, std::min(text.size(), pos + clusterReach) - from).toString();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
-    finder.setPosition(int(pos - from));
-    if (finder.isAtBoundary())
-        return pos;
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous < 0 ? from : from + previous;
+    return graphemeBoundaryNear(text, pos, Towards::Start);
 }
 
 QString elideAtGraphemes(const QString &text, const QFontMetrics &metrics, int width, KeptEnd kept)

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace lexo {
@@ -22,6 +23,7 @@ KeywordsTab::KeywordsTab(QWidget *parent)
     layout->addWidget(m_reference);
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     m_table = new StatisticsTableView(QStringLiteral("Keywords"), splitter);
+    m_table->view()->setAccessibleName(tr("Keywords"));
     auto *scroll = new QScrollArea(splitter);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -55,7 +55,7 @@ TListEditor::TListEditor(const Settings &settings, const lexo::FailureHandler &f
     option.setAlignment(Qt::AlignHCenter);
     m_memo->document()->setDefaultTextOption(option);
 
-    m_button1 = new QPushButton(QStringLiteral("Save"), this);
+    m_button1 = new QPushButton(tr("Save"), this);
     m_button1->setObjectName(QStringLiteral("Button1"));
     m_button1->setGeometry(72, 416, 75, 25);
     // Enter belongs to the text box, not to a default button.
@@ -130,20 +130,19 @@ void TListEditor::FormShow()
     const QString path = lexo::resolveFileNameIgnoringCase(lexo::pathInCurrentDirectory(m_settings.readName));
     lexo::DecodingNotes notes;
     // Until the read has succeeded the box holds something else than the file.
-    m_loadProblem = QStringLiteral("it could not be read");
+    m_loadProblem = tr("it could not be read");
     QString text;
     try {
         text = lexo::readTextBoxFile(path, &notes, m_codePage);
     } catch (...) {
-        m_loadProblem
-            = QStringLiteral("it could not be shown (%1)").arg(lexo::FailureHandler::currentExceptionMessage());
+        m_loadProblem = tr("it could not be shown (%1)").arg(lexo::FailureHandler::currentExceptionMessage());
         throw;
     }
     setMemoText(text);
     if (notes.invalidUtf8AfterMark)
-        m_loadProblem = QStringLiteral("the bytes after its UTF-8 mark are not valid UTF-8");
+        m_loadProblem = tr("the bytes after its UTF-8 mark are not valid UTF-8");
     else if (notes.replacedBytes > 0)
-        m_loadProblem = QStringLiteral("%1 of its bytes could not be decoded and show as \uFFFD")
+        m_loadProblem = tr("%1 of its bytes could not be decoded and show as \uFFFD")
                             .arg(lexo::decimalText(qint64(notes.replacedBytes)));
     else
         m_loadProblem.clear();
@@ -166,7 +165,7 @@ void TListEditor::Button1Click()
     if (!m_loadProblem.isEmpty() && QFileInfo(path).isFile()
         && !(m_prompts ? *m_prompts : m_ownPrompts)
                 .confirm(this,
-                    QStringLiteral("The file \"%1\" did not load whole: %2. Replace it with this list ?")
+                    tr("The file \"%1\" did not load whole: %2. Replace it with this list ?")
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), m_loadProblem)))
         return;
     lexo::writeTextFile(path, lowered, m_codePage);
@@ -187,8 +186,8 @@ void TListEditor::done(int result)
 
 TForm2::TForm2(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow,
     const lexo::CodePage &codePage)
-    : TListEditor({ QStringLiteral("Remove List"), QStringLiteral("Memo_Remove"), QStringLiteral("Remove list"), false,
-                      &lists.RemoveList, lexo::removeListReadName(), lexo::removeListSaveName() },
+    : TListEditor({ tr("Remove List"), QStringLiteral("Memo_Remove"), tr("Remove list"), false, &lists.RemoveList,
+                      lexo::removeListReadName(), lexo::removeListSaveName() },
         failureHandler, mainWindow, codePage)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -196,8 +195,8 @@ TForm2::TForm2(lexo::WordLists &lists, const lexo::FailureHandler &failureHandle
 
 TForm3::TForm3(lexo::WordLists &lists, const lexo::FailureHandler &failureHandler, QWidget *mainWindow,
     const lexo::CodePage &codePage)
-    : TListEditor({ QStringLiteral("Ignore List"), QStringLiteral("Memo_ignore"), QStringLiteral("Ignore list"), true,
-                      &lists.IgnoreList, lexo::ignoreListReadName(), lexo::ignoreListSaveName() },
+    : TListEditor({ tr("Ignore List"), QStringLiteral("Memo_ignore"), tr("Ignore list"), true, &lists.IgnoreList,
+                      lexo::ignoreListReadName(), lexo::ignoreListSaveName() },
         failureHandler, mainWindow, codePage)
 {
     setObjectName(QStringLiteral("Form3"));

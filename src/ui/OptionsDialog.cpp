@@ -47,50 +47,46 @@ OptionsDialog::OptionsDialog(const WindowOptions &options, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("OptionsDialog"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
 
     m_normalize = comboOf("cmbNormalize",
-        { { QStringLiteral("None: compare the text exactly"), TextOptions::profileName(TextOptions::Profile::None) },
-            { QStringLiteral("Persian"), TextOptions::profileName(TextOptions::Profile::Persian) },
-            { QStringLiteral("Arabic"), TextOptions::profileName(TextOptions::Profile::Arabic) } });
-    m_alefMaksura = named(new QCheckBox(QStringLiteral("Alef maksura ى as yeh ي")), "chkAlefMaksura");
-    m_tehMarbuta = named(new QCheckBox(QStringLiteral("Teh marbuta ة as heh ه")), "chkTehMarbuta");
-    m_removeDiacritics
-        = named(new QCheckBox(QStringLiteral("Remove diacritics (harakat, Quranic marks)")), "chkRemoveDiacritics");
+        { { tr("None: compare the text exactly"), TextOptions::profileName(TextOptions::Profile::None) },
+            { tr("Persian"), TextOptions::profileName(TextOptions::Profile::Persian) },
+            { tr("Arabic"), TextOptions::profileName(TextOptions::Profile::Arabic) } });
+    m_alefMaksura = named(new QCheckBox(tr("Alef maksura ى as yeh ي")), "chkAlefMaksura");
+    m_tehMarbuta = named(new QCheckBox(tr("Teh marbuta ة as heh ه")), "chkTehMarbuta");
+    m_removeDiacritics = named(new QCheckBox(tr("Remove diacritics (harakat, Quranic marks)")), "chkRemoveDiacritics");
     m_zwnj = comboOf("cmbZwnj",
-        { { QStringLiteral("Keep"), TextOptions::zwnjName(TextOptions::Zwnj::Keep) },
-            { QStringLiteral("As a space"), TextOptions::zwnjName(TextOptions::Zwnj::Space) },
-            { QStringLiteral("Remove"), TextOptions::zwnjName(TextOptions::Zwnj::Remove) } });
-    m_foldCase = named(new QCheckBox(QStringLiteral("Fold letter case")), "chkFoldCase");
+        { { tr("Keep"), TextOptions::zwnjName(TextOptions::Zwnj::Keep) },
+            { tr("As a space"), TextOptions::zwnjName(TextOptions::Zwnj::Space) },
+            { tr("Remove"), TextOptions::zwnjName(TextOptions::Zwnj::Remove) } });
+    m_foldCase = named(new QCheckBox(tr("Fold letter case")), "chkFoldCase");
     m_stripPunctuation
-        = named(new QCheckBox(QStringLiteral("Strip punctuation from both ends of each word")), "chkStripPunctuation");
+        = named(new QCheckBox(tr("Strip punctuation from both ends of each word")), "chkStripPunctuation");
     m_ngrams = comboOf("cmbNgrams",
-        { { QStringLiteral("Groups that do not overlap"),
-              TextOptions::phraseModeName(TextOptions::PhraseMode::Groups) },
-            { QStringLiteral("Sliding: every run of words"),
-                TextOptions::phraseModeName(TextOptions::PhraseMode::Sliding) } });
+        { { tr("Groups that do not overlap"), TextOptions::phraseModeName(TextOptions::PhraseMode::Groups) },
+            { tr("Sliding: every run of words"), TextOptions::phraseModeName(TextOptions::PhraseMode::Sliding) } });
     // Stop words: the lists shipped with the program, or a file of one's own.
     m_stopWords = comboOf("cmbStopWords",
-        { { QStringLiteral("None"), QString() }, { QStringLiteral("Persian (stopwords-iso)"), QStringLiteral("fa") },
-            { QStringLiteral("Arabic (stopwords-iso)"), QStringLiteral("ar") },
-            { QStringLiteral("English (stopwords-iso)"), QStringLiteral("en") },
-            { QStringLiteral("A file of my own, one word a line"), QStringLiteral("file") } });
+        { { tr("None"), QString() }, { tr("Persian (stopwords-iso)"), QStringLiteral("fa") },
+            { tr("Arabic (stopwords-iso)"), QStringLiteral("ar") },
+            { tr("English (stopwords-iso)"), QStringLiteral("en") },
+            { tr("A file of my own, one word a line"), QStringLiteral("file") } });
     m_stopWordFile = named(new QLineEdit, "edtStopWordFile");
-    m_stopWordFile->setPlaceholderText(QStringLiteral("Path of the stop-word file"));
-    m_stopWordFile->setAccessibleName(QStringLiteral("Stop-word file"));
+    m_stopWordFile->setPlaceholderText(tr("Path of the stop-word file"));
+    m_stopWordFile->setAccessibleName(tr("Stop-word file"));
     m_stem = named(new QComboBox, "cmbStem");
-    m_stem->addItem(QStringLiteral("Off: count words as they are"), QString());
+    m_stem->addItem(tr("Off: count words as they are"), QString());
     for (const QString &name : WordStemmer::algorithms())
         m_stem->addItem(name, name);
-    auto *stemNote = named(
-        new QLabel(QStringLiteral("Snowball stemmers (libstemmer). There is none for Persian.")), "lblStemNote");
+    auto *stemNote = named(new QLabel(tr("Snowball stemmers (libstemmer). There is none for Persian.")), "lblStemNote");
     stemNote->setWordWrap(true);
     m_encoding = named(new QComboBox, "cmbEncoding");
     for (const QString &name : offeredEncodingNames()) {
         if (name == FileEncoding::systemName())
-            m_encoding->addItem(QStringLiteral("System code page"), name);
+            m_encoding->addItem(tr("System code page"), name);
         else if (name == FileEncoding::autoName())
-            m_encoding->addItem(QStringLiteral("Detect (auto)"), name);
+            m_encoding->addItem(tr("Detect (auto)"), name);
         else
             m_encoding->addItem(name, name);
     }
@@ -105,19 +101,19 @@ OptionsDialog::OptionsDialog(const WindowOptions &options, QWidget *parent)
     languageNote->setWordWrap(true);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Normalization :"), m_normalize);
+    form->addRow(tr("Normalization :"), m_normalize);
     form->addRow(QString(), m_alefMaksura);
     form->addRow(QString(), m_tehMarbuta);
     form->addRow(QString(), m_removeDiacritics);
-    form->addRow(QStringLiteral("Zero-width non-joiner :"), m_zwnj);
+    form->addRow(tr("Zero-width non-joiner :"), m_zwnj);
     form->addRow(QString(), m_foldCase);
     form->addRow(QString(), m_stripPunctuation);
-    form->addRow(QStringLiteral("Phrases :"), m_ngrams);
-    form->addRow(QStringLiteral("Stop words :"), m_stopWords);
+    form->addRow(tr("Phrases :"), m_ngrams);
+    form->addRow(tr("Stop words :"), m_stopWords);
     form->addRow(QString(), m_stopWordFile);
-    form->addRow(QStringLiteral("Count stems :"), m_stem);
+    form->addRow(tr("Count stems :"), m_stem);
     form->addRow(QString(), stemNote);
-    form->addRow(QStringLiteral("Open File encoding :"), m_encoding);
+    form->addRow(tr("Open File encoding :"), m_encoding);
     form->addRow(tr("Interface language :"), m_language);
     form->addRow(QString(), languageNote);
 

@@ -20,13 +20,13 @@ ReportViewCopy::ReportViewCopy(QAbstractItemView *view, const ReportModel *model
 {
     // Both stay enabled: a disabled Copy would let Ctrl+C through to the
     // view, which copies the current cell's caption.
-    auto *copy = new QAction(QStringLiteral("Copy"), view);
+    auto *copy = new QAction(tr("Copy"), view);
     copy->setObjectName(QStringLiteral("ListView1Copy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &ReportViewCopy::copySelectedRow);
 
-    auto *copyAll = new QAction(QStringLiteral("Copy All"), view);
+    auto *copyAll = new QAction(tr("Copy All"), view);
     copyAll->setObjectName(QStringLiteral("ListView1CopyAll"));
     connect(copyAll, &QAction::triggered, this, &ReportViewCopy::copyAllRows);
 

@@ -5,6 +5,7 @@
 #include "lists/WordLists.h"
 #include "ui/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace lexo {
@@ -26,9 +27,9 @@ void ResultExport::run(QWidget *parent, UserPrompts &prompts, const ReportRows &
     const QStringList lines = buildLines(rows);
 
     FileDialogOptions options;
-    options.title = QStringLiteral("Save your Result : Quorvel");
+    options.title = QCoreApplication::translate("lexo::ResultExport", "Save your Result : Quorvel");
     options.directory = QDir::currentPath();
-    options.filter = QStringLiteral("Text file (*.txt)");
+    options.filter = QCoreApplication::translate("lexo::ResultExport", "Text file (*.txt)");
     options.defaultSuffix = QStringLiteral("txt");
     const QString fileName = prompts.saveFileName(parent, options);
     if (fileName.isEmpty())

@@ -70,6 +70,9 @@ TForm1::TForm1(QWidget *parent)
     lexo::ensureTranslations();
     createControls();
     createMenus();
+    // The text and the report start left to right whatever the interface's
+    // direction: Tools > RTL / LTR alone turns them.
+    setReadingOrder(Qt::LeftToRight);
     setFixedSize(866, menuBar()->sizeHint().height() + 637);
 
     BMDThread1 = new lexo::BackgroundThread(this);
@@ -229,17 +232,17 @@ void TForm1::FormCreate()
 void TForm1::TrackBar1Change()
 {
     SplitNumber = TrackBar1->value();
-    Label3->setText(lexo::decimalText(TrackBar1->value()));
+    Label3->setText(lexo::interfaceNumber(TrackBar1->value()));
     Label3->adjustSize();
-    add_status_log(QStringLiteral("Split Number : ") + lexo::decimalText(SplitNumber));
+    add_status_log(tr("Split Number : %1").arg(lexo::interfaceNumber(SplitNumber)));
 }
 
 void TForm1::TrackBar2Change()
 {
     m_minimumLength.store(TrackBar2->value()); // read by the running pass
-    Label4->setText(lexo::decimalText(TrackBar2->value()));
+    Label4->setText(lexo::interfaceNumber(TrackBar2->value()));
     Label4->adjustSize();
-    add_status_log(QStringLiteral("Length : ") + lexo::decimalText(TrackBar2->value()));
+    add_status_log(tr("Length : %1").arg(lexo::interfaceNumber(TrackBar2->value())));
 }
 
 void TForm1::Edit1KeyPress(QChar &key)
@@ -293,9 +296,9 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::OpenFile1Click()
 {
     lexo::FileDialogOptions options;
-    options.title = QStringLiteral("Open your file : Quorvel");
+    options.title = tr("Open your file : Quorvel");
     options.directory = QDir::currentPath();
-    options.filter = QStringLiteral("Text file (*.txt);;ALL Text file (*)");
+    options.filter = tr("Text file (*.txt);;ALL Text file (*)");
     options.defaultSuffix = QStringLiteral("txt");
     openChosenFile(m_prompts.openFileName(this, options));
 }
@@ -304,7 +307,7 @@ void TForm1::openChosenFile(const QString &fileName)
 {
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
-    add_status_log(QStringLiteral("Open File."));
+    add_status_log(tr("Open File."));
     add_log(QStringLiteral("Open File."));
     // Read whole first: on failure the box keeps its text.
     if (std::optional<lexo::Document> document = lexo::readDocument(fileName)) {
@@ -358,7 +361,7 @@ void TForm1::fillRecentFilesMenu()
         });
     }
     if (files.isEmpty())
-        RecentFilesMenu->addAction(QStringLiteral("(none)"))->setEnabled(false);
+        RecentFilesMenu->addAction(tr("(none)"))->setEnabled(false);
 }
 
 bool TForm1::handleDrag(QEvent *event)
@@ -416,7 +419,7 @@ void TForm1::ExportResult1Click()
 
 void TForm1::Exit1Click()
 {
-    if (!m_prompts.confirm(this, QStringLiteral("Exit ?")))
+    if (!m_prompts.confirm(this, tr("Exit ?")))
         return;
     BMDThread1->stop();
     QApplication::quit();
@@ -454,14 +457,14 @@ void TForm1::Start1Click()
                 add_log(line);
         } catch (const lexo::Failure &failure) {
             add_log(QStringLiteral("Error : ") + failure.message());
-            add_status_log(QStringLiteral("Error : ") + failure.message());
+            add_status_log(tr("Error : %1").arg(failure.message()));
             return;
         }
     }
     setLockedControlsEnabled(false);
     m_report->clear();
     add_log(separatorLine);
-    add_status_log(QStringLiteral("Start Processing..."));
+    add_status_log(tr("Start Processing..."));
     add_log(QStringLiteral("Start Processing..."));
     if (!m_options.text.isExact())
         add_log(QStringLiteral("Options : ") + m_options.text.summary());
@@ -482,18 +485,18 @@ void TForm1::Start1Click()
 
 void TForm1::Stop1Click()
 {
-    if (!m_prompts.confirm(this, QStringLiteral("Stop ?")))
+    if (!m_prompts.confirm(this, tr("Stop ?")))
         return;
     BMDThread1->stop();
     add_log(QStringLiteral("Process Cancel By User.!"));
-    add_status_log(QStringLiteral("Process Cancel By User.!"));
+    add_status_log(tr("Process Cancel By User.!"));
 }
 
 void TForm1::Clear1Click()
 {
     lexo::setTextBoxText(Memo_Content, QString());
     m_report->clear();
-    add_status_log(QStringLiteral("Clear Data."));
+    add_status_log(tr("Clear Data."));
     add_log(QStringLiteral("Clear Data."));
 }
 
@@ -513,21 +516,22 @@ void TForm1::setReadingOrder(Qt::LayoutDirection direction)
 
 void TForm1::RTLLTR1Click()
 {
-    QString message;
+    // The event log keeps its English line; the status line speaks the
+    // interface's language.
     if (Memo_Content->layoutDirection() != Qt::LeftToRight) {
         setReadingOrder(Qt::LeftToRight);
-        message = QStringLiteral("Direction Change By Use : LeftToRight.");
+        add_log(QStringLiteral("Direction Change By Use : LeftToRight."));
+        add_status_log(tr("Direction Change By Use : LeftToRight."));
     } else {
         setReadingOrder(Qt::RightToLeft);
-        message = QStringLiteral("Direction Change By Use : RightToLeft.");
+        add_log(QStringLiteral("Direction Change By Use : RightToLeft."));
+        add_status_log(tr("Direction Change By Use : RightToLeft."));
     }
-    add_log(message);
-    add_status_log(message);
 }
 
 void TForm1::ExploreResult1Click()
 {
-    add_status_log(QStringLiteral("Explore Result."));
+    add_status_log(tr("Explore Result."));
     add_log(QStringLiteral("Explore Result."));
     showExplorer();
 }
@@ -563,7 +567,7 @@ lexo::ExplorerWindow *TForm1::showExplorer()
 
 void TForm1::EditRemoveList1Click()
 {
-    add_status_log(QStringLiteral("Edit Remove List."));
+    add_status_log(tr("Edit Remove List."));
     add_log(QStringLiteral("Edit Remove List."));
     if (m_removeListEditor)
         m_removeListEditor->exec();
@@ -571,7 +575,7 @@ void TForm1::EditRemoveList1Click()
 
 void TForm1::EditIgnoreList1Click()
 {
-    add_status_log(QStringLiteral("Edit Ignore List."));
+    add_status_log(tr("Edit Ignore List."));
     add_log(QStringLiteral("Edit Ignore List."));
     if (m_ignoreListEditor)
         m_ignoreListEditor->exec();
@@ -582,9 +586,8 @@ void TForm1::EditIgnoreList1Click()
 void TForm1::MyBlog1Click()
 {
     QDesktopServices::openUrl(QUrl(lexo::makerWebAddress())); // outcome not looked at
-    const QString message = QStringLiteral("My Blog : ") + lexo::makerWebAddress();
-    add_status_log(message);
-    add_log(message);
+    add_status_log(tr("My Blog : %1").arg(lexo::makerWebAddress()));
+    add_log(QStringLiteral("My Blog : ") + lexo::makerWebAddress());
 }
 
 // --- run control ---------------------------------------------------------
@@ -606,10 +609,10 @@ void TForm1::BMDThread1Terminate(const lexo::PassResult &result)
         add_log(QStringLiteral("Error : ") + *result.failure);
     add_log(QStringLiteral("Result : ") + n);
     if (result.failure) {
-        add_status_log(QStringLiteral("Process Failed.Result : ") + n);
+        add_status_log(tr("Process Failed.Result : %1").arg(lexo::interfaceNumber(result.rowsShown)));
         add_log(QStringLiteral("Process Failed."));
     } else {
-        add_status_log(QStringLiteral("Process Complete Successfully.Result : ") + n);
+        add_status_log(tr("Process Complete Successfully.Result : %1").arg(lexo::interfaceNumber(result.rowsShown)));
         add_log(QStringLiteral("Process Complete Successfully."));
     }
     add_log(separatorLine);

@@ -100,26 +100,26 @@ void TForm1::createControls()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    pgc1 = named(new QTabWidget(client), "pgc1", QStringLiteral("Pages"));
+    pgc1 = named(new QTabWidget(client), "pgc1", tr("Pages"));
     pgc1->setGeometry(8, 8, 849, 601);
     ts1 = named(new QWidget, "ts1");
     ts2 = named(new QWidget, "ts2");
-    pgc1->addTab(ts1, lexo::tabIcon(this, 0), QStringLiteral("Word Frequency : "));
-    pgc1->addTab(ts2, lexo::tabIcon(this, 1), QStringLiteral("Events :"));
+    pgc1->addTab(ts1, lexo::tabIcon(this, 0), tr("Word Frequency : "));
+    pgc1->addTab(ts2, lexo::tabIcon(this, 1), tr("Events :"));
     pgc1->setCurrentWidget(ts1);
 
-    grp1 = named(new QGroupBox(QStringLiteral("Settings :"), ts1), "grp1");
+    grp1 = named(new QGroupBox(tr("Settings :"), ts1), "grp1");
     grp1->setGeometry(8, 8, 825, 129);
 
-    Label2 = label(grp1, "Label2", QStringLiteral("SplitNumber =  "), 16, 32);
-    TrackBar1 = named(new QSlider(Qt::Horizontal, grp1), "TrackBar1", QStringLiteral("Split number"));
+    Label2 = label(grp1, "Label2", tr("SplitNumber =  "), 16, 32);
+    TrackBar1 = named(new QSlider(Qt::Horizontal, grp1), "TrackBar1", tr("Split number"));
     TrackBar1->setGeometry(88, 24, 249, 45);
     TrackBar1->setRange(0, 20);
     TrackBar1->setValue(1);
     Label3 = label(grp1, "Label3", QStringLiteral("..."), 344, 29);
 
-    Label1 = label(grp1, "Label1", QStringLiteral("Length       >="), 16, 64);
-    TrackBar2 = named(new QSlider(Qt::Horizontal, grp1), "TrackBar2", QStringLiteral("Minimum length"));
+    Label1 = label(grp1, "Label1", tr("Length       >="), 16, 64);
+    TrackBar2 = named(new QSlider(Qt::Horizontal, grp1), "TrackBar2", tr("Minimum length"));
     TrackBar2->setGeometry(88, 56, 249, 45);
     TrackBar2->setRange(1, 30);
     TrackBar2->setValue(1);
@@ -135,19 +135,19 @@ void TForm1::createControls()
         slider->setPageStep(2);
     }
 
-    Label5 = label(grp1, "Label5", QStringLiteral("Result        >="), 16, 97);
-    Edit1 = named(new QLineEdit(QStringLiteral("1"), grp1), "Edit1", QStringLiteral("Minimum frequency"));
+    Label5 = label(grp1, "Label5", tr("Result        >="), 16, 97);
+    Edit1 = named(new QLineEdit(QStringLiteral("1"), grp1), "Edit1", tr("Minimum frequency"));
     Edit1->setGeometry(92, 94, 141, 21);
     Edit1->setMaxLength(8);
 
-    chk1 = named(new QCheckBox(QStringLiteral("Remove List"), grp1), "chk1");
+    chk1 = named(new QCheckBox(tr("Remove List"), grp1), "chk1");
     chk1->setGeometry(416, 24, 97, 17);
     chk1->setChecked(true);
-    chk2 = named(new QCheckBox(QStringLiteral("Ignore List"), grp1), "chk2");
+    chk2 = named(new QCheckBox(tr("Ignore List"), grp1), "chk2");
     chk2->setGeometry(416, 48, 97, 17);
     chk2->setChecked(true);
 
-    Memo_Content = named(new QPlainTextEdit(ts1), "Memo_Content", QStringLiteral("Content"));
+    Memo_Content = named(new QPlainTextEdit(ts1), "Memo_Content", tr("Content"));
     Memo_Content->setGeometry(8, 144, 825, 185);
     Memo_Content->setFont(contentFont());
     Memo_Content->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -162,7 +162,7 @@ void TForm1::createControls()
     lexo::setTextBoxText(Memo_Content, lexo::welcomeLines().join(QLatin1String("\r\n")));
 
     m_report = new lexo::ReportModel(this);
-    ListView1 = named(new QTreeView(ts1), "ListView1", QStringLiteral("Result"));
+    ListView1 = named(new QTreeView(ts1), "ListView1", tr("Result"));
     ListView1->setGeometry(8, 336, 825, 225);
     ListView1->setFont(contentFont());
     ListView1->setModel(m_report);
@@ -187,7 +187,7 @@ void TForm1::createControls()
     // desktop's language.
     setReadingOrder(Qt::LeftToRight);
 
-    Memo_Log = named(new QPlainTextEdit(ts2), "Memo_Log", QStringLiteral("Event log"));
+    Memo_Log = named(new QPlainTextEdit(ts2), "Memo_Log", tr("Event log"));
     Memo_Log->setGeometry(8, 8, 825, 553);
     Memo_Log->setReadOnly(true);
     Memo_Log->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -199,7 +199,7 @@ void TForm1::createControls()
     // No accessible name of its own: a screen reader reads the panel's text,
     // and is told on every change.
     m_statusPanel0 = named(new QLabel, "stat1Panel0");
-    m_statusPanel0->setAccessibleDescription(QStringLiteral("Status"));
+    m_statusPanel0->setAccessibleDescription(tr("Status"));
     m_statusPanel0->setFixedWidth(750);
     m_statusPanel1 = named(new QLabel(QStringLiteral("Lexomander Beta 1")), "stat1Panel1");
     m_statusPanel2 = named(new QLabel, "stat1Panel2");
@@ -265,30 +265,30 @@ void TForm1::createMenus()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    File2 = named(bar->addMenu(QStringLiteral("File")), "File2");
-    OpenFile1 = item(File2, "OpenFile1", QStringLiteral("Open File"), 5);
-    RecentFilesMenu = named(File2->addMenu(QStringLiteral("Recent Files")), "RecentFilesMenu");
+    File2 = named(bar->addMenu(tr("File")), "File2");
+    OpenFile1 = item(File2, "OpenFile1", tr("Open File"), 5);
+    RecentFilesMenu = named(File2->addMenu(tr("Recent Files")), "RecentFilesMenu");
     RecentFilesMenu->menuAction()->setObjectName(QStringLiteral("RecentFiles1"));
     N3 = separator(File2, "N3");
-    ExportResult1 = item(File2, "ExportResult1", QStringLiteral("Export Result"), 9);
-    Exit1 = item(File2, "Exit1", QStringLiteral("Exit"), 7);
+    ExportResult1 = item(File2, "ExportResult1", tr("Export Result"), 9);
+    Exit1 = item(File2, "Exit1", tr("Exit"), 7);
 
-    File1 = named(bar->addMenu(QStringLiteral("Tools")), "File1");
-    Start1 = item(File1, "Start1", QStringLiteral("Start"), 0);
-    Stop1 = item(File1, "Stop1", QStringLiteral("Stop"), 1);
+    File1 = named(bar->addMenu(tr("Tools")), "File1");
+    Start1 = item(File1, "Start1", tr("Start"), 0);
+    Stop1 = item(File1, "Stop1", tr("Stop"), 1);
     N1 = separator(File1, "N1");
-    Clear1 = item(File1, "Clear1", QStringLiteral("Clear"), 8);
-    RTLLTR1 = item(File1, "RTLLTR1", QStringLiteral("RTL / LTR"), 2);
+    Clear1 = item(File1, "Clear1", tr("Clear"), 8);
+    RTLLTR1 = item(File1, "RTLLTR1", tr("RTL / LTR"), 2);
     N2 = separator(File1, "N2");
-    EditRemoveList1 = item(File1, "EditRemoveList1", QStringLiteral("Edit Remove List"), 3);
-    EditIgnoreList1 = item(File1, "EditIgnoreList1", QStringLiteral("Edit Ignore List"), 4);
+    EditRemoveList1 = item(File1, "EditRemoveList1", tr("Edit Remove List"), 3);
+    EditIgnoreList1 = item(File1, "EditIgnoreList1", tr("Edit Ignore List"), 4);
     N4 = separator(File1, "N4");
-    ExploreResult1 = item(File1, "ExploreResult1", QStringLiteral("Explore Result"), 10);
+    ExploreResult1 = item(File1, "ExploreResult1", tr("Explore Result"), 10);
     N5 = separator(File1, "N5");
-    Options1 = item(File1, "Options1", QStringLiteral("Options..."), -1);
+    Options1 = item(File1, "Options1", tr("Options..."), -1);
 
-    Help1 = named(bar->addMenu(QStringLiteral("Help")), "Help1");
-    MyBlog1 = item(Help1, "MyBlog1", QStringLiteral("My Blog"), 6);
+    Help1 = named(bar->addMenu(tr("Help")), "Help1");
+    MyBlog1 = item(Help1, "MyBlog1", tr("My Blog"), 6);
 
     // The menus on the bar get no picture (it would take the caption's
     // place), only their items do. Every level gets access letters, unique

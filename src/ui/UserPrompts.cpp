@@ -1,5 +1,6 @@
 #include "ui/UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -83,9 +84,10 @@ bool UserPrompts::confirm(QWidget *parent, const QString &text)
     if (!m_confirmAnswers.isEmpty())
         return m_confirmAnswers.dequeue();
 
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, parent);
-    QPushButton *yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("lexo::UserPrompts", "Confirm"), text,
+        QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(QCoreApplication::translate("lexo::UserPrompts", "&Yes"), QMessageBox::YesRole);
+    box.addButton(QCoreApplication::translate("lexo::UserPrompts", "&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {

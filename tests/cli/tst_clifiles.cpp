@@ -212,6 +212,20 @@ void TestCliFiles::namesThatDoNotDecodeAreRead()
     QCOMPARE(r.out, QByteArray("word\t2\nother\t1\n"));
     QCOMPARE(r.err, QByteArray("Result : 2\n"));
 
+    // Named on the command line it opens too: the argument's bytes are kept.
+    {
+        QProcess process;
+        process.setWorkingDirectory(m_dir->path());
+        // The shell hands the program the name's bytes as they are.
+        process.start(QStringLiteral("/bin/sh"),
+            { QStringLiteral("-c"),
+                QStringLiteral("exec \"$0\" --store \"$1\" --format tsv corpus/caf$(printf '\\351').txt"),
+                QStringLiteral(LEXO_CLI_PATH), store });
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("word\t2\nother\t1\n"));
+    }
+
     // A message names it with the byte escaped.
     {
         FILE *f = std::fopen(name.constData(), "wb");

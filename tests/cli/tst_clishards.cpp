@@ -96,6 +96,10 @@ void TestCliShards::initTestCase()
     PostgresSession session(m_coordinator);
     QCOMPARE(session.run("drop database if exists lexo_single"), QString());
     QCOMPARE(session.run("create database lexo_single encoding 'UTF8' template template0"), QString());
+    // The coordinator as the servers were started, however often the
+    // program has run against them: the first --init-shards prepares it.
+    QCOMPARE(session.run("drop table if exists words, word_counts cascade"), QString());
+    QCOMPARE(session.run("drop server if exists lexo_shard_1, lexo_shard_2 cascade"), QString());
 }
 
 void TestCliShards::init()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <cstddef>
 
@@ -18,3 +19,14 @@ template <std::size_t N> QByteArray bytes(const char (&text)[N])
 {
     return QByteArray(text, qsizetype(N - 1));
 }
+
+#ifdef LEXO_TEST_DATA_DIR
+// A text of the test data folder, read as UTF-8.
+inline QString fixture(const QString &name)
+{
+    QFile file(QStringLiteral(LEXO_TEST_DATA_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test text %s", qPrintable(name));
+    return QString::fromUtf8(file.readAll());
+}
+#endif

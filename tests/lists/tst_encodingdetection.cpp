@@ -1,3 +1,4 @@
+#include "ListsTestSupport.h"
 #include "lists/CodePage.h"
 #include "lists/EncodingDetector.h"
 #include "lists/FileEncoding.h"
@@ -10,14 +11,6 @@
 using namespace lexo;
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    QFile file(QStringLiteral(LEXO_TEST_DATA_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing test text %s", qPrintable(name));
-    return QString::fromUtf8(file.readAll());
-}
 
 // `size` characters of the text, repeated as needed, from `offset` on.
 QString excerpt(const QString &text, qsizetype offset, qsizetype size)

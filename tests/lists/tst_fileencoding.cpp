@@ -14,14 +14,6 @@ using namespace lexo;
 
 namespace {
 
-QString fixture(const QString &name)
-{
-    QFile file(QStringLiteral(LEXO_TEST_DATA_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing test text %s", qPrintable(name));
-    return QString::fromUtf8(file.readAll());
-}
-
 // Persian as Windows-1256 writes it: that code page has ARABIC LETTER YEH
 // and no FARSI YEH, so Persian text in it carries the Arabic letter.
 QString persianAsWindows1256Has()

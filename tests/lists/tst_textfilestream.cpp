@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 #include "lists/CodePage.h"
+#include "lists/FileEncoding.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 #include "text/Failure.h"
@@ -67,6 +68,11 @@ private slots:
     void badUtf8AfterTheMarkEmptiesTheWholeText_data();
     void badUtf8AfterTheMarkEmptiesTheWholeText();
     void missingFileAndFolderFailToOpen();
+    void namedEncodingsGiveTheWholeTextInEveryPieceSize_data();
+    void namedEncodingsGiveTheWholeTextInEveryPieceSize();
+    void textEndsAtTheFirstNulAndTheRestIsNotRead();
+    void changeWhileReadIsNoted_data();
+    void changeWhileReadIsNoted();
     void sequenceCutByTheEndIsReplacedNotDropped();
 
 private:
@@ -149,8 +155,8 @@ void TestTextFileStream::randomBytesInRandomPieceSizes()
         const qsizetype pieceBytes = 1 + random.bounded(8);
         const Streamed streamed = readInPieces(path, pieceBytes, *m_codePage);
         const QString expected = wholeText(bytes, *m_codePage);
-        // The stream hands out what follows a U+0000 too; the box's text and
-        // the word split both end there.
+        // The stream ends its text at the first U+0000, as the box's text
+        // and the word split do.
         QString got = streamed.emptiedByBadUtf8 ? QString() : streamed.text;
         if (got.contains(QChar(u'\0')))
             got.truncate(got.indexOf(QChar(u'\0')));
@@ -227,6 +233,104 @@ void TestTextFileStream::sequenceCutByTheEndIsReplacedNotDropped()
     // bad bytes anywhere else do, whether the rest is well-formed or not.
     QCOMPARE(decodeTextFileBytes("A\xEF\x82", nullptr, *m_codePage), u"A\uFFFD\uFFFD"_qs);
     QCOMPARE(decodeTextFileBytes("\xFF A\xEF\x82", nullptr, *m_codePage), u"\uFFFD A\uFFFD\uFFFD"_qs);
+}
+
+void TestTextFileStream::namedEncodingsGiveTheWholeTextInEveryPieceSize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    const QString persian = u"کتاب‌ها\r\nسلام دنیا \"نقل\nقول\"\r"_qs;
+    QTest::newRow("windows-1256") << QByteArray("\xDF\xCA\xC7\xC8 \xD3\xE1\xC7\xE3\r\n\xC7\r") << u"windows-1256"_qs;
+    QByteArray le;
+    for (const QChar c : persian + u"📖 end"_qs)
+        le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    QTest::newRow("UTF-16LE by name, a pair of surrogates") << le << u"UTF-16LE"_qs;
+    QTest::newRow("UTF-16LE by name, an odd last byte") << le + 'x' << u"UTF-16LE"_qs;
+    QTest::newRow("UTF-8 by name, bad bytes")
+        << QByteArray("ab\xC3 \xE2\x82 c\xF0\x9F\x93\r\n") + persian.toUtf8() << u"UTF-8"_qs;
+    QTest::newRow("auto, UTF-8") << persian.toUtf8() << u"auto"_qs;
+    QTest::newRow("auto, windows-1256") << QByteArray("\xDF\xCA\xC7\xC8 \xD3\xE1\xC7\xE3 \xDF\xCA\xC7\xC8\r\n")
+                                        << u"auto"_qs;
+}
+
+void TestTextFileStream::namedEncodingsGiveTheWholeTextInEveryPieceSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    FileEncoding chosen;
+    QVERIFY(FileEncoding::fromName(encoding, chosen));
+    TextFileReading whole;
+    const QString expected = normaliseLineBreaks(decodeTextFileBytes(bytes, chosen, whole, *m_codePage));
+    const QString path = m_dir->filePath(u"named.txt"_qs);
+    QVERIFY(testing::writeBytes(path, bytes));
+    for (qsizetype pieceBytes = 1; pieceBytes <= bytes.size() + 1; ++pieceBytes) {
+        TextReadOptions options;
+        options.encoding = chosen;
+        options.codePage = m_codePage.get();
+        options.pieceBytes = pieceBytes;
+        TextFileReading streamed;
+        QCOMPARE(readWholeText(path, options, nullptr, &streamed), expected);
+        QCOMPARE(streamed.encoding, whole.encoding);
+        QCOMPARE(streamed.clean, whole.clean);
+    }
+}
+
+void TestTextFileStream::textEndsAtTheFirstNulAndTheRestIsNotRead()
+{
+    const QString path = m_dir->filePath(u"nul.txt"_qs);
+    const QByteArray rest = QByteArray(4 << 20, 'x');
+    QVERIFY(testing::writeBytes(path, QByteArray("ab\ncd\0ef", 9) + rest));
+    TextReadOptions options;
+    options.pieceBytes = 4096;
+    options.codePage = m_codePage.get();
+    TextFileStream stream(path, options);
+    QString text, piece;
+    while (stream.next(piece))
+        text += piece;
+    QCOMPARE(text, u"ab\r\ncd"_qs);
+    QVERIFY2(stream.bytesRead() <= 2 * 4096, qPrintable(QString::number(stream.bytesRead())));
+
+    // After a UTF-8 mark the rest is still checked: a bad byte far on
+    // empties the text.
+    QVERIFY(testing::writeBytes(path,
+        QByteArray("\xEF\xBB\xBF"
+                   "ab\0",
+            6)
+            + rest + "\xFF"));
+    DecodingNotes notes;
+    QCOMPARE(readWholeText(path, options, &notes), QString());
+    QVERIFY(notes.invalidUtf8AfterMark);
+}
+
+void TestTextFileStream::changeWhileReadIsNoted_data()
+{
+    QTest::addColumn<int>("change"); // 0 none, 1 grows, 2 shrinks
+    QTest::newRow("unchanged") << 0;
+    QTest::newRow("grows") << 1;
+    QTest::newRow("cut short") << 2;
+}
+
+void TestTextFileStream::changeWhileReadIsNoted()
+{
+    QFETCH(int, change);
+    const QString path = m_dir->filePath(u"changing.txt"_qs);
+    QVERIFY(testing::writeBytes(path, QByteArray("word ").repeated(100)));
+    TextReadOptions options;
+    options.pieceBytes = 16;
+    options.codePage = m_codePage.get();
+    TextFileStream stream(path, options);
+    QString piece;
+    QVERIFY(stream.next(piece));
+    if (change == 1) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("more words");
+    } else if (change == 2) {
+        QVERIFY(QFile::resize(path, 100));
+    }
+    while (stream.next(piece)) { }
+    QCOMPARE(stream.notes().changedWhileRead, change != 0);
+    QCOMPARE(decodingLogLines(path, stream.notes()).size(), change != 0 ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestTextFileStream)

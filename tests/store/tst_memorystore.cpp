@@ -75,26 +75,11 @@ void TestMemoryStore::cleanup()
 
 void TestMemoryStore::sameAsSqlite_data()
 {
-    QTest::addColumn<QStringList>("phrases");
-    QTest::addColumn<int>("threshold");
-
-    const QStringList mixed { u"این"_qs, u"کتاب"_qs, u"كتاب"_qs, u"کتاب\u200Cها"_qs, u"کتاب"_qs, "Book", "book", "BOOK",
-        "book", u"\u00E9t\u00E9"_qs, u"e\u0301t\u00E9"_qs, u"\u4E66"_qs, u"\U0001F4D6"_qs, u"\U0001F4D6"_qs, "a b",
-        "a  b", " ", "ab" };
-    QTest::newRow("mixed scripts") << mixed << 1;
-    QTest::newRow("mixed scripts, threshold 2") << mixed << 2;
-    QTest::newRow("mixed scripts, threshold 0") << mixed << 0;
-    QTest::newRow("above the top count") << mixed << 3;
-    QTest::newRow("nothing stored") << QStringList {} << 1;
-    QTest::newRow("equal counts") << QStringList { "c", "a", "b", "b", "a", "c", "ba", "ab" } << 1;
-    QTest::newRow("supplementary and private use") << QStringList { u"\uE000"_qs, u"\U00010000"_qs, u"\uFFFF"_qs,
-        u"\uFFFD"_qs, u"\U0010FFFF"_qs, u"\uD7FF"_qs, u"x\U00010000"_qs, u"x\uFFFF"_qs }
-                                                   << 1;
+    testing::addRankingRows();
     QTest::newRow("unpaired surrogates") << QStringList { units({ 0xD800 }), units({ 0xDC00 }), units({ 0xD800, u'a' }),
         units({ 0xD800, 0xDC61 }), units({ 0xDBFF, 0xE000 }), units({ 0xDC00, 0xD800 }), units({ 0xE000 }),
         units({ u'x', 0xD800 }), units({ u'x', 0xDC00 }) }
                                          << 1;
-    QTest::newRow("prefixes") << QStringList { "a", "aa", "aaa", "a a", "aa" } << 1;
 }
 
 void TestMemoryStore::sameAsSqlite()

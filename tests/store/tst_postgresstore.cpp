@@ -78,26 +78,7 @@ void TestPostgresStore::cleanup()
 
 void TestPostgresStore::sameAsSqlite_data()
 {
-    QTest::addColumn<QStringList>("phrases");
-    QTest::addColumn<int>("threshold");
-
-    // The database orders text by a language's rules; the store must not.
-    const QStringList mixed { u"این"_qs, u"کتاب"_qs, u"كتاب"_qs, u"کتاب\u200Cها"_qs, u"کتاب"_qs, "Book", "book", "BOOK",
-        "book", u"\u00E9t\u00E9"_qs, u"e\u0301t\u00E9"_qs, u"\u4E66"_qs, u"\U0001F4D6"_qs, u"\U0001F4D6"_qs, "a b",
-        "a  b", " ", "ab", "B", "b", "_a", "-a", "a-" };
-    QTest::newRow("mixed scripts") << mixed << 1;
-    QTest::newRow("mixed scripts, threshold 2") << mixed << 2;
-    QTest::newRow("mixed scripts, threshold 0") << mixed << 0;
-    QTest::newRow("negative threshold") << mixed << -5;
-    QTest::newRow("above the top count") << mixed << 3;
-    QTest::newRow("nothing stored") << QStringList {} << 1;
-    QTest::newRow("equal counts") << QStringList { "c", "a", "b", "b", "a", "c", "ba", "ab" } << 1;
-    QTest::newRow("supplementary and private use") << QStringList { u"\uE000"_qs, u"\U00010000"_qs, u"\uFFFF"_qs,
-        u"\uFFFD"_qs, u"\U0010FFFF"_qs, u"\uD7FF"_qs, u"x\U00010000"_qs, u"x\uFFFF"_qs }
-                                                   << 1;
-    QTest::newRow("separators and escapes")
-        << QStringList { "a\tb", "a\\tb", "a\nb", "a\\nb", "a\rb", "\\", "\\.", "\\.", "\"q\"", "a:b;c", "'", "a\\" }
-        << 1;
+    testing::addRankingRows();
 }
 
 void TestPostgresStore::sameAsSqlite()

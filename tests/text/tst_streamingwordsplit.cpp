@@ -13,12 +13,11 @@ using testing::units;
 
 namespace {
 
-// The words of text fed in pieces cut at the given positions (ascending).
-QStringList splitInPieces(const QString &text, const QList<qsizetype> &cuts)
+// Feeds text to one split in pieces cut at the given positions (ascending),
+// then finishes it; sink takes the words.
+template <typename Sink> void feedInPieces(const QString &text, const QList<qsizetype> &cuts, Sink sink)
 {
     StreamingWordSplit split;
-    QStringList words;
-    auto sink = [&](QStringView word) { words.append(word.toString()); };
     qsizetype from = 0;
     for (const qsizetype cut : cuts) {
         split.feed(QStringView(text).sliced(from, cut - from), sink);
@@ -26,6 +25,13 @@ QStringList splitInPieces(const QString &text, const QList<qsizetype> &cuts)
     }
     split.feed(QStringView(text).sliced(from), sink);
     split.finish(sink);
+}
+
+// The words of text fed in pieces cut at the given positions (ascending).
+QStringList splitInPieces(const QString &text, const QList<qsizetype> &cuts)
+{
+    QStringList words;
+    feedInPieces(text, cuts, [&](QStringView word) { words.append(word.toString()); });
     return words;
 }
 
@@ -33,18 +39,10 @@ QStringList splitInPieces(const QString &text, const QList<qsizetype> &cuts)
 // for a word whose doubled marks were reduced.
 QStringList spansInPieces(const QString &text, const QList<qsizetype> &cuts)
 {
-    StreamingWordSplit split;
     QStringList spans;
-    auto sink = [&](QStringView, const WordSpan &span) {
+    feedInPieces(text, cuts, [&](QStringView, const WordSpan &span) {
         spans.append(QStringLiteral("%1-%2%3").arg(span.start).arg(span.end).arg(span.verbatim ? "" : "*"));
-    };
-    qsizetype from = 0;
-    for (const qsizetype cut : cuts) {
-        split.feed(QStringView(text).sliced(from, cut - from), sink);
-        from = cut;
-    }
-    split.feed(QStringView(text).sliced(from), sink);
-    split.finish(sink);
+    });
     return spans;
 }
 

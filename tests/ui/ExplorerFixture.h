@@ -62,13 +62,12 @@ inline QString persianText()
     return text;
 }
 
-// The real pass over text with single words and no lists, recording where
-// every stored row came from.
-inline lexo::ExplorerInput persianInput(const QString &text = persianText())
+// The real pass over text with the settings, recording where every stored
+// row came from, as a window run notes it.
+inline lexo::ExplorerInput inputOf(const QString &text, lexo::PassSettings settings)
 {
     RecordingHost host;
     host.text = text;
-    lexo::PassSettings settings;
     settings.recordSources = true;
     lexo::MemoryWordStore store;
     const std::atomic_bool stop { false };
@@ -78,8 +77,15 @@ inline lexo::ExplorerInput persianInput(const QString &text = persianText())
     input.rows = host.rows;
     input.contentText = text;
     input.splitNumber = settings.splitNumber;
+    input.textOptions = settings.textOptions;
     input.storedRows = std::move(result.storedRows);
     return input;
+}
+
+// The same with single words and no lists.
+inline lexo::ExplorerInput persianInput(const QString &text = persianText())
+{
+    return inputOf(text, lexo::PassSettings());
 }
 
 } // namespace testing

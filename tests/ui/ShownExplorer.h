@@ -38,6 +38,7 @@ struct ShownExplorer
         return QTest::qWaitFor([&] { return !window->isBusy(); }, 20000);
     }
     QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
+    QAction *action(const char *name) const { return action(QLatin1StringView(name)); }
 
     QStringList shownPhrases() const
     {
@@ -53,6 +54,12 @@ struct ShownExplorer
         for (const lexo::ReportRow &row : input.rows)
             phrases.append(row.phrase);
         return phrases;
+    }
+    // Clicks the phrase cell of the row, with the modifiers held.
+    void select(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        const QRect cell = table->visualRect(table->model()->index(row, int(lexo::ExplorerColumn::Phrase)));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cell.center());
     }
 
     lexo::ExplorerInput input;
@@ -77,7 +84,7 @@ inline void screenshot(QWidget *window, const QString &name)
 {
     const QString folder = qEnvironmentVariable("LEXO_SCREENSHOT_DIR");
     if (!folder.isEmpty())
-        window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        QVERIFY(window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
 } // namespace testing

@@ -1,6 +1,7 @@
 #include "ExplorerFixture.h"
 #include "MainWindowFixture.h"
 #include "MainWindowUnderTest.h"
+#include "ShownExplorer.h"
 #include "TestFiles.h"
 #include "engine/SpreadsheetText.h"
 #include "ui/ConcordanceModel.h"
@@ -44,56 +45,9 @@ Q_DECLARE_METATYPE(lexo::TextOptions)
 namespace {
 
 // The explorer on a Persian result, shown, with every worker done.
-struct Explorer
-{
-    ExplorerInput input;
-    UserPrompts prompts;
-    std::unique_ptr<ExplorerWindow> window = std::make_unique<ExplorerWindow>(prompts);
-    QLineEdit *filter = nullptr;
-    QCheckBox *regex = nullptr;
-    QTableView *table = nullptr;
-    QTableView *concordance = nullptr;
-    QLabel *totals = nullptr;
-
-    explicit Explorer(ExplorerInput given = testing::persianInput())
-        : input(std::move(given))
-    {
-        window->setInput(input);
-        window->show();
-        filter = window->findChild<QLineEdit *>(QStringLiteral("FilterEdit"));
-        regex = window->findChild<QCheckBox *>(QStringLiteral("RegexCheck"));
-        table = window->findChild<QTableView *>(QStringLiteral("ResultTable"));
-        concordance = window->findChild<QTableView *>(QStringLiteral("ConcordanceView"));
-        totals = window->findChild<QLabel *>(QStringLiteral("TotalsLabel"));
-    }
-
-    bool settled() const
-    {
-        return QTest::qWaitFor([&] { return !window->isBusy(); }, 20000);
-    }
-    QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1StringView(name)); }
-
-    QStringList shownPhrases() const
-    {
-        QStringList phrases;
-        for (int row = 0; row < table->model()->rowCount(); ++row)
-            phrases.append(
-                table->model()->index(row, int(ExplorerColumn::Phrase)).data(Qt::AccessibleTextRole).toString());
-        return phrases;
-    }
-    QStringList rankedPhrases() const
-    {
-        QStringList phrases;
-        for (const ReportRow &row : input.rows)
-            phrases.append(row.phrase);
-        return phrases;
-    }
-    void select(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        const QRect cell = table->visualRect(table->model()->index(row, int(ExplorerColumn::Phrase)));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cell.center());
-    }
-};
+using Explorer = testing::ShownExplorer;
+using testing::screenshot;
+using testing::typeText;
 
 // The rows of a CSV or TSV file as Python's csv module reads them.
 QJsonArray readWithPython(const QString &path, const QString &delimiter)
@@ -110,25 +64,6 @@ QJsonArray readWithPython(const QString &path, const QString &delimiter)
         return {};
     }
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
-}
-
-// Typed key by key, as a user types it (QTest::keyClicks takes Latin-1 only).
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-QString screenshotFolder()
-{
-    return qEnvironmentVariable("LEXO_SCREENSHOT_DIR");
-}
-
-void screenshot(QWidget *window, const QString &name)
-{
-    if (screenshotFolder().isEmpty())
-        return;
-    QVERIFY(window->grab().save(QDir(screenshotFolder()).filePath(name + QStringLiteral(".png"))));
 }
 
 } // namespace
@@ -755,21 +690,9 @@ void TestExplorer::spellingsOfTheSelectedRowAddUp()
 {
     const QString text
         = u"\u064A\u0643 \u06CC\u06A9 \uFEF3\u06A9 \u06CC\u0640\u06A9 \u06CC\u06A9 \u0643\u062A\u0627\u0628"_qs;
-    testing::RecordingHost host;
-    host.text = text;
     PassSettings settings;
-    settings.recordSources = true;
     settings.textOptions.profile = TextOptions::Profile::Persian;
-    MemoryWordStore store;
-    const std::atomic_bool stop { false };
-    PassResult result = runAnalysisPass(settings, host, stop, store);
-    ExplorerInput input;
-    input.rows = host.rows;
-    input.contentText = text;
-    input.textOptions = settings.textOptions;
-    input.storedRows = std::move(result.storedRows);
-
-    Explorer e(input);
+    Explorer e(testing::inputOf(text, settings));
     QVERIFY(e.settled());
     e.window->selectPhrase(u"\u06CC\u06A9"_qs);
     QVERIFY(e.settled());

@@ -36,25 +36,6 @@ using namespace lexo;
 
 namespace {
 
-// The real pass over text with settings, as a window run notes it.
-ExplorerInput runOf(const QString &text, const PassSettings &passSettings)
-{
-    testing::RecordingHost host;
-    host.text = text;
-    PassSettings settings = passSettings;
-    settings.recordSources = true;
-    MemoryWordStore store;
-    const std::atomic_bool stop { false };
-    PassResult result = runAnalysisPass(settings, host, stop, store);
-    ExplorerInput input;
-    input.rows = host.rows;
-    input.contentText = text;
-    input.splitNumber = settings.splitNumber;
-    input.textOptions = settings.textOptions;
-    input.storedRows = std::move(result.storedRows);
-    return input;
-}
-
 // A table's bytes as the companion writes them.
 QByteArray tsvOf(const StatisticsTable &table)
 {
@@ -129,6 +110,9 @@ struct TestExplorerStatistics::Window
 
 void TestExplorerStatistics::init()
 {
+    // The explorer keeps its settings: in this program's own folder, not in
+    // one that the same test of another build tree may be writing.
+    testing::usePrivateSettings();
     m_dir = std::make_unique<testing::TemporaryFolder>();
     QVERIFY(m_dir->isValid());
 }
@@ -166,7 +150,7 @@ void TestExplorerStatistics::keywordsEqualTheCompanion()
     QVERIFY(m_dir->write("ref/b.txt", QStringLiteral("اصفهان و در به از book Book book").toUtf8()));
     PassSettings settings;
     settings.textOptions.stripPunctuation = strip;
-    const std::unique_ptr<Window> w = open(runOf(text, settings));
+    const std::unique_ptr<Window> w = open(testing::inputOf(text, settings));
     QVERIFY(w->settled());
 
     w->prompts.setNextFileName(m_dir->filePath("ref"));
@@ -385,10 +369,10 @@ void TestExplorerStatistics::collocatesNeedSingleWords()
 {
     PassSettings pairs;
     pairs.splitNumber = 2;
-    const std::unique_ptr<Window> w = open(runOf(testing::persianText(), pairs));
+    const std::unique_ptr<Window> w = open(testing::inputOf(testing::persianText(), pairs));
     QVERIFY(w->settled());
     w->tabs()->setCurrentWidget(w->child<CollocatesTab>("CollocatesTab"));
-    w->window.selectPhrase(runOf(testing::persianText(), pairs).rows.first().phrase);
+    w->window.selectPhrase(testing::inputOf(testing::persianText(), pairs).rows.first().phrase);
     QVERIFY(w->settled());
     QVERIFY(w->child<QLabel>("CollocatesNote")->text().contains("single words"));
     QCOMPARE(w->child<CollocatesTab>("CollocatesTab")->table()->shownTable().rows.size(), 0u);

@@ -1,4 +1,5 @@
 #include "lists/CodePage.h"
+#include "lists/TemporaryName.h"
 #include "lists/platform/PosixFileKind.h"
 #include "lists/platform/SystemText.h"
 
@@ -187,36 +188,6 @@ private:
     return text;
 }
 
-// The process id in one of the program's temporary file names,
-// ".<file>.<pid>.<random>.tmp" with a decimal pid and a base-36 random part,
-// or 0 when the name is not of that pattern.
-pid_t writerOf(QStringView entry)
-{
-    const QLatin1StringView suffix(".tmp");
-    if (!entry.startsWith(u'.') || !entry.endsWith(suffix))
-        return 0;
-    const QStringView body = entry.sliced(1, entry.size() - 1 - suffix.size());
-    const qsizetype randomDot = body.lastIndexOf(u'.');
-    if (randomDot <= 0)
-        return 0;
-    const QStringView random = body.sliced(randomDot + 1);
-    const QStringView rest = body.first(randomDot);
-    const qsizetype pidDot = rest.lastIndexOf(u'.');
-    if (pidDot <= 0)
-        return 0;
-    const QStringView pid = rest.sliced(pidDot + 1);
-    // The random part is a 32-bit number in base 36: at most seven digits.
-    if (random.isEmpty() || random.size() > 7 || pid.isEmpty() || pid.size() > 9 || pid.front() == u'0')
-        return 0;
-    for (const QChar c : pid)
-        if (c < u'0' || c > u'9')
-            return 0;
-    for (const QChar c : random)
-        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')))
-            return 0;
-    return pid_t(pid.toLong());
-}
-
 } // namespace
 
 QByteArray systemCodePageName()
@@ -271,7 +242,8 @@ void removeStaleTemporaries(const QString &folder)
     const QStringList entries = dir.entryList(
         { QStringLiteral(".*.tmp") }, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::NoSort);
     for (const QString &entry : entries) {
-        const pid_t pid = writerOf(entry);
+        // ".<file>.<pid>.<random>.tmp": the pattern of the program's temporaries here.
+        const pid_t pid = pid_t(temporaryFileWriter(entry, u'.', Qt::CaseSensitive));
         if (pid == 0 || pid == ::getpid())
             continue;
         if (::kill(pid, 0) == 0 || errno != ESRCH)
