@@ -1,6 +1,7 @@
 // Times the result explorer's filter and sort on a large result: 500,000
-// Persian-looking rows, a filter typed one key at a time (a key every 50 ms,
-// as a quick typist), then a sort by phrase. A timer on the window's thread
+// Persian-looking rows sorted whole by phrase, then a filter typed one key at
+// a time (a key every 50 ms, as a quick typist), then a sort of the filtered
+// rows back the other way. A timer on the window's thread
 // ticks every millisecond meanwhile; the longest gap between two ticks is the
 // longest time the window could not answer the user.
 //
@@ -92,6 +93,14 @@ int main(int argc, char **argv)
     const auto idle = [&] { return !window.isBusy(); };
     measure([](QEventLoop &) {}, idle); // the first grouping and query
 
+    // Every row, sorted by phrase: the sort the filter does not shrink.
+    const int sortedFull = table->model()->rowCount();
+    const Stalls sortingFull = measure(
+        [&](QEventLoop &) {
+            table->horizontalHeader()->setSortIndicator(int(lexo::ExplorerColumn::Phrase), Qt::DescendingOrder);
+        },
+        idle);
+
     // Typed key by key: each key starts a new query over every row.
     const QString typed = QStringLiteral("9999");
     int next = 0;
@@ -109,15 +118,16 @@ int main(int argc, char **argv)
 
     const Stalls sorting = measure(
         [&](QEventLoop &) {
-            table->horizontalHeader()->setSortIndicator(int(lexo::ExplorerColumn::Phrase), Qt::DescendingOrder);
+            table->horizontalHeader()->setSortIndicator(int(lexo::ExplorerColumn::Phrase), Qt::AscendingOrder);
         },
         idle);
 
     const Stalls clearing = measure([&](QEventLoop &) { filter->clear(); }, idle);
 
-    std::printf("rows=%d set_input_s=%.3f typing_s=%.3f typing_max_stall_ms=%.1f shown=%d sort_s=%.3f "
-                "sort_max_stall_ms=%.1f clear_s=%.3f clear_max_stall_ms=%.1f\n",
-        rows, setInputS, typing.elapsedS, typing.longestMs, shown, sorting.elapsedS, sorting.longestMs,
-        clearing.elapsedS, clearing.longestMs);
+    std::printf("rows=%d set_input_s=%.3f full_sort_rows=%d full_sort_s=%.3f full_sort_max_stall_ms=%.1f "
+                "typing_s=%.3f typing_max_stall_ms=%.1f shown=%d filtered_sort_s=%.3f filtered_sort_max_stall_ms=%.1f "
+                "clear_s=%.3f clear_max_stall_ms=%.1f\n",
+        rows, setInputS, sortedFull, sortingFull.elapsedS, sortingFull.longestMs, typing.elapsedS, typing.longestMs,
+        shown, sorting.elapsedS, sorting.longestMs, clearing.elapsedS, clearing.longestMs);
     return 0;
 }

@@ -78,12 +78,19 @@ private:
     Take &m_take;
 };
 
-// Reads one file through the pipeline, handing every phrase to take. The
-// file is one text: its own "too few words" test, and no phrase runs into
-// the next file. Returns how the file ended; words gets the file's word
-// count.
+// Bytes the counting threads read at a time: each holds a piece several
+// times over (its bytes, its text, the text with line breaks normalised), so
+// it is kept small where many threads read at once within a memory budget.
+constexpr qsizetype countingPieceBytes = qsizetype(1) << 20;
+// What one counting thread holds besides its counts, reading such pieces.
+constexpr std::size_t readingBytesPerThread = std::size_t(8) * countingPieceBytes;
+
+// Reads one file through the pipeline, pieceBytes at a time, handing every
+// phrase to take. The file is one text: its own "too few words" test, and no
+// phrase runs into the next file. Returns how the file ended; words gets the
+// file's word count.
 template <typename Take>
-FileEnd readPhrases(const FilePath &path, const CorpusRules &rules, const std::atomic_bool &stop,
+FileEnd readPhrases(const FilePath &path, qsizetype pieceBytes, const CorpusRules &rules, const std::atomic_bool &stop,
     CorpusCounters &counters, const CorpusReport &report, const CorpusReport &opened, qint64 &words, Take &&take,
     SpellingCounts *spellings = nullptr)
 {
@@ -122,7 +129,9 @@ FileEnd readPhrases(const FilePath &path, const CorpusRules &rules, const std::a
     }
     std::optional<TextFileStream> stream;
     try {
-        stream.emplace(path);
+        TextReadOptions options;
+        options.pieceBytes = pieceBytes;
+        stream.emplace(path, options);
     } catch (const Failure &failure) {
         report(failure.message());
         return FileEnd::Unreadable;
@@ -165,6 +174,22 @@ FileEnd readPhrases(const FilePath &path, const CorpusRules &rules, const std::a
     return FileEnd::Counted;
 }
 
+// A failure to write a file's counts to disk, thrown through the pipeline
+// past the catch that reports a file as unreadable: it ends the run.
+struct SpillFailure
+{
+    Failure failure;
+};
+
+BoundedCounts::SpillId spillOrThrow(BoundedCounts &total, MemoryWordStore &part)
+{
+    try {
+        return total.spill(part);
+    } catch (const Failure &failure) {
+        throw SpillFailure { failure };
+    }
+}
+
 } // namespace
 
 CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
@@ -193,12 +218,23 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
         workers.push_back(std::make_unique<Worker>());
     std::atomic<qsizetype> nextFile { 0 };
     // A file's own counts go to disk past this, until the file is known to count.
-    const std::size_t partLimit = total.partLimit(workerCount);
+    const std::size_t partLimit = total.partLimit(workerCount, readingBytesPerThread);
 
-    auto work = [&](Worker &worker) {
+    // Counts that cannot go to disk fail the whole run, not one file: the
+    // first such failure ends every thread and is thrown once they are done.
+    std::atomic_bool failed { false };
+    std::optional<Failure> failure;
+    const auto fail = [&](const Failure &what) {
+        std::lock_guard lock(reportLock);
+        if (!failure)
+            failure = what;
+        failed.store(true);
+    };
+
+    auto countFiles = [&](Worker &worker) {
         for (;;) {
             const qsizetype index = nextFile.fetch_add(1);
-            if (index >= files.size() || stop.load())
+            if (index >= files.size() || stop.load() || failed.load())
                 return;
             MemoryWordStore fileCounts;
             std::vector<BoundedCounts::SpillId> spills;
@@ -206,11 +242,11 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
             qint64 words = 0;
             qint64 phrases = 0;
             const FileEnd end = readPhrases(
-                files[index], rules, stop, counters, reportOne, openedOne, words,
+                files[index], countingPieceBytes, rules, stop, counters, reportOne, openedOne, words,
                 [&](QStringView phrase) {
                     fileCounts.add(phrase, 1);
                     if ((++phrases & 4095) == 0 && fileCounts.memoryBound() > partLimit)
-                        spills.push_back(total.spill(fileCounts));
+                        spills.push_back(spillOrThrow(total, fileCounts));
                 },
                 spellings ? &fileSpellings : nullptr);
             // Every phrase goes into the one shared table as its file ends,
@@ -249,12 +285,24 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
         }
     };
 
+    auto work = [&](Worker &worker) {
+        try {
+            countFiles(worker);
+        } catch (const SpillFailure &spill) {
+            fail(spill.failure);
+        } catch (const Failure &what) {
+            fail(what);
+        }
+    };
+
     std::vector<std::thread> running;
     for (int i = 1; i < workerCount; ++i)
         running.emplace_back(work, std::ref(*workers[std::size_t(i)]));
     work(*workers[0]);
     for (std::thread &thread : running)
         thread.join();
+    if (failure)
+        throw *failure;
 
     CorpusOutcome outcome;
     for (const std::unique_ptr<Worker> &worker : workers) {
@@ -302,10 +350,11 @@ CorpusOutcome storeCorpus(const QList<FilePath> &files, const CorpusRules &rules
             continue;
         }
         qint64 words = 0;
-        const FileEnd end = readPhrases(path, rules, stop, counters, report, opened, words, [&](QStringView phrase) {
-            store.insert(nextId++, phrase);
-            ++outcome.phrasesStored;
-        });
+        const FileEnd end = readPhrases(path, TextReadOptions::defaultPieceBytes, rules, stop, counters, report, opened,
+            words, [&](QStringView phrase) {
+                store.insert(nextId++, phrase);
+                ++outcome.phrasesStored;
+            });
         if (end == FileEnd::Unreadable || end == FileEnd::Empty)
             ++outcome.unreadableFiles;
         outcome.words += words;

@@ -21,11 +21,13 @@ namespace {
 constexpr int partitionCount = 64;
 constexpr qsizetype bufferBytes = qsizetype(64) * 1024;
 // The share of the budget the shared table may fill; the counting threads'
-// own stores have the rest between them.
+// own stores and their reading have the rest between them.
 constexpr std::size_t totalShareOf(std::size_t limit)
 {
-    return limit / 4 * 3;
+    return limit / 2;
 }
+// The least a thread's own store is given, however small the budget.
+constexpr std::size_t leastPartBytes = std::size_t(256) << 10;
 
 int partitionOf(QStringView phrase)
 {
@@ -144,9 +146,12 @@ BoundedCounts::BoundedCounts(std::size_t memoryLimit, QString spillParent)
 
 BoundedCounts::~BoundedCounts() = default;
 
-std::size_t BoundedCounts::partLimit(int threads) const
+std::size_t BoundedCounts::partLimit(int threads, std::size_t readingBytes) const
 {
-    return (m_memoryLimit - totalShareOf(m_memoryLimit)) / std::size_t(std::max(1, threads));
+    const auto count = std::size_t(std::max(1, threads));
+    const std::size_t rest = m_memoryLimit - totalShareOf(m_memoryLimit);
+    const std::size_t reading = count * readingBytes;
+    return std::max(leastPartBytes, rest > reading ? (rest - reading) / count : 0);
 }
 
 void BoundedCounts::mergeFrom(MemoryWordStore &part)
@@ -241,6 +246,7 @@ void BoundedCounts::forEachRankedRow(
     m_total.close();
     const QString folder = m_folder->path();
     std::vector<QString> ranked;
+    ranked.reserve(partitionCount);
     for (int p = 0; p < partitionCount; ++p) {
         MemoryWordStore counts;
         std::u16string text;

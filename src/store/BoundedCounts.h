@@ -41,8 +41,9 @@ public:
     BoundedCounts &operator=(const BoundedCounts &) = delete;
 
     // The budget of the store one of `threads` counting threads fills before
-    // it is spilled.
-    std::size_t partLimit(int threads) const;
+    // it is spilled, when each thread also holds readingBytes for its reading
+    // (that much over the budget where the budget cannot cover it).
+    std::size_t partLimit(int threads, std::size_t readingBytes) const;
 
     // Adds every phrase of part, which is left empty. Any thread, at any time.
     void mergeFrom(MemoryWordStore &part);

@@ -3,6 +3,7 @@
 // the database, always with the same bytes out.
 
 #include "CliProcess.h"
+#include "ScratchMount.h"
 #include "TestFiles.h"
 #include "WordsTable.h"
 
@@ -58,6 +59,7 @@ private slots:
     void folderCountsTheSumOfItsFiles_data();
     void countsPastTheMemoryLimitRankTheSame_data();
     void countsPastTheMemoryLimitRankTheSame();
+    void countsThatCannotGoToDiskFailTheRun();
     void folderCountsTheSumOfItsFiles();
 
 private:
@@ -302,6 +304,29 @@ void TestCliCorpus::folderCountsTheSumOfItsFiles()
 }
 
 QTEST_GUILESS_MAIN(TestCliCorpus)
+// A temporary folder too small for the spilled counts: the run fails with the
+// write error, once, instead of crashing a counting thread or leaving out a
+// file's counts, and leaves nothing behind.
+void TestCliCorpus::countsThatCannotGoToDiskFailTheRun()
+{
+    testing::ScratchMount mount(256 * 1024);
+    REQUIRE_SCRATCH_MOUNT(mount);
+    QRandomGenerator random(30);
+    for (int f = 0; f < 3; ++f) {
+        QByteArray text;
+        for (int w = 0; w < 100000; ++w)
+            text += QByteArray::number(random.generate()) + ' ';
+        QVERIFY(m_dir->write(u"corpus/file%1.txt"_qs.arg(f), text));
+    }
+    const Run result
+        = runCli(m_dir->path(), { "--store", "memory", "--quiet", "--memory-limit", "1", "--format", "tsv", "corpus" },
+            {}, { u"TMPDIR="_qs + mount.path() });
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(result.err.count("Cannot write the counts kept on disk past --memory-limit"), 1);
+    QCOMPARE(QDir(mount.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
 #include "tst_clicorpus.moc"
 
 void TestCliCorpus::countsPastTheMemoryLimitRankTheSame_data()
