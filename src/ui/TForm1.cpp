@@ -14,6 +14,7 @@
 #include "ui/ListEditor.h"
 #include "ui/LogTimeStamp.h"
 #include "ui/MakerInfo.h"
+#include "ui/MirroredPlacement.h"
 #include "ui/OptionsDialog.h"
 #include "ui/RecentFiles.h"
 #include "ui/ReportModel.h"
@@ -233,7 +234,7 @@ void TForm1::TrackBar1Change()
 {
     SplitNumber = TrackBar1->value();
     Label3->setText(lexo::interfaceNumber(TrackBar1->value()));
-    Label3->adjustSize();
+    lexo::fitLabelToText(Label3);
     add_status_log(tr("Split Number : %1").arg(lexo::interfaceNumber(SplitNumber)));
 }
 
@@ -241,7 +242,7 @@ void TForm1::TrackBar2Change()
 {
     m_minimumLength.store(TrackBar2->value()); // read by the running pass
     Label4->setText(lexo::interfaceNumber(TrackBar2->value()));
-    Label4->adjustSize();
+    lexo::fitLabelToText(Label4);
     add_status_log(tr("Length : %1").arg(lexo::interfaceNumber(TrackBar2->value())));
 }
 

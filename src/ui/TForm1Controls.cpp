@@ -1,6 +1,7 @@
 // Builds the main window's controls and menus with their form settings:
 // positions and sizes in pixels, captions, tab order, fonts and colours.
 #include "ui/MakerInfo.h"
+#include "ui/MirroredPlacement.h"
 #include "ui/ReportModel.h"
 #include "ui/ReportViewCopy.h"
 #include "ui/TForm1.h"
@@ -146,6 +147,9 @@ void TForm1::createControls()
     chk2 = named(new QCheckBox(tr("Ignore List"), grp1), "chk2");
     chk2->setGeometry(416, 48, 97, 17);
     chk2->setChecked(true);
+    // Right to left the box reads from its right edge: labels, then their
+    // sliders and field, then the check boxes on the left.
+    lexo::mirrorChildrenForReadingOrder(grp1);
 
     Memo_Content = named(new QPlainTextEdit(ts1), "Memo_Content", tr("Content"));
     Memo_Content->setGeometry(8, 144, 825, 185);

@@ -240,6 +240,8 @@ private Q_SLOTS:
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
     void filesAreTheSameInEveryLanguage();
+    void settingsBoxMirrors_data();
+    void settingsBoxMirrors();
     void screenshotsInPersian();
 };
 
@@ -397,4 +399,44 @@ void TestTranslationWalk::screenshotsInPersian()
 }
 
 QTEST_MAIN(TestTranslationWalk)
+void TestTranslationWalk::settingsBoxMirrors_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("en") << int(InterfaceLanguage::English) << false;
+    QTest::newRow("fa") << int(InterfaceLanguage::Persian) << true;
+    QTest::newRow("ar") << int(InterfaceLanguage::Arabic) << true;
+}
+
+// The settings box's controls sit at fixed places; right to left each one
+// stands where its mirror image would, and a value label that grows with its
+// number keeps the edge its text begins at.
+void TestTranslationWalk::settingsBoxMirrors()
+{
+    QFETCH(int, language);
+    QFETCH(bool, mirrored);
+    installInterfaceLanguage(InterfaceLanguage(language));
+    MainWindowUnderTest &f = form();
+    f.show();
+    const int width = f.grp1->width();
+    QCOMPARE(width, 825);
+    const auto place = [&](int x, int w) { return mirrored ? width - x - w : x; };
+    // English keeps the form's own places.
+    QCOMPARE(f.Label2->pos(), QPoint(place(16, f.Label2->width()), 32));
+    QCOMPARE(f.TrackBar1->geometry(), QRect(place(88, 249), 24, 249, 32));
+    QCOMPARE(f.Edit1->geometry(), QRect(place(92, 141), 94, 141, 21));
+    QCOMPARE(f.chk2->geometry(), QRect(place(416, 97), 48, 97, 17));
+
+    QLabel *value = f.Label3;
+    const int leadingEdge = mirrored ? value->x() + value->width() : value->x();
+    const int before = value->width();
+    f.TrackBar1->setValue(20);
+    QCOMPARE(value->text(),
+        InterfaceLanguage(language) == InterfaceLanguage::Persian ? QStringLiteral("۲۰") : QStringLiteral("20"));
+    QVERIFY(value->width() != before);
+    QCOMPARE(mirrored ? value->x() + value->width() : value->x(), leadingEdge);
+    if (mirrored)
+        QCOMPARE(leadingEdge, width - 344);
+}
+
 #include "tst_translationwalk.moc"
