@@ -128,6 +128,7 @@ private slots:
     void lockedByAnotherConnection();
     void briefLockIsWaitedOut();
     void readOnlyFile();
+    void newDatabaseInReadOnlyFolderSaysWhy();
     void fullFileSystem();
     void secondPassOnTheSameFileFailsClearly();
     void secondPassWaitsForTheFirst();
@@ -366,6 +367,24 @@ void TestStoreFaults::readOnlyFile()
     else
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     checkRecovers(store, path);
+}
+
+void TestStoreFaults::newDatabaseInReadOnlyFolderSaysWhy()
+{
+    // SQLite says only "unable to open database file"; the cause follows.
+    ScratchMount mount(256 * 1024);
+    REQUIRE_SCRATCH_MOUNT(mount);
+    QVERIFY(mount.setReadOnly(true));
+    const QString path = mount.filePath(SqliteWordStore::defaultFileName());
+    SqliteWordStore store(path);
+    const Outcome outcome = runPass(store, firstText);
+    QVERIFY(mount.setReadOnly(false));
+    QVERIFY(outcome.failed);
+    QCOMPARE(outcome.message,
+        path
+            + QStringLiteral(": unable to open database file: its folder \"%1\" is read-only, and the database keeps "
+                             "its journal there")
+                  .arg(mount.path()));
 }
 
 void TestStoreFaults::fullFileSystem()
