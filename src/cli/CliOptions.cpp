@@ -6,11 +6,18 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <array>
 
 namespace lexo::cli {
 
 namespace {
+
+// A text of the companion's own, in the language of --lang.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("lexomander-cli", text);
+}
 
 // Whole numbers only: digits, no sign, no spaces, so that "--split 2x" is an
 // error rather than a quiet 2.
@@ -21,11 +28,8 @@ int boundedNumber(const QString &option, const QString &value, int low, int high
         digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
     const int number = digitsOnly ? value.toInt() : -1;
     if (!digitsOnly || number < low || number > high)
-        throw UsageError(QStringLiteral("%1 takes a whole number from %2 to %3, not \"%4\"")
-                             .arg(option)
-                             .arg(low)
-                             .arg(high)
-                             .arg(value));
+        throw UsageError(
+            tr("%1 takes a whole number from %2 to %3, not \"%4\"").arg(option).arg(low).arg(high).arg(value));
     return number;
 }
 
@@ -40,7 +44,7 @@ T oneOf(const QString &option, const QString &value, std::initializer_list<std::
         names.append(QString::fromUtf16(name));
     }
     const QString last = names.takeLast();
-    throw UsageError(QStringLiteral("%1 takes %2 or %3, not \"%4\"").arg(option, names.join(u", "), last, value));
+    throw UsageError(tr("%1 takes %2 or %3, not \"%4\"").arg(option, names.join(u", "), last, value));
 }
 
 // A password written into an address is in the program's arguments, which
@@ -184,6 +188,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     const QCommandLineOption collocates(QStringLiteral("collocates"), {}, QStringLiteral("WORD"));
     const QCommandLineOption window(QStringLiteral("window"), {}, QStringLiteral("L,R"));
     const QCommandLineOption memoryLimit(QStringLiteral("memory-limit"), {}, QStringLiteral("MIB"));
+    const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("LANG"));
 
     const std::vector<TextOptionArgument> textArguments = textOptionArguments();
     QList<QCommandLineOption> textOptions;
@@ -194,7 +199,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.addOptions({ help, version, split, minLength, minCount, remove, ignore, db, format, store, glob, quiet, bom,
-        rawCells, variants, memoryLimit });
+        rawCells, variants, memoryLimit, lang });
     parser.addOptions({ reference, dispersion, parts, collocates, window });
     parser.addOptions({ table, initShards, shard });
     parser.addOptions(textOptions);
@@ -203,11 +208,16 @@ CliOptions parseCliOptions(const QStringList &arguments)
     if (!parser.parse(QStringList { QStringLiteral("lexomander-cli") } + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            throw UsageError(QStringLiteral("unknown option \"%1\"").arg(dashed(unknown.first())));
+            throw UsageError(tr("unknown option \"%1\"").arg(dashed(unknown.first())));
         throw UsageError(parser.errorText());
     }
 
     CliOptions options;
+    // main() has installed the language already (requestedCliLanguage());
+    // here an unknown word is a usage error.
+    if (parser.isSet(lang) && !interfaceLanguageFromCode(parser.value(lang), options.language))
+        throw UsageError(
+            QStringLiteral("--lang takes %1, not \"%2\"").arg(interfaceLanguageCodes(), parser.value(lang)));
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
     if (options.help || options.version)
@@ -317,7 +327,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
         return options;
     }
     if (inputs.isEmpty())
-        throw UsageError(QStringLiteral("no input file (use - for standard input)"));
+        throw UsageError(tr("no input file (use - for standard input)"));
     if (inputs.count(QStringLiteral("-")) > 1)
         throw UsageError(QStringLiteral("standard input (-) can be read only once"));
     options.inputs = inputs;
@@ -328,12 +338,18 @@ CliOptions parseCliOptions(const QStringList &arguments)
 QString usageText()
 {
     // The text options' lines come from their table, between the fixed parts.
+    // The summary, the headings and --lang follow --lang; the rest of the
+    // text is English for now.
+    const QString summary = tr("Usage: lexomander-cli [OPTION]... FILE...\n"
+                               "Counts the words or phrases of FILE (- for standard input) with the same\n"
+                               "analysis and word store as Lexomander's Tools > Start, writes the ranked\n"
+                               "rows to standard output and \"Result : N\" to standard error.\n");
+    const QString langUsage = tr("  --lang en|fa|ar       language of --help and of the messages on standard\n"
+                                 "                        error (default en, whatever the system's locale);\n"
+                                 "                        the rows, the formats and \"Result : N\" stay as\n"
+                                 "                        they are, in English with ASCII digits\n");
     const QString text
-        = QStringLiteral("Usage: lexomander-cli [OPTION]... FILE...\n"
-                         "Counts the words or phrases of FILE (- for standard input) with the same\n"
-                         "analysis and word store as Lexomander's Tools > Start, writes the ranked\n"
-                         "rows to standard output and \"Result : N\" to standard error.\n"
-                         "\n"
+        = QStringLiteral("\n"
                          "FILE is read like File > Open File reads it: a UTF-8 or UTF-16 byte-order\n"
                          "mark decides the encoding, otherwise the system's code page (or the\n"
                          "encoding --encoding names).\n"
@@ -372,7 +388,7 @@ QString usageText()
                          "bytes, phrases per second and the time left, when standard error is a\n"
                          "terminal.\n"
                          "\n"
-                         "Options:\n"
+                         "@OPTIONS@"
                          "  --split N             phrase size: words per phrase, 0 to 20 (default 1;\n"
                          "                        0 and 1 both count single words)\n"
                          "  --min-length N        shortest phrase kept, in UTF-16 code units,\n"
@@ -458,6 +474,7 @@ QString usageText()
                          "  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
                          "                        wildcards, case-sensitive (default *.txt)\n"
                          "  -q, --quiet           no progress line and no \"Open File :\" lines\n"
+                         "@LANG@"
                          "  -h, --help            show this text\n"
                          "      --version         show the program's version\n"
                          "\n"
@@ -508,7 +525,11 @@ QString usageText()
                          "  lexomander-cli --store memory --glob '*.md' notes/ drafts/ extra.txt\n"
                          "  lexomander-cli --reference corpus/ --format csv novel.txt\n"
                          "  lexomander-cli --collocates book --window 3,3 novel.txt\n");
-    return QString(text).replace(QStringLiteral("@TEXT_OPTIONS@"), textOptionsUsage());
+    return summary
+        + QString(text)
+              .replace(QStringLiteral("@OPTIONS@"), tr("Options:\n"))
+              .replace(QStringLiteral("@LANG@"), langUsage)
+              .replace(QStringLiteral("@TEXT_OPTIONS@"), textOptionsUsage());
 }
 
 QString versionText()

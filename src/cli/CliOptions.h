@@ -2,6 +2,7 @@
 
 #include "cli/TextOptionArguments.h"
 #include "engine/SpreadsheetText.h"
+#include "text/InterfaceLanguage.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@ enum class StatisticsMode { None, Keywords, Dispersion, Collocates };
 struct CliOptions
 {
     bool help = false;
+    InterfaceLanguage language = InterfaceLanguage::English; // --lang
     bool version = false;
     QString input; // the first of inputs
     QStringList inputs; // files, folders, "-" for standard input

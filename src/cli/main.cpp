@@ -2,6 +2,7 @@
 // scripts and for many files, with the same pass and the same word store.
 
 #include "cli/CliHost.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliOptions.h"
 #include "cli/CorpusRun.h"
 #include "cli/CountsPass.h"
@@ -237,6 +238,9 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(FilePath::argumentText(QByteArray(argv[i])));
 #endif
+
+    // --lang before anything is said, so that a usage error is said in it.
+    installCliLanguage(requestedCliLanguage(arguments));
 
     // Every line on standard error goes through this one writer.
     ErrorOutput err(stderr);

@@ -1,0 +1,127 @@
+#include "CliProcess.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// lexomander-cli --lang: the help and the messages follow it, the rows and
+// the machine formats never do, and without it the companion is English
+// whatever the system's locale.
+class TestCliLanguage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void rowsAreTheSameInEveryLanguage_data();
+    void rowsAreTheSameInEveryLanguage();
+    void helpAndErrorsFollowTheLanguage_data();
+    void helpAndErrorsFollowTheLanguage();
+    void unknownLanguageIsAUsageError();
+
+private:
+    Run run(const QStringList &arguments, const QStringList &environment = {})
+    {
+        return runCli(m_dir.path(), arguments, QByteArray(), environment);
+    }
+    QTemporaryDir m_dir;
+};
+
+void TestCliLanguage::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QFile text(m_dir.filePath(QStringLiteral("text.txt")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    // Persian and English words, digits of three scripts, and a phrase a
+    // spreadsheet would read as a formula.
+    text.write("\xEF\xBB\xBF"
+               "کتاب کتاب خانه ۱۲ ١٢ 12 book book =SUM(A1) کتاب\n");
+}
+
+void TestCliLanguage::rowsAreTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("format");
+    for (const char *format : { "lines", "tsv", "csv", "json" })
+        QTest::newRow(format) << QString::fromLatin1(format);
+}
+
+void TestCliLanguage::rowsAreTheSameInEveryLanguage()
+{
+    QFETCH(QString, format);
+    const QStringList arguments = { QStringLiteral("--store"), QStringLiteral("memory"), QStringLiteral("--format"),
+        format, QStringLiteral("--split"), QStringLiteral("2"), QStringLiteral("text.txt") };
+    const Run english = run(arguments);
+    QCOMPARE(english.exitCode, 0);
+    QVERIFY(!english.out.isEmpty());
+    QVERIFY(english.err.contains("Result : "));
+    for (const char *code : { "en", "fa", "ar" }) {
+        const Run other = run(QStringList { QStringLiteral("--lang"), QString::fromLatin1(code) } + arguments);
+        QCOMPARE(other.exitCode, 0);
+        QCOMPARE(other.out, english.out);
+        // The fixed line that scripts read stays as it is.
+        QCOMPARE(other.err, english.err);
+    }
+}
+
+void TestCliLanguage::helpAndErrorsFollowTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("language");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("helpBegins");
+    QTest::addColumn<QString>("error");
+    const QString englishError
+        = QStringLiteral("lexomander-cli: --split takes a whole number from 0 to 20, not \"99\"");
+    QTest::newRow("default") << QStringList() << QStringList() << QStringLiteral("Usage: lexomander-cli")
+                             << englishError;
+    // The system's locale alone changes nothing.
+    QTest::newRow("Persian locale") << QStringList()
+                                    << QStringList { QStringLiteral("LC_ALL=fa_IR.UTF-8"),
+                                           QStringLiteral("LANG=fa_IR.UTF-8"), QStringLiteral("LANGUAGE=fa") }
+                                    << QStringLiteral("Usage: lexomander-cli") << englishError;
+    QTest::newRow("en") << QStringList { QStringLiteral("--lang"), QStringLiteral("en") } << QStringList()
+                        << QStringLiteral("Usage: lexomander-cli") << englishError;
+    QTest::newRow("fa")
+        << QStringList { QStringLiteral("--lang=fa") } << QStringList() << QStringLiteral("کاربرد: lexomander-cli")
+        << QStringLiteral(
+               "lexomander-cli: --split یک عدد صحیح از 0 تا 20 می‌پذیرد، نه «99»");
+    QTest::newRow("ar") << QStringList { QStringLiteral("--lang"), QStringLiteral("ar") } << QStringList()
+                        << QStringLiteral("الاستخدام: lexomander-cli")
+                        << QStringLiteral("lexomander-cli: يقبل --split عددًا صحيحًا من 0 إلى 20، لا «99»");
+}
+
+void TestCliLanguage::helpAndErrorsFollowTheLanguage()
+{
+    QFETCH(QStringList, language);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, helpBegins);
+    QFETCH(QString, error);
+    const Run help = run(language + QStringList { QStringLiteral("--help") }, environment);
+    QCOMPARE(help.exitCode, 0);
+    const QString helpText = QString::fromUtf8(help.out);
+    QVERIFY2(helpText.startsWith(helpBegins), qPrintable(helpText.left(80)));
+    // Option names stay as they are.
+    for (const char *option : { "--split N", "--lang en|fa|ar", "--format lines|tsv|json|csv" })
+        QVERIFY2(helpText.contains(QLatin1String(option)), option);
+
+    const Run wrong
+        = run(language + QStringList { QStringLiteral("--split"), QStringLiteral("99"), QStringLiteral("text.txt") },
+            environment);
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(wrong.err).startsWith(error + u'\n'), wrong.err.left(120).constData());
+    QVERIFY(wrong.out.isEmpty());
+}
+
+void TestCliLanguage::unknownLanguageIsAUsageError()
+{
+    for (const char *code : { "de", "FA", "" }) {
+        const Run r = run({ QStringLiteral("--lang"), QString::fromLatin1(code), QStringLiteral("text.txt") });
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.startsWith(QByteArray("lexomander-cli: --lang takes en|fa|ar, not \"") + code + "\"\n"),
+            r.err.left(120).constData());
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Lexomander.mdb"))));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCliLanguage)
+#include "tst_clilanguage.moc"

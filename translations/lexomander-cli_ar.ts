@@ -1,0 +1,53 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>lexomander-cli</name>
+    <message>
+        <source>Usage: lexomander-cli [OPTION]... FILE...
+Counts the words or phrases of FILE (- for standard input) with the same
+analysis and word store as Lexomander's Tools &gt; Start, writes the ranked
+rows to standard output and &quot;Result : N&quot; to standard error.
+</source>
+        <translation>الاستخدام: lexomander-cli [خيار]... ملف...
+يعدّ كلمات الملف أو عباراته (- للدخل القياسي) بالتحليل نفسه ومخزن الكلمات
+نفسه اللذين تستعملهما «أدوات &gt; بدء» في Lexomander، ويكتب الصفوف المرتّبة
+إلى الخرج القياسي و«Result : N» إلى الخطأ القياسي. شرح الخيارات فيما يلي
+بالإنجليزية حاليًا.
+</translation>
+    </message>
+    <message>
+        <source>  --lang en|fa|ar       language of --help and of the messages on standard
+                        error (default en, whatever the system's locale);
+                        the rows, the formats and &quot;Result : N&quot; stay as
+                        they are, in English with ASCII digits
+</source>
+        <translation>  --lang en|fa|ar       لغة --help ورسائل الخطأ القياسي (الافتراضية en،
+                        أيًّا كانت لغة النظام)؛ تبقى الصفوف والصيغ
+                        و«Result : N» كما هي: بالإنجليزية وبالأرقام ASCII
+</translation>
+    </message>
+    <message>
+        <source>Options:
+</source>
+        <translation>الخيارات (Options):
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>يقبل %1 عددًا صحيحًا من %2 إلى %3، لا «%4»</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3, not &quot;%4&quot;</source>
+        <translation>يقبل %1 القيمة %2 أو %3، لا «%4»</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>خيار غير معروف «%1»</translation>
+    </message>
+    <message>
+        <source>no input file (use - for standard input)</source>
+        <translation>لم يُعطَ ملف للدخل (استعمل - للدخل القياسي)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,54 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa_IR">
+<context>
+    <name>lexomander-cli</name>
+    <message>
+        <source>Usage: lexomander-cli [OPTION]... FILE...
+Counts the words or phrases of FILE (- for standard input) with the same
+analysis and word store as Lexomander's Tools &gt; Start, writes the ranked
+rows to standard output and &quot;Result : N&quot; to standard error.
+</source>
+        <translation>کاربرد: lexomander-cli [گزینه]... پرونده...
+واژه‌ها یا عبارت‌های پرونده (- برای ورودی استاندارد) را با همان تحلیل و
+همان انبار واژه‌ای می‌شمارد که «ابزارها &gt; شروع» در Lexomander به کار می‌برد،
+سطرهای رتبه‌بندی‌شده را در خروجی استاندارد و «Result : N» را در خطای
+استاندارد می‌نویسد. توضیح گزینه‌ها در ادامه فعلاً به انگلیسی است.
+</translation>
+    </message>
+    <message>
+        <source>  --lang en|fa|ar       language of --help and of the messages on standard
+                        error (default en, whatever the system's locale);
+                        the rows, the formats and &quot;Result : N&quot; stay as
+                        they are, in English with ASCII digits
+</source>
+        <translation>  --lang en|fa|ar       زبان راهنمای --help و پیام‌های خطای استاندارد
+                        (پیش‌فرض en، هر زبانی که سیستم داشته باشد)؛
+                        سطرها، قالب‌ها و «Result : N» همان‌گونه که هستند
+                        می‌مانند: به انگلیسی و با رقم‌های ASCII
+</translation>
+    </message>
+    <message>
+        <source>Options:
+</source>
+        <translation>گزینه‌ها (Options):
+</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 یک عدد صحیح از %2 تا %3 می‌پذیرد، نه «%4»</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 or %3, not &quot;%4&quot;</source>
+        <translation>%1 یکی از %2 یا %3 را می‌پذیرد، نه «%4»</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>گزینهٔ ناشناخته «%1»</translation>
+    </message>
+    <message>
+        <source>no input file (use - for standard input)</source>
+        <translation>پرونده‌ای برای ورودی داده نشده است (برای ورودی استاندارد از - استفاده کنید)</translation>
+    </message>
+</context>
+</TS>
