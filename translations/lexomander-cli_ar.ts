@@ -49,5 +49,57 @@ rows to standard output and &quot;Result : N&quot; to standard error.
         <source>no input file (use - for standard input)</source>
         <translation>لم يُعطَ ملف للدخل (استعمل - للدخل القياسي)</translation>
     </message>
+    <message>
+        <source>--reference, --dispersion and --collocates go one at a time</source>
+        <translation>تُستعمل --reference و--dispersion و--collocates واحدًا في كل مرة</translation>
+    </message>
+    <message>
+        <source>--reference takes a file or folder</source>
+        <translation>يقبل --reference ملفًا أو مجلدًا</translation>
+    </message>
+    <message>
+        <source>--collocates takes a word</source>
+        <translation>يقبل --collocates كلمة</translation>
+    </message>
+    <message>
+        <source>--parts goes with --dispersion</source>
+        <translation>يُستعمل --parts مع --dispersion</translation>
+    </message>
+    <message>
+        <source>--window goes with --collocates</source>
+        <translation>يُستعمل --window مع --collocates</translation>
+    </message>
+    <message>
+        <source>--format lines has no room for statistics: use tsv, csv or json</source>
+        <translation>لا مكان للإحصاءات في --format lines: استعمل tsv أو csv أو json</translation>
+    </message>
+    <message>
+        <source>--glob takes a file name pattern such as *.txt</source>
+        <translation>يقبل --glob نمط اسم ملف مثل *.txt</translation>
+    </message>
+    <message>
+        <source>--bom goes with --format csv</source>
+        <translation>يُستعمل --bom مع --format csv</translation>
+    </message>
+    <message>
+        <source>--no-spreadsheet-safe goes with --format csv</source>
+        <translation>يُستعمل --no-spreadsheet-safe مع --format csv</translation>
+    </message>
+    <message>
+        <source>--shard takes a postgresql:// address</source>
+        <translation>يقبل --shard عنوانًا من نوع postgresql://</translation>
+    </message>
+    <message>
+        <source>--shard goes with --init-shards</source>
+        <translation>يُستعمل --shard مع --init-shards</translation>
+    </message>
+    <message>
+        <source>--init-shards takes no input file</source>
+        <translation>لا يقبل --init-shards ملف دخل</translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation>لا يُقرأ الدخل القياسي (-) إلا مرة واحدة</translation>
+    </message>
 </context>
 </TS>

@@ -50,5 +50,57 @@ rows to standard output and &quot;Result : N&quot; to standard error.
         <source>no input file (use - for standard input)</source>
         <translation>پرونده‌ای برای ورودی داده نشده است (برای ورودی استاندارد از - استفاده کنید)</translation>
     </message>
+    <message>
+        <source>--reference, --dispersion and --collocates go one at a time</source>
+        <translation>--reference، --dispersion و --collocates را یکی‌یکی به کار ببرید</translation>
+    </message>
+    <message>
+        <source>--reference takes a file or folder</source>
+        <translation>--reference یک پرونده یا پوشه می‌پذیرد</translation>
+    </message>
+    <message>
+        <source>--collocates takes a word</source>
+        <translation>--collocates یک واژه می‌پذیرد</translation>
+    </message>
+    <message>
+        <source>--parts goes with --dispersion</source>
+        <translation>--parts همراه --dispersion به کار می‌رود</translation>
+    </message>
+    <message>
+        <source>--window goes with --collocates</source>
+        <translation>--window همراه --collocates به کار می‌رود</translation>
+    </message>
+    <message>
+        <source>--format lines has no room for statistics: use tsv, csv or json</source>
+        <translation>--format lines جایی برای آمار ندارد: از tsv، csv یا json استفاده کنید</translation>
+    </message>
+    <message>
+        <source>--glob takes a file name pattern such as *.txt</source>
+        <translation>--glob الگوی نام پرونده‌ای مانند *.txt می‌پذیرد</translation>
+    </message>
+    <message>
+        <source>--bom goes with --format csv</source>
+        <translation>--bom همراه --format csv به کار می‌رود</translation>
+    </message>
+    <message>
+        <source>--no-spreadsheet-safe goes with --format csv</source>
+        <translation>--no-spreadsheet-safe همراه --format csv به کار می‌رود</translation>
+    </message>
+    <message>
+        <source>--shard takes a postgresql:// address</source>
+        <translation>--shard یک نشانی postgresql:// می‌پذیرد</translation>
+    </message>
+    <message>
+        <source>--shard goes with --init-shards</source>
+        <translation>--shard همراه --init-shards به کار می‌رود</translation>
+    </message>
+    <message>
+        <source>--init-shards takes no input file</source>
+        <translation>--init-shards پرونده ورودی نمی‌پذیرد</translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation>ورودی استاندارد (-) را تنها یک بار می‌توان خواند</translation>
+    </message>
 </context>
 </TS>

@@ -111,28 +111,28 @@ void parseStatisticsOptions(
     const auto &[reference, dispersion, parts, collocates, window] = names;
     const int modes = int(parser.isSet(reference)) + int(parser.isSet(dispersion)) + int(parser.isSet(collocates));
     if (modes > 1)
-        throw UsageError(QStringLiteral("--reference, --dispersion and --collocates go one at a time"));
+        throw UsageError(tr("--reference, --dispersion and --collocates go one at a time"));
     if (parser.isSet(reference)) {
         options.statistics = StatisticsMode::Keywords;
         options.references = parser.values(reference);
         if (options.references.contains(QStringLiteral("")))
-            throw UsageError(QStringLiteral("--reference takes a file or folder"));
+            throw UsageError(tr("--reference takes a file or folder"));
     } else if (parser.isSet(dispersion)) {
         options.statistics = StatisticsMode::Dispersion;
     } else if (parser.isSet(collocates)) {
         options.statistics = StatisticsMode::Collocates;
         options.collocateNode = parser.value(collocates);
         if (options.collocateNode.isEmpty())
-            throw UsageError(QStringLiteral("--collocates takes a word"));
+            throw UsageError(tr("--collocates takes a word"));
     }
     if (parser.isSet(parts)) {
         if (options.statistics != StatisticsMode::Dispersion)
-            throw UsageError(QStringLiteral("--parts goes with --dispersion"));
+            throw UsageError(tr("--parts goes with --dispersion"));
         options.parts = boundedNumber(QStringLiteral("--parts"), parser.value(parts), 2, 100);
     }
     if (parser.isSet(window)) {
         if (options.statistics != StatisticsMode::Collocates)
-            throw UsageError(QStringLiteral("--window goes with --collocates"));
+            throw UsageError(tr("--window goes with --collocates"));
         const QString value = parser.value(window);
         const QStringList sides = value.split(u',');
         const QString wrong = QStringLiteral("--window takes L,R: two whole numbers from 0 to 20, not both 0, "
@@ -153,7 +153,7 @@ void parseStatisticsOptions(
         return;
     // The lines are the report's; a table of figures needs named columns.
     if (options.formatGiven && options.format == OutputFormat::Lines)
-        throw UsageError(QStringLiteral("--format lines has no room for statistics: use tsv, csv or json"));
+        throw UsageError(tr("--format lines has no room for statistics: use tsv, csv or json"));
     if (!options.formatGiven)
         options.format = OutputFormat::Tsv;
 }
@@ -251,7 +251,7 @@ CliOptions parseCliOptions(const QStringList &arguments)
     if (parser.isSet(glob)) {
         options.glob = parser.value(glob);
         if (options.glob.isEmpty())
-            throw UsageError(QStringLiteral("--glob takes a file name pattern such as *.txt"));
+            throw UsageError(tr("--glob takes a file name pattern such as *.txt"));
         if (!isValidGlob(options.glob))
             throw UsageError(
                 QStringLiteral("--glob \"%1\" is not a valid file name pattern (an unclosed [ ?)").arg(options.glob));
@@ -278,10 +278,10 @@ CliOptions parseCliOptions(const QStringList &arguments)
 
     options.byteOrderMark = parser.isSet(bom);
     if (options.byteOrderMark && options.format != OutputFormat::Csv)
-        throw UsageError(QStringLiteral("--bom goes with --format csv"));
+        throw UsageError(tr("--bom goes with --format csv"));
     if (parser.isSet(rawCells)) {
         if (options.format != OutputFormat::Csv)
-            throw UsageError(QStringLiteral("--no-spreadsheet-safe goes with --format csv"));
+            throw UsageError(tr("--no-spreadsheet-safe goes with --format csv"));
         options.textCells = TextCells::Raw;
     }
     options.variants = parser.isSet(variants);
@@ -309,11 +309,11 @@ CliOptions parseCliOptions(const QStringList &arguments)
     options.shards = parser.values(shard);
     for (const QString &address : options.shards) {
         if (!PostgresAddress::isUri(address))
-            throw UsageError(QStringLiteral("--shard takes a postgresql:// address"));
+            throw UsageError(tr("--shard takes a postgresql:// address"));
         warnOfPasswordIn(QStringLiteral("--shard"), address, options.warnings);
     }
     if (!options.shards.isEmpty() && !options.initShards)
-        throw UsageError(QStringLiteral("--shard goes with --init-shards"));
+        throw UsageError(tr("--shard goes with --init-shards"));
 
     const QStringList inputs = parser.positionalArguments();
     if (options.initShards) {
@@ -323,13 +323,13 @@ CliOptions parseCliOptions(const QStringList &arguments)
         if (options.shards.isEmpty())
             throw UsageError(QStringLiteral("--init-shards needs at least one --shard postgresql://..."));
         if (!inputs.isEmpty())
-            throw UsageError(QStringLiteral("--init-shards takes no input file"));
+            throw UsageError(tr("--init-shards takes no input file"));
         return options;
     }
     if (inputs.isEmpty())
         throw UsageError(tr("no input file (use - for standard input)"));
     if (inputs.count(QStringLiteral("-")) > 1)
-        throw UsageError(QStringLiteral("standard input (-) can be read only once"));
+        throw UsageError(tr("standard input (-) can be read only once"));
     options.inputs = inputs;
     options.input = inputs.first();
     return options;

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void rowsAreTheSameInEveryLanguage();
     void helpAndErrorsFollowTheLanguage_data();
     void helpAndErrorsFollowTheLanguage();
+    void usageErrorsAreTranslated_data();
+    void usageErrorsAreTranslated();
     void unknownLanguageIsAUsageError();
 
 private:
@@ -109,6 +111,33 @@ void TestCliLanguage::helpAndErrorsFollowTheLanguage()
     QCOMPARE(wrong.exitCode, 2);
     QVERIFY2(QString::fromUtf8(wrong.err).startsWith(error + u'\n'), wrong.err.left(120).constData());
     QVERIFY(wrong.out.isEmpty());
+}
+
+void TestCliLanguage::usageErrorsAreTranslated_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("fa bom") << QStringList { QStringLiteral("--lang"), QStringLiteral("fa"), QStringLiteral("--bom"),
+        QStringLiteral("text.txt") }
+                            << QStringLiteral("--bom همراه --format csv به کار می‌رود");
+    QTest::newRow("ar stdin twice") << QStringList { QStringLiteral("--lang"), QStringLiteral("ar"),
+        QStringLiteral("-"), QStringLiteral("-") }
+                                    << QStringLiteral("لا يُقرأ الدخل القياسي (-) إلا مرة واحدة");
+    QTest::newRow("fa unknown option") << QStringList { QStringLiteral("--lang"), QStringLiteral("fa"),
+        QStringLiteral("--nope"), QStringLiteral("text.txt") }
+                                       << QStringLiteral("گزینهٔ ناشناخته «--nope»");
+    QTest::newRow("ar no input") << QStringList { QStringLiteral("--lang"), QStringLiteral("ar") }
+                                 << QStringLiteral("لم يُعطَ ملف للدخل (استعمل - للدخل القياسي)");
+}
+
+void TestCliLanguage::usageErrorsAreTranslated()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(r.err).startsWith(QStringLiteral("lexomander-cli: ") + error + u'\n'),
+        r.err.left(160).constData());
 }
 
 void TestCliLanguage::unknownLanguageIsAUsageError()
