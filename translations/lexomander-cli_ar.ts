@@ -101,5 +101,13 @@ rows to standard output and &quot;Result : N&quot; to standard error.
         <source>standard input (-) can be read only once</source>
         <translation>لا يُقرأ الدخل القياسي (-) إلا مرة واحدة</translation>
     </message>
+    <message>
+        <source>--encoding applies to one input file, not to a folder or several inputs</source>
+        <translation>يسري --encoding على ملف دخل واحد، لا على مجلد أو عدة مدخلات</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>نفدت الذاكرة</translation>
+    </message>
 </context>
 </TS>

@@ -102,5 +102,13 @@ rows to standard output and &quot;Result : N&quot; to standard error.
         <source>standard input (-) can be read only once</source>
         <translation>ورودی استاندارد (-) را تنها یک بار می‌توان خواند</translation>
     </message>
+    <message>
+        <source>--encoding applies to one input file, not to a folder or several inputs</source>
+        <translation>--encoding تنها برای یک پرونده ورودی است، نه برای یک پوشه یا چند ورودی</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>حافظه کافی نیست</translation>
+    </message>
 </context>
 </TS>

@@ -267,8 +267,9 @@ int main(int argc, char *argv[])
     // it is refused. The statistics read every file on its own, in the
     // encoding named.
     if (namesEncoding(options) && isCorpusRun(options) && options.statistics == StatisticsMode::None) {
-        err.line(QStringLiteral("lexomander-cli: --encoding applies to one input file, "
-                                "not to a folder or several inputs"));
+        err.line(QStringLiteral("lexomander-cli: ")
+            + QCoreApplication::translate(
+                "lexomander-cli", "--encoding applies to one input file, not to a folder or several inputs"));
         return 2;
     }
 
@@ -280,7 +281,7 @@ int main(int argc, char *argv[])
     } catch (const Failure &error) {
         failure = error.message();
     } catch (const std::bad_alloc &) {
-        failure = QStringLiteral("Out of memory");
+        failure = QCoreApplication::translate("lexomander-cli", "Out of memory");
     }
     std::fflush(stdout);
     // One line, whatever the message holds.

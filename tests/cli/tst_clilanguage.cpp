@@ -126,6 +126,10 @@ void TestCliLanguage::usageErrorsAreTranslated_data()
     QTest::newRow("fa unknown option") << QStringList { QStringLiteral("--lang"), QStringLiteral("fa"),
         QStringLiteral("--nope"), QStringLiteral("text.txt") }
                                        << QStringLiteral("گزینهٔ ناشناخته «--nope»");
+    QTest::newRow("fa encoding of a corpus")
+        << QStringList { QStringLiteral("--lang"), QStringLiteral("fa"), QStringLiteral("--encoding"),
+               QStringLiteral("UTF-8"), QStringLiteral("text.txt"), QStringLiteral("text.txt") }
+        << QStringLiteral("--encoding تنها برای یک پرونده ورودی است، نه برای یک پوشه یا چند ورودی");
     QTest::newRow("ar no input") << QStringList { QStringLiteral("--lang"), QStringLiteral("ar") }
                                  << QStringLiteral("لم يُعطَ ملف للدخل (استعمل - للدخل القياسي)");
 }
