@@ -109,5 +109,75 @@ rows to standard output and &quot;Result : N&quot; to standard error.
         <source>Out of memory</source>
         <translation>نفدت الذاكرة</translation>
     </message>
+    <message>
+        <source>  --split N             phrase size: words per phrase, 0 to 20 (default 1;
+                        0 and 1 both count single words)
+  --min-length N        shortest phrase kept, in UTF-16 code units,
+                        1 to 30 (default 1)
+  --min-count TEXT      least count shown, read like the window's field:
+                        at most 8 characters, decimal or $hex; other
+                        text means 1; longer text is a usage error
+                        (default 1)
+  --remove FILE         cut every line of FILE out of every phrase,
+                        ignoring case (the remove list)
+  --ignore FILE         drop phrases equal to a line of FILE, ignoring
+                        ASCII case and outer spaces (the ignore list)
+</source>
+        <translation>  --split N             حجم العبارة: عدد كلمات كل عبارة، من 0 إلى 20
+                        (الافتراضي 1؛ 0 و1 كلاهما يعدّ الكلمات المفردة)
+  --min-length N        أقصر عبارة تُبقى، بوحدات UTF-16، من 1 إلى 30
+                        (الافتراضي 1)
+  --min-count TEXT      أقل عدد يُعرض، يُقرأ كما يقرؤه حقل النافذة:
+                        8 محارف على الأكثر، عشري أو $hex؛ وأي نص آخر
+                        يعني 1؛ والنص الأطول خطأ في الاستخدام
+                        (الافتراضي 1)
+  --remove FILE         يقتطع كل سطر من FILE من كل عبارة، دون تمييز
+                        لحالة الأحرف (قائمة الحذف)
+  --ignore FILE         يُسقط العبارات المساوية لسطر من FILE، دون تمييز
+                        لحالة أحرف ASCII ولا للمسافات في الطرفين
+                        (قائمة التجاهل)
+</translation>
+    </message>
+    <message>
+        <source>  --store sqlite|memory count in the database (default) or in memory,
+                        with the same result and no database
+</source>
+        <translation>  --store sqlite|memory العدّ في قاعدة البيانات (الافتراضي) أو في الذاكرة،
+                        بالنتيجة نفسها ودون قاعدة بيانات
+</translation>
+    </message>
+    <message>
+        <source>  --bom                 with --format csv: begin with a UTF-8 byte-order
+                        mark, which some spreadsheets need to read
+                        Persian or Arabic correctly (none by default)
+  --no-spreadsheet-safe with --format csv: write every phrase as it is,
+                        for programs that read the file (tsv and json
+                        are always as they are)
+</source>
+        <translation>  --bom                 مع --format csv: البدء بعلامة ترتيب البايتات UTF-8،
+                        التي تحتاجها بعض جداول البيانات لقراءة الفارسية أو
+                        العربية قراءة صحيحة (دونها افتراضيًا)
+  --no-spreadsheet-safe مع --format csv: كتابة كل عبارة كما هي، للبرامج
+                        التي تقرأ الملف (tsv وjson كما هي دائمًا)
+</translation>
+    </message>
+    <message>
+        <source>  --glob PATTERN        names of the files read from folders, with * ? [..]
+                        wildcards, case-sensitive (default *.txt)
+  -q, --quiet           no progress line and no &quot;Open File :&quot; lines
+</source>
+        <translation>  --glob PATTERN        أسماء الملفات المقروءة من المجلدات، بمحارف البدل
+                        * ? [..]، مع تمييز حالة الأحرف (الافتراضي *.txt)
+  -q, --quiet           دون سطر التقدّم ودون سطور «Open File :»
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help            show this text
+      --version         show the program's version
+</source>
+        <translation>  -h, --help            عرض هذا النص
+      --version         عرض إصدار البرنامج
+</translation>
+    </message>
 </context>
 </TS>

@@ -110,5 +110,77 @@ rows to standard output and &quot;Result : N&quot; to standard error.
         <source>Out of memory</source>
         <translation>حافظه کافی نیست</translation>
     </message>
+    <message>
+        <source>  --split N             phrase size: words per phrase, 0 to 20 (default 1;
+                        0 and 1 both count single words)
+  --min-length N        shortest phrase kept, in UTF-16 code units,
+                        1 to 30 (default 1)
+  --min-count TEXT      least count shown, read like the window's field:
+                        at most 8 characters, decimal or $hex; other
+                        text means 1; longer text is a usage error
+                        (default 1)
+  --remove FILE         cut every line of FILE out of every phrase,
+                        ignoring case (the remove list)
+  --ignore FILE         drop phrases equal to a line of FILE, ignoring
+                        ASCII case and outer spaces (the ignore list)
+</source>
+        <translation>  --split N             اندازهٔ عبارت: شمار واژه‌های هر عبارت، 0 تا 20
+                        (پیش‌فرض 1؛ 0 و 1 هر دو تک‌واژه‌ها را می‌شمارند)
+  --min-length N        کوتاه‌ترین عبارتی که نگه داشته می‌شود، به واحد
+                        UTF-16، از 1 تا 30 (پیش‌فرض 1)
+  --min-count TEXT      کمترین شماری که نشان داده می‌شود، همان‌گونه که
+                        فیلد پنجره می‌خواند: حداکثر 8 نویسه، دهدهی یا $hex؛
+                        متن دیگر یعنی 1؛ متن بلندتر خطای کاربرد است
+                        (پیش‌فرض 1)
+  --remove FILE         هر سطر FILE را، بی‌توجه به بزرگی و کوچکی حروف،
+                        از هر عبارت حذف می‌کند (فهرست حذف)
+  --ignore FILE         عبارت‌های برابر با یک سطر FILE را کنار می‌گذارد،
+                        بی‌توجه به بزرگی و کوچکی حروف ASCII و فاصله‌های
+                        دو سر (فهرست نادیده‌گیری)
+</translation>
+    </message>
+    <message>
+        <source>  --store sqlite|memory count in the database (default) or in memory,
+                        with the same result and no database
+</source>
+        <translation>  --store sqlite|memory شمارش در پایگاه داده (پیش‌فرض) یا در حافظه، با
+                        همان نتیجه و بدون پایگاه داده
+</translation>
+    </message>
+    <message>
+        <source>  --bom                 with --format csv: begin with a UTF-8 byte-order
+                        mark, which some spreadsheets need to read
+                        Persian or Arabic correctly (none by default)
+  --no-spreadsheet-safe with --format csv: write every phrase as it is,
+                        for programs that read the file (tsv and json
+                        are always as they are)
+</source>
+        <translation>  --bom                 با --format csv: آغاز با نشانهٔ ترتیب بایت UTF-8،
+                        که برخی صفحه‌گسترده‌ها برای خواندن درست فارسی یا
+                        عربی لازم دارند (پیش‌فرض: بدون آن)
+  --no-spreadsheet-safe با --format csv: هر عبارت را همان‌گونه که هست
+                        می‌نویسد، برای برنامه‌هایی که پرونده را می‌خوانند
+                        (tsv و json همیشه همان‌گونه‌اند که هستند)
+</translation>
+    </message>
+    <message>
+        <source>  --glob PATTERN        names of the files read from folders, with * ? [..]
+                        wildcards, case-sensitive (default *.txt)
+  -q, --quiet           no progress line and no &quot;Open File :&quot; lines
+</source>
+        <translation>  --glob PATTERN        نام پرونده‌هایی که از پوشه‌ها خوانده می‌شوند، با
+                        نویسه‌های جانشین * ? [..]، حساس به بزرگی و کوچکی
+                        حروف (پیش‌فرض *.txt)
+  -q, --quiet           بدون سطر پیشرفت و بدون سطرهای «Open File :»
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help            show this text
+      --version         show the program's version
+</source>
+        <translation>  -h, --help            نمایش همین راهنما
+      --version         نمایش نسخهٔ برنامه
+</translation>
+    </message>
 </context>
 </TS>

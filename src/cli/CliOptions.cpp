@@ -338,8 +338,8 @@ CliOptions parseCliOptions(const QStringList &arguments)
 QString usageText()
 {
     // The text options' lines come from their table, between the fixed parts.
-    // The summary, the headings and --lang follow --lang; the rest of the
-    // text is English for now.
+    // The summary, the headings and the shorter options' lines follow
+    // --lang; the rest of the text is English for now.
     const QString summary = tr("Usage: lexomander-cli [OPTION]... FILE...\n"
                                "Counts the words or phrases of FILE (- for standard input) with the same\n"
                                "analysis and word store as Lexomander's Tools > Start, writes the ranked\n"
@@ -348,6 +348,31 @@ QString usageText()
                                  "                        error (default en, whatever the system's locale);\n"
                                  "                        the rows, the formats and \"Result : N\" stay as\n"
                                  "                        they are, in English with ASCII digits\n");
+    const QString basicUsage = tr("  --split N             phrase size: words per phrase, 0 to 20 (default 1;\n"
+                                  "                        0 and 1 both count single words)\n"
+                                  "  --min-length N        shortest phrase kept, in UTF-16 code units,\n"
+                                  "                        1 to 30 (default 1)\n"
+                                  "  --min-count TEXT      least count shown, read like the window's field:\n"
+                                  "                        at most 8 characters, decimal or $hex; other\n"
+                                  "                        text means 1; longer text is a usage error\n"
+                                  "                        (default 1)\n"
+                                  "  --remove FILE         cut every line of FILE out of every phrase,\n"
+                                  "                        ignoring case (the remove list)\n"
+                                  "  --ignore FILE         drop phrases equal to a line of FILE, ignoring\n"
+                                  "                        ASCII case and outer spaces (the ignore list)\n");
+    const QString storeUsage = tr("  --store sqlite|memory count in the database (default) or in memory,\n"
+                                  "                        with the same result and no database\n");
+    const QString csvUsage = tr("  --bom                 with --format csv: begin with a UTF-8 byte-order\n"
+                                "                        mark, which some spreadsheets need to read\n"
+                                "                        Persian or Arabic correctly (none by default)\n"
+                                "  --no-spreadsheet-safe with --format csv: write every phrase as it is,\n"
+                                "                        for programs that read the file (tsv and json\n"
+                                "                        are always as they are)\n");
+    const QString folderUsage = tr("  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
+                                   "                        wildcards, case-sensitive (default *.txt)\n"
+                                   "  -q, --quiet           no progress line and no \"Open File :\" lines\n");
+    const QString aboutUsage = tr("  -h, --help            show this text\n"
+                                  "      --version         show the program's version\n");
     const QString text
         = QStringLiteral("\n"
                          "FILE is read like File > Open File reads it: a UTF-8 or UTF-16 byte-order\n"
@@ -389,18 +414,7 @@ QString usageText()
                          "terminal.\n"
                          "\n"
                          "@OPTIONS@"
-                         "  --split N             phrase size: words per phrase, 0 to 20 (default 1;\n"
-                         "                        0 and 1 both count single words)\n"
-                         "  --min-length N        shortest phrase kept, in UTF-16 code units,\n"
-                         "                        1 to 30 (default 1)\n"
-                         "  --min-count TEXT      least count shown, read like the window's field:\n"
-                         "                        at most 8 characters, decimal or $hex; other\n"
-                         "                        text means 1; longer text is a usage error\n"
-                         "                        (default 1)\n"
-                         "  --remove FILE         cut every line of FILE out of every phrase,\n"
-                         "                        ignoring case (the remove list)\n"
-                         "  --ignore FILE         drop phrases equal to a line of FILE, ignoring\n"
-                         "                        ASCII case and outer spaces (the ignore list)\n"
+                         "@BASIC@"
                          "  --db PATH             database file (default Lexomander.mdb in the\n"
                          "                        current directory; created when missing; its\n"
                          "                        table words is emptied and refilled)\n"
@@ -416,8 +430,7 @@ QString usageText()
                          "                        / @ : ? # % percent-encoded), which every user\n"
                          "                        of the machine sees in the process list: a\n"
                          "                        warning says so. No message shows a password\n"
-                         "  --store sqlite|memory count in the database (default) or in memory,\n"
-                         "                        with the same result and no database\n"
+                         "@STORE@"
                          "  --memory-limit MIB    what the in-memory counts (--store memory,\n"
                          "                        --table counts) may take, default 512: past it\n"
                          "                        they go to a private folder in the temporary\n"
@@ -456,12 +469,7 @@ QString usageText()
                          "                          CR gets a leading ' so that a spreadsheet\n"
                          "                          shows it as text rather than running it as a\n"
                          "                          formula; numbers are never changed\n"
-                         "  --bom                 with --format csv: begin with a UTF-8 byte-order\n"
-                         "                        mark, which some spreadsheets need to read\n"
-                         "                        Persian or Arabic correctly (none by default)\n"
-                         "  --no-spreadsheet-safe with --format csv: write every phrase as it is,\n"
-                         "                        for programs that read the file (tsv and json\n"
-                         "                        are always as they are)\n"
+                         "@CSV@"
                          "  --variants            with tsv, csv or json: every row also lists the\n"
                          "                        spellings counted into it, as they stand in the\n"
                          "                        text (separators shown as one space), each with\n"
@@ -471,12 +479,9 @@ QString usageText()
                          "                        {\"spelling\", \"count\"}; their counts add up to\n"
                          "                        the row's. Counted in memory, whatever --store\n"
                          "                        says. Useful with text options and --stem\n"
-                         "  --glob PATTERN        names of the files read from folders, with * ? [..]\n"
-                         "                        wildcards, case-sensitive (default *.txt)\n"
-                         "  -q, --quiet           no progress line and no \"Open File :\" lines\n"
+                         "@FOLDERS@"
                          "@LANG@"
-                         "  -h, --help            show this text\n"
-                         "      --version         show the program's version\n"
+                         "@ABOUT@"
                          "\n"
                          "Corpus statistics (one at a time; each writes a table in tsv, the\n"
                          "default here, csv or json; --format lines is refused; the tokens are\n"
@@ -529,6 +534,11 @@ QString usageText()
         + QString(text)
               .replace(QStringLiteral("@OPTIONS@"), tr("Options:\n"))
               .replace(QStringLiteral("@LANG@"), langUsage)
+              .replace(QStringLiteral("@BASIC@"), basicUsage)
+              .replace(QStringLiteral("@STORE@"), storeUsage)
+              .replace(QStringLiteral("@CSV@"), csvUsage)
+              .replace(QStringLiteral("@FOLDERS@"), folderUsage)
+              .replace(QStringLiteral("@ABOUT@"), aboutUsage)
               .replace(QStringLiteral("@TEXT_OPTIONS@"), textOptionsUsage());
 }
 

@@ -104,6 +104,12 @@ void TestCliLanguage::helpAndErrorsFollowTheLanguage()
     // Option names stay as they are.
     for (const char *option : { "--split N", "--lang en|fa|ar", "--format lines|tsv|json|csv" })
         QVERIFY2(helpText.contains(QLatin1String(option)), option);
+    // The translated options' descriptions are all in the language.
+    const bool english = helpBegins.startsWith(u"Usage");
+    for (const char *description :
+        { "phrase size: words per phrase", "(the ignore list)", "with the same result and no database",
+            "for programs that read the file", "wildcards, case-sensitive", "show this text", "language of --help" })
+        QVERIFY2(helpText.contains(QLatin1String(description)) == english, description);
 
     const Run wrong
         = run(language + QStringList { QStringLiteral("--split"), QStringLiteral("99"), QStringLiteral("text.txt") },
