@@ -179,5 +179,47 @@ rows to standard output and &quot;Result : N&quot; to standard error.
       --version         عرض إصدار البرنامج
 </translation>
     </message>
+    <message>
+        <source>  --dispersion          the ranked rows with range, juilland_d and dp
+                        over the parts: each file with several files,
+                        --parts N equal parts of the stored phrases of
+                        one file
+  --parts N             with --dispersion: 2 to 100 (default 10)
+  --collocates WORD     the words near WORD (as the single-word analysis
+                        stores it), within one file: collocate, O, left,
+                        right, f, expected, MI, t and logDice, for every
+                        word found at least --min-count times, by O
+                        descending; single words always (--split is
+                        ignored, and a note says so)
+  --window L,R          with --collocates: words before and after WORD,
+                        each 0 to 20, not both 0 (default 5,5)
+</source>
+        <translation>  --dispersion          الصفوف المرتّبة مع range وjuilland_d وdp عبر
+                        الأجزاء: كل ملف جزء عند تعدد الملفات، ومع ملف واحد
+                        --parts N أجزاء متساوية من العبارات المخزّنة
+  --parts N             مع --dispersion: من 2 إلى 100 (الافتراضي 10)
+  --collocates WORD     الكلمات القريبة من WORD (كما يخزّنها تحليل الكلمات
+                        المفردة) داخل ملف واحد: collocate وO وleft وright
+                        وf وexpected وMI وt وlogDice، لكل كلمة وردت
+                        --min-count مرة على الأقل، تنازليًا بحسب O؛ بالكلمات
+                        المفردة دائمًا (يُتجاهل --split وتقول ملاحظة ذلك)
+  --window L,R          مع --collocates: الكلمات قبل WORD وبعدها، كل منهما
+                        من 0 إلى 20، لا كلاهما 0 (الافتراضي 5,5)
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failure (one line on standard error) or a file
+that could not be read, 2 usage error, 130 stopped by Ctrl+C.
+</source>
+        <translation>حالة الخروج: 0 تمّ، 1 إخفاق (سطر واحد في الخطأ القياسي) أو ملف تعذّرت
+قراءته، 2 خطأ في الاستخدام، 130 أُوقف بـ Ctrl+C.
+</translation>
+    </message>
+    <message>
+        <source>Examples:
+</source>
+        <translation>أمثلة:
+</translation>
+    </message>
 </context>
 </TS>

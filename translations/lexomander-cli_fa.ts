@@ -182,5 +182,48 @@ rows to standard output and &quot;Result : N&quot; to standard error.
       --version         نمایش نسخهٔ برنامه
 </translation>
     </message>
+    <message>
+        <source>  --dispersion          the ranked rows with range, juilland_d and dp
+                        over the parts: each file with several files,
+                        --parts N equal parts of the stored phrases of
+                        one file
+  --parts N             with --dispersion: 2 to 100 (default 10)
+  --collocates WORD     the words near WORD (as the single-word analysis
+                        stores it), within one file: collocate, O, left,
+                        right, f, expected, MI, t and logDice, for every
+                        word found at least --min-count times, by O
+                        descending; single words always (--split is
+                        ignored, and a note says so)
+  --window L,R          with --collocates: words before and after WORD,
+                        each 0 to 20, not both 0 (default 5,5)
+</source>
+        <translation>  --dispersion          سطرهای رتبه‌بندی‌شده با range، juilland_d و dp در
+                        بخش‌ها: با چند پرونده هر پرونده یک بخش است، با یک
+                        پرونده --parts N بخش برابر از عبارت‌های ذخیره‌شده
+  --parts N             با --dispersion: از 2 تا 100 (پیش‌فرض 10)
+  --collocates WORD     واژه‌های نزدیک WORD (آن‌گونه که تحلیل تک‌واژه‌ای
+                        ذخیره‌اش می‌کند) در یک پرونده: collocate، O، left،
+                        right، f، expected، MI، t و logDice، برای هر واژه‌ای
+                        که دست‌کم --min-count بار دیده شود، به ترتیب نزولی O؛
+                        همیشه تک‌واژه‌ها (--split نادیده گرفته می‌شود و
+                        یادداشتی این را می‌گوید)
+  --window L,R          با --collocates: واژه‌های پیش و پس از WORD، هر یک
+                        از 0 تا 20، نه هر دو 0 (پیش‌فرض 5,5)
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failure (one line on standard error) or a file
+that could not be read, 2 usage error, 130 stopped by Ctrl+C.
+</source>
+        <translation>وضعیت خروج: 0 انجام شد، 1 شکست (یک سطر در خطای استاندارد) یا پرونده‌ای
+که خوانده نشد، 2 خطای کاربرد، 130 توقف با Ctrl+C.
+</translation>
+    </message>
+    <message>
+        <source>Examples:
+</source>
+        <translation>نمونه‌ها:
+</translation>
+    </message>
 </context>
 </TS>

@@ -373,6 +373,22 @@ QString usageText()
                                    "  -q, --quiet           no progress line and no \"Open File :\" lines\n");
     const QString aboutUsage = tr("  -h, --help            show this text\n"
                                   "      --version         show the program's version\n");
+    const QString statisticsUsage = tr("  --dispersion          the ranked rows with range, juilland_d and dp\n"
+                                       "                        over the parts: each file with several files,\n"
+                                       "                        --parts N equal parts of the stored phrases of\n"
+                                       "                        one file\n"
+                                       "  --parts N             with --dispersion: 2 to 100 (default 10)\n"
+                                       "  --collocates WORD     the words near WORD (as the single-word analysis\n"
+                                       "                        stores it), within one file: collocate, O, left,\n"
+                                       "                        right, f, expected, MI, t and logDice, for every\n"
+                                       "                        word found at least --min-count times, by O\n"
+                                       "                        descending; single words always (--split is\n"
+                                       "                        ignored, and a note says so)\n"
+                                       "  --window L,R          with --collocates: words before and after WORD,\n"
+                                       "                        each 0 to 20, not both 0 (default 5,5)\n");
+    const QString exitUsage = tr("Exit status: 0 done, 1 failure (one line on standard error) or a file\n"
+                                 "that could not be read, 2 usage error, 130 stopped by Ctrl+C.\n");
+    const QString examplesHeading = tr("Examples:\n");
     const QString text
         = QStringLiteral("\n"
                          "FILE is read like File > Open File reads it: a UTF-8 or UTF-16 byte-order\n"
@@ -498,19 +514,7 @@ QString usageText()
                          "                        taken as 0.5), pct_diff (inf when the reference\n"
                          "                        lacks it) and p (chi-square, 1 degree of\n"
                          "                        freedom), by keyness descending\n"
-                         "  --dispersion          the ranked rows with range, juilland_d and dp\n"
-                         "                        over the parts: each file with several files,\n"
-                         "                        --parts N equal parts of the stored phrases of\n"
-                         "                        one file\n"
-                         "  --parts N             with --dispersion: 2 to 100 (default 10)\n"
-                         "  --collocates WORD     the words near WORD (as the single-word analysis\n"
-                         "                        stores it), within one file: collocate, O, left,\n"
-                         "                        right, f, expected, MI, t and logDice, for every\n"
-                         "                        word found at least --min-count times, by O\n"
-                         "                        descending; single words always (--split is\n"
-                         "                        ignored, and a note says so)\n"
-                         "  --window L,R          with --collocates: words before and after WORD,\n"
-                         "                        each 0 to 20, not both 0 (default 5,5)\n"
+                         "@STATISTICS_SHORT@"
                          "\n"
                          "Text options (at their defaults the text is counted exactly as it is;\n"
                          "any other setting is named on standard error before the count):\n"
@@ -522,10 +526,9 @@ QString usageText()
                          "file being read, unless it has a UTF-8 mark, whose end alone tells\n"
                          "whether it counts).\n"
                          "\n"
-                         "Exit status: 0 done, 1 failure (one line on standard error) or a file\n"
-                         "that could not be read, 2 usage error, 130 stopped by Ctrl+C.\n"
+                         "@EXIT@"
                          "\n"
-                         "Examples:\n"
+                         "@EXAMPLES@"
                          "  lexomander-cli --split 2 --min-count 3 --format tsv book.txt\n"
                          "  lexomander-cli --store memory --glob '*.md' notes/ drafts/ extra.txt\n"
                          "  lexomander-cli --reference corpus/ --format csv novel.txt\n"
@@ -534,6 +537,9 @@ QString usageText()
         + QString(text)
               .replace(QStringLiteral("@OPTIONS@"), tr("Options:\n"))
               .replace(QStringLiteral("@LANG@"), langUsage)
+              .replace(QStringLiteral("@STATISTICS_SHORT@"), statisticsUsage)
+              .replace(QStringLiteral("@EXIT@"), exitUsage)
+              .replace(QStringLiteral("@EXAMPLES@"), examplesHeading)
               .replace(QStringLiteral("@BASIC@"), basicUsage)
               .replace(QStringLiteral("@STORE@"), storeUsage)
               .replace(QStringLiteral("@CSV@"), csvUsage)

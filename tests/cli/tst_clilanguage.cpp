@@ -108,7 +108,8 @@ void TestCliLanguage::helpAndErrorsFollowTheLanguage()
     const bool english = helpBegins.startsWith(u"Usage");
     for (const char *description :
         { "phrase size: words per phrase", "(the ignore list)", "with the same result and no database",
-            "for programs that read the file", "wildcards, case-sensitive", "show this text", "language of --help" })
+            "for programs that read the file", "wildcards, case-sensitive", "show this text", "language of --help",
+            "with --dispersion: 2 to 100", "each 0 to 20, not both 0", "2 usage error", "Examples:" })
         QVERIFY2(helpText.contains(QLatin1String(description)) == english, description);
 
     const Run wrong
