@@ -1,21 +1,10 @@
 #include "engine/SpellingCounts.h"
 
+#include "text/CodePointOrder.h"
+
 #include <algorithm>
 
 namespace lexo {
-
-namespace {
-
-// Code point order: a surrogate pair (U+10000 and up) sorts after U+E000 to
-// U+FFFF, unlike code-unit order.
-bool codePointLess(const QString &a, const QString &b)
-{
-    const QList<uint> x = a.toUcs4();
-    const QList<uint> y = b.toUcs4();
-    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
-}
-
-} // namespace
 
 QString SpellingCounts::spellingOf(QStringView source)
 {
@@ -58,7 +47,11 @@ std::vector<SpellingCounts::Spelling> SpellingCounts::of(QStringView phrase) con
     for (auto spelling = found->cbegin(); spelling != found->cend(); ++spelling)
         out.push_back(Spelling { spelling.key(), spelling.value() });
     std::sort(out.begin(), out.end(), [](const Spelling &a, const Spelling &b) {
-        return a.count != b.count ? a.count > b.count : codePointLess(a.text, b.text);
+        if (a.count != b.count)
+            return a.count > b.count;
+        // Code point order, as the stores rank: a surrogate pair after U+E000..U+FFFF.
+        const QStringView x = a.text, y = b.text;
+        return compareCodePoints(x.utf16(), std::size_t(x.size()), y.utf16(), std::size_t(y.size())) < 0;
     });
     return out;
 }
