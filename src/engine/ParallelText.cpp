@@ -216,7 +216,7 @@ private:
     // order, and moves the stretches at the front that are done to done.
     void advance(Workers &workers, std::vector<std::unique_ptr<Stretch>> &done);
     void give(Workers &workers, std::function<void(int)> task);
-    void finished(std::exception_ptr failure);
+    void finished(const std::exception_ptr &failure);
     void scan(Stretch &stretch) const;
     void collect(Stretch &stretch, const std::vector<const Stretch *> &continued);
     void make(int worker, Stretch &stretch, const std::vector<const Stretch *> &stretches, qint64 from, qint64 to,
@@ -321,7 +321,7 @@ void ParallelRun::scan(Stretch &stretch) const
         stretch.closingMarkAsFed = origins[std::size_t(stretch.quotes.closingMark)];
 }
 
-void ParallelRun::finished(std::exception_ptr failure)
+void ParallelRun::finished(const std::exception_ptr &failure)
 {
     std::lock_guard lock(m_mutex);
     --m_busy;
