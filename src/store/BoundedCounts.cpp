@@ -3,6 +3,7 @@
 #include "text/CodePointOrder.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,7 +70,8 @@ int partitionOf(QStringView phrase)
 
 QString writeFailure(const QFile &file)
 {
-    return QStringLiteral("Cannot write the counts kept on disk past --memory-limit to \"%1\": %2")
+    return QCoreApplication::translate(
+        "BoundedCounts", "Cannot write the counts kept on disk past --memory-limit to \"%1\": %2")
         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
 }
 
@@ -128,7 +130,8 @@ public:
         : m_file(path)
     {
         if (!m_file.open(QIODevice::ReadOnly))
-            throw Failure(QStringLiteral("Cannot read the counts kept on disk past --memory-limit from \"%1\": %2")
+            throw Failure(QCoreApplication::translate(
+                "BoundedCounts", "Cannot read the counts kept on disk past --memory-limit from \"%1\": %2")
                               .arg(QDir::toNativeSeparators(path), m_file.errorString()));
     }
 
@@ -141,7 +144,7 @@ public:
         count = head[0];
         text.resize(head[1]);
         if (head[1] && !take(reinterpret_cast<char *>(text.data()), head[1] * sizeof(char16_t)))
-            throw Failure(QStringLiteral("The counts kept on disk in \"%1\" end early")
+            throw Failure(QCoreApplication::translate("BoundedCounts", "The counts kept on disk in \"%1\" end early")
                               .arg(QDir::toNativeSeparators(m_file.fileName())));
         return true;
     }
@@ -287,7 +290,8 @@ BoundedCounts::SpillId BoundedCounts::writeOut(MemoryWordStore &part)
             auto folder = std::make_unique<QTemporaryDir>(
                 m_spillParent + u'/' + QLatin1StringView(folderPrefix) + QLatin1StringView(folderTemplateEnd));
             if (!folder->isValid())
-                throw Failure(QStringLiteral("Cannot make a folder in \"%1\" for the counts past --memory-limit: %2")
+                throw Failure(QCoreApplication::translate(
+                    "BoundedCounts", "Cannot make a folder in \"%1\" for the counts past --memory-limit: %2")
                                   .arg(QDir::toNativeSeparators(m_spillParent), folder->errorString()));
             // Held while the run lives, so that a later run can tell this
             // folder from one a killed run left (removeLeftFolders).
