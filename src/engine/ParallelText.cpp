@@ -581,6 +581,17 @@ ParallelOutcome ParallelRun::run()
     outcome.stopped = m_stopping;
     outcome.enoughWords = !m_stopping && !m_noPhrases;
     if (m_counts) {
+        // The threads' tables are merged pairwise on the threads, then
+        // handed to counts (empty until now, so that takes no copy).
+        for (std::size_t step = 1; step < m_shards.size(); step *= 2) {
+            std::unique_lock lock(m_mutex);
+            for (std::size_t i = 0; i + step < m_shards.size(); i += 2 * step)
+                give(workers,
+                    [into = m_shards[i].get(), from = m_shards[i + step].get()](int) { into->mergeFrom(*from); });
+            m_changed.wait(lock, [this] { return m_busy == 0; });
+            if (m_failure)
+                std::rethrow_exception(m_failure);
+        }
         for (const auto &shard : m_shards)
             m_counts->mergeFrom(*shard);
         for (const qint64 counted : m_counted)
