@@ -3,6 +3,7 @@
 #include "text/CodePointOrder.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -36,7 +37,8 @@ int partitionOf(QStringView phrase)
 
 QString writeFailure(const QFile &file)
 {
-    return QStringLiteral("Cannot write the counts kept on disk past --memory-limit to \"%1\": %2")
+    return QCoreApplication::translate(
+        "BoundedCounts", "Cannot write the counts kept on disk past --memory-limit to \"%1\": %2")
         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
 }
 
@@ -95,7 +97,8 @@ public:
         : m_file(path)
     {
         if (!m_file.open(QIODevice::ReadOnly))
-            throw Failure(QStringLiteral("Cannot read the counts kept on disk past --memory-limit from \"%1\": %2")
+            throw Failure(QCoreApplication::translate(
+                "BoundedCounts", "Cannot read the counts kept on disk past --memory-limit from \"%1\": %2")
                               .arg(QDir::toNativeSeparators(path), m_file.errorString()));
     }
 
@@ -108,7 +111,7 @@ public:
         count = head[0];
         text.resize(head[1]);
         if (head[1] && !take(reinterpret_cast<char *>(text.data()), head[1] * sizeof(char16_t)))
-            throw Failure(QStringLiteral("The counts kept on disk in \"%1\" end early")
+            throw Failure(QCoreApplication::translate("BoundedCounts", "The counts kept on disk in \"%1\" end early")
                               .arg(QDir::toNativeSeparators(m_file.fileName())));
         return true;
     }
@@ -214,7 +217,8 @@ BoundedCounts::SpillId BoundedCounts::writeOut(MemoryWordStore &part)
             QDir().mkpath(m_spillParent);
             auto folder = std::make_unique<QTemporaryDir>(m_spillParent + QStringLiteral("/lexomander-counts-XXXXXX"));
             if (!folder->isValid())
-                throw Failure(QStringLiteral("Cannot make a folder in \"%1\" for the counts past --memory-limit: %2")
+                throw Failure(QCoreApplication::translate(
+                    "BoundedCounts", "Cannot make a folder in \"%1\" for the counts past --memory-limit: %2")
                                   .arg(QDir::toNativeSeparators(m_spillParent), folder->errorString()));
             m_folder = std::move(folder);
         }

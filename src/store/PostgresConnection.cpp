@@ -3,6 +3,7 @@
 #include "store/PostgresAddress.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <libpq-fe.h>
 
 namespace lexo {
@@ -73,7 +74,7 @@ void PostgresConnection::open(const QString &uri)
     values.push_back(nullptr);
     m_conn = PQconnectdbParams(keywords.data(), values.data(), 0);
     if (!m_conn)
-        throw Failure(QStringLiteral("PostgreSQL: out of memory"));
+        throw Failure(QCoreApplication::translate("PostgresConnection", "PostgreSQL: out of memory"));
     // The password libpq found in PGPASSFILE (or ~/.pgpass) is a secret too.
     if (const char *used = PQpass(m_conn); used && *used && !m_secrets.contains(QString::fromUtf8(used)))
         m_secrets.append(QString::fromUtf8(used));
@@ -148,7 +149,7 @@ QString PostgresConnection::passwordUsed() const
 void PostgresConnection::execute(const char *sql)
 {
     if (!m_conn)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     PGresult *result = PQexec(m_conn, sql);
     if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK) {
         const QString message = redacted(errorText(m_conn, result));
@@ -171,7 +172,7 @@ bool PostgresConnection::tryExecute(const char *sql) noexcept
 QByteArray PostgresConnection::queryValue(const char *sql)
 {
     if (!m_conn)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     PGresult *result = PQexec(m_conn, sql);
     if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) < 1 || PQnfields(result) < 1) {
         const QString message = redacted(errorText(m_conn, result));
@@ -186,7 +187,7 @@ QByteArray PostgresConnection::queryValue(const char *sql)
 void PostgresConnection::beginCopy(const char *sql)
 {
     if (!m_conn)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     PGresult *result = PQexec(m_conn, sql);
     if (PQresultStatus(result) != PGRES_COPY_IN) {
         const QString message = redacted(errorText(m_conn, result));
@@ -234,7 +235,7 @@ void PostgresConnection::abortCopy(const char *reason) noexcept
 void PostgresConnection::sendQuery(const char *sql, int count, const char *const *values)
 {
     if (!m_conn)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     if (!PQsendQueryParams(m_conn, sql, count, nullptr, values, nullptr, nullptr, 0) || !PQsetSingleRowMode(m_conn))
         fail(redacted(oneLine(PQerrorMessage(m_conn))));
 }

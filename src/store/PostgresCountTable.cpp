@@ -3,6 +3,7 @@
 #include "store/PostgresPassTable.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 namespace lexo {
@@ -53,7 +54,7 @@ void PostgresCountTable::open()
 void PostgresCountTable::insert(QStringView phrase, quint64 count)
 {
     if (!m_table)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     std::string &row = m_table->rowBuffer();
     const std::size_t rowStart = row.size();
     const int refused = PostgresPassTable::appendCopyField(phrase, row);
@@ -72,14 +73,14 @@ void PostgresCountTable::insert(QStringView phrase, quint64 count)
 std::vector<RankedRow> PostgresCountTable::rankedRows(qint32 threshold)
 {
     if (!m_table)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     return m_table->rankedRows(threshold);
 }
 
 void PostgresCountTable::commit()
 {
     if (!m_table)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     m_table->commit();
 }
 

@@ -3,6 +3,7 @@
 #include "store/PostgresPassTable.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 namespace lexo {
@@ -48,7 +49,7 @@ struct PostgresWordStore::Impl
     static Impl &of(const std::unique_ptr<Impl> &impl)
     {
         if (!impl)
-            throw Failure(QStringLiteral("The word store is not open"));
+            throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
         return *impl;
     }
 };
