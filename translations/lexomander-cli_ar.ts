@@ -732,5 +732,10 @@ whether it counts).
         <comment>thousands</comment>
         <translation>%1 ألف</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
+    </message>
 </context>
 </TS>

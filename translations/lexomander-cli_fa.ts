@@ -317,7 +317,7 @@ no file at all to count the exit status is 1.
 *.txt)، به ترتیب مسیر. پیوندهای پوشه‌ها دنبال می‌شوند و هر پوشه یک بار؛
 نام‌ها همان‌گونه گرفته می‌شوند که سامانهٔ پرونده نگه می‌دارد، با هر
 کدگذاری. آنچه کنار گذاشته می‌شود (لوله، دستگاه، سوکت، پیوند شکسته، پوشه‌ای
-که دوباره دیده شود، پوشه‌ای بی پروندهٔ جور) در خطای استاندارد نام برده
+که دوباره دیده شود، پوشه‌ای بی پروندهٔ هم‌خوان) در خطای استاندارد نام برده
 می‌شود؛ اگر هیچ پرونده‌ای برای شمردن نماند، وضعیت خروج 1 است.
 </translation>
     </message>
@@ -463,10 +463,10 @@ terminal.
         <translation>  --init-shards --shard postgresql://SHARD/DB [--shard ...]
                         با --db postgresql://COORDINATOR/DB و بی ورودی:
                         پایگاه هماهنگ‌کننده را با postgres_fdw آماده
-                        می‌کند (برای هر بخش یک کارساز بیرونی و یک
+                        می‌کند (برای هر پاره یک کارساز بیرونی و یک
                         نگاشت کاربر، جدول‌های words و word_counts بخش‌بندی
-                        با درهم‌سازی wf_word، یک بخش برای هر پایگاه)؛
-                        سپس اجراها روی هماهنگ‌کننده در همهٔ بخش‌ها
+                        با درهم‌سازی wf_word، یک بخش برای هر پاره)؛
+                        سپس اجراها روی هماهنگ‌کننده در همهٔ پاره‌ها
                         می‌شمارند، با همان خروجی. اگر دوباره اجرا شود
                         چیزی را تغییر نمی‌دهد و این را می‌گوید
 </translation>
@@ -558,9 +558,9 @@ the analysis, text options included, in memory: no database is used):
                         با همان تنظیمات می‌شمارد؛ یک سطر برای هر عبارتی
                         که دست‌کم --min-count بار در ورودی شمرده شود (با
                         0، عبارت‌هایی هم که تنها در مرجع‌اند): phrase،
-                        count، reference_count، keyness (درست‌نمایی لگاریتمی
-                        علامت‌دار)، log_ratio (log2، با شمار صفر به جای
-                        0.5)، pct_diff (inf وقتی مرجع آن را ندارد) و p
+                        count، reference_count، keyness (لگاریتم درست‌نمایی
+                        علامت‌دار)، log_ratio (log2، شمار صفر 0.5 گرفته
+                        می‌شود)، pct_diff (inf وقتی مرجع آن را ندارد) و p
                         (خی‌دو، با یک درجهٔ آزادی)، به ترتیب نزولی keyness
 </translation>
     </message>
@@ -748,6 +748,11 @@ whether it counts).
         <source>%1k</source>
         <comment>thousands</comment>
         <translation>%1 هزار</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
     </message>
 </context>
 </TS>
