@@ -6,6 +6,7 @@
 #include "text/Failure.h"
 #include "text/StringRules.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 namespace lexo {
@@ -71,7 +72,7 @@ struct SqliteWordStore::Impl
     static Impl &of(const std::unique_ptr<Impl> &impl)
     {
         if (!impl)
-            throw Failure(QStringLiteral("The word store is not open"));
+            throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
         return *impl;
     }
 
