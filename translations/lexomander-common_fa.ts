@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>FileEncoding</name>
+    <message>
+        <source>File &quot;%1&quot;: it mixes %2 and %3 text, read as %2</source>
+        <translation>پرونده «%1»: متن %2 و %3 در آن آمیخته است و به‌صورت %2 خوانده شد</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;: its last byte, half a UTF-16 character, is left out</source>
+        <translation>پرونده «%1»: بایت پایانی آن، که نیمی از یک نویسه UTF-16 است، کنار گذاشته شد</translation>
+    </message>
+</context>
+<context>
     <name>HtmlText</name>
     <message>
         <source>It is too large for the HTML parser</source>
@@ -114,7 +125,7 @@
     </message>
     <message>
         <source>no document</source>
-        <translation>سندی در کار نیست</translation>
+        <translation>سندی ساخته نشد</translation>
     </message>
 </context>
 <context>
@@ -132,7 +143,7 @@
     </message>
     <message>
         <source>It is a damaged PDF: it cannot be loaded</source>
-        <translation>PDF آسیب‌دیده‌ای است: بار نمی‌شود</translation>
+        <translation>PDF آسیب‌دیده‌ای است: بارگذاری نمی‌شود</translation>
     </message>
     <message>
         <source>It is an encrypted PDF: it needs a password to be read</source>
@@ -167,6 +178,37 @@
     <message>
         <source>PostgreSQL: out of memory</source>
         <translation>PostgreSQL: حافظه کم آمد</translation>
+    </message>
+    <message>
+        <source>(not a number)</source>
+        <translation>(عدد نیست)</translation>
+    </message>
+    <message>
+        <source>PostgreSQL on %1 port %2, database %3</source>
+        <translation>PostgreSQL روی %1 درگاه %2، پایگاه داده %3</translation>
+    </message>
+    <message>
+        <source>a name cannot be quoted: %1</source>
+        <translation>نامی را نمی‌توان در نقل‌قول گذاشت: %1</translation>
+    </message>
+    <message>
+        <source>a value cannot be quoted</source>
+        <translation>مقداری را نمی‌توان در نقل‌قول گذاشت</translation>
+    </message>
+    <message>
+        <source>no result</source>
+        <translation>نتیجه‌ای نیامد</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresCountTable</name>
+    <message>
+        <source>a phrase holds U+0000, which PostgreSQL cannot store in text</source>
+        <translation>عبارتی U+0000 دارد که PostgreSQL نمی‌تواند در متن نگه دارد</translation>
+    </message>
+    <message>
+        <source>a phrase holds an unpaired surrogate, which UTF-8 and so PostgreSQL cannot store</source>
+        <translation>عبارتی یک نیمه‌جفت (surrogate) بی‌جفت دارد که UTF-8، و از این رو PostgreSQL، نمی‌تواند نگه دارد</translation>
     </message>
 </context>
 <context>
@@ -234,6 +276,17 @@
     </message>
 </context>
 <context>
+    <name>SystemText</name>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>خطای ناشناخته %1</translation>
+    </message>
+    <message>
+        <source>System error %1</source>
+        <translation>خطای سیستم %1</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>It is a named pipe, not a regular file</source>
@@ -291,7 +344,7 @@
     <name>WordList</name>
     <message>
         <source>The text is too long to be split into words: %1 characters, at most %2.</source>
-        <translation>متن برای واژه‌واژه شدن بیش از اندازه بلند است: %1 نویسه، حداکثر %2.</translation>
+        <translation>متن بلندتر از آن است که به واژه‌ها تقسیم شود: %1 نویسه، حداکثر %2.</translation>
     </message>
 </context>
 <context>
