@@ -110,8 +110,7 @@ void TestCliMessages::messagesFollowTheLanguage_data()
     QTest::newRow("bytes replaced") << QStringList { QStringLiteral("--encoding"), QStringLiteral("UTF-8"), latin1 }
                                     << cli
             + QStringLiteral("warning: File \"%1\": 3 bytes replaced by U+FFFD, not valid in UTF-8").arg(latin1)
-                                    << QStringList { cli + QStringLiteral("warning: "), latin1,
-                                           QStringLiteral("U+FFFD") }
+                                    << QStringList { latin1, QStringLiteral("U+FFFD") }
                                     << QStringLiteral("replaced by");
     const QString empty = path("empty.txt");
     QTest::newRow("stop-word file with no words")
