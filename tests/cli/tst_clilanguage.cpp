@@ -177,6 +177,11 @@ void TestCliLanguage::initTestCase()
     text.close();
     QFile empty(m_dir.filePath(QStringLiteral("empty.txt")));
     QVERIFY(empty.open(QIODevice::WriteOnly));
+    // More distinct words than 1 MiB of counts holds in memory.
+    QFile many(m_dir.filePath(QStringLiteral("many.txt")));
+    QVERIFY(many.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 60000; ++i)
+        many.write("w" + QByteArray::number(i) + ' ');
 }
 
 void TestCliLanguage::rowsAreTheSameInEveryLanguage_data()
@@ -276,6 +281,11 @@ void TestCliLanguage::usageErrorsAreTranslated_data()
         << QStringList { QStringLiteral("--lang"), QStringLiteral("fa"), QStringLiteral("--encoding"),
                QStringLiteral("UTF-8"), QStringLiteral("text.txt"), QStringLiteral("text.txt") }
         << QStringLiteral("--encoding تنها برای یک پرونده ورودی است، نه برای یک پوشه یا چند ورودی");
+    // A list of values with the language's comma.
+    QTest::newRow("fa one of three values")
+        << QStringList { QStringLiteral("--lang"), QStringLiteral("fa"), QStringLiteral("--normalize"),
+               QStringLiteral("latin"), QStringLiteral("text.txt") }
+        << QStringLiteral("--normalize یکی از none، persian یا arabic را می‌پذیرد، نه «latin»");
     // The last --lang counts, and a known one before it tells the error.
     QTest::newRow("fa then an unknown language")
         << QStringList { QStringLiteral("--lang"), QStringLiteral("fa"), QStringLiteral("--lang"), QStringLiteral("de"),
@@ -456,6 +466,9 @@ void TestCliLanguage::otherMessagesAreTranslated_data()
     QTest::newRow("password in the address")
         << QStringList { QStringLiteral("--db"), QStringLiteral("postgresql://u:secret@127.0.0.1:1/db"), text } << 1
         << QStringLiteral("lexomander-cli: warning: the password in the --db address");
+    QTest::newRow("counts spilled to disk") << QStringList { QStringLiteral("--store"), QStringLiteral("memory"),
+        QStringLiteral("--memory-limit"), QStringLiteral("1"),
+        QStringLiteral("many.txt") } << 0 << QStringLiteral("lexomander-cli: the counts outgrew --memory-limit 1 MiB");
     QTest::newRow("split ignored by collocates") << QStringList {
         QStringLiteral("--collocates"), QStringLiteral("book"), QStringLiteral("--split"), QStringLiteral("2"), text
     } << 0 << QStringLiteral("lexomander-cli: --collocates counts single words");
