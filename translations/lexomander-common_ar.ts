@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>FileEncoding</name>
+    <message>
+        <source>File &quot;%1&quot;: it mixes %2 and %3 text, read as %2</source>
+        <translation>الملف «%1»: يخلط نصًّا بترميز %2 وآخر بترميز %3، وقد قُرئ بترميز %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;: its last byte, half a UTF-16 character, is left out</source>
+        <translation>الملف «%1»: أُسقط بايته الأخير، وهو نصف حرف UTF-16</translation>
+    </message>
+</context>
+<context>
     <name>HtmlText</name>
     <message>
         <source>It is too large for the HTML parser</source>
@@ -168,6 +179,37 @@
         <source>PostgreSQL: out of memory</source>
         <translation>PostgreSQL: نفدت الذاكرة</translation>
     </message>
+    <message>
+        <source>(not a number)</source>
+        <translation>(ليس عددًا)</translation>
+    </message>
+    <message>
+        <source>PostgreSQL on %1 port %2, database %3</source>
+        <translation>PostgreSQL على %1 المنفذ %2، قاعدة البيانات %3</translation>
+    </message>
+    <message>
+        <source>a name cannot be quoted: %1</source>
+        <translation>يتعذّر وضع اسم بين علامتي اقتباس: %1</translation>
+    </message>
+    <message>
+        <source>a value cannot be quoted</source>
+        <translation>يتعذّر وضع قيمة بين علامتي اقتباس</translation>
+    </message>
+    <message>
+        <source>no result</source>
+        <translation>لا نتيجة</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresCountTable</name>
+    <message>
+        <source>a phrase holds U+0000, which PostgreSQL cannot store in text</source>
+        <translation>عبارة تحوي U+0000، ولا يستطيع PostgreSQL حفظه في نص</translation>
+    </message>
+    <message>
+        <source>a phrase holds an unpaired surrogate, which UTF-8 and so PostgreSQL cannot store</source>
+        <translation>عبارة تحوي نصف زوج بديل (surrogate) منفردًا، لا يستطيع UTF-8 ولا PostgreSQL من ثمّ حفظه</translation>
+    </message>
 </context>
 <context>
     <name>PostgresPassTable</name>
@@ -234,6 +276,17 @@
     </message>
 </context>
 <context>
+    <name>SystemText</name>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>خطأ غير معروف %1</translation>
+    </message>
+    <message>
+        <source>System error %1</source>
+        <translation>خطأ في النظام %1</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>It is a named pipe, not a regular file</source>
@@ -269,7 +322,7 @@
     </message>
     <message>
         <source>File &quot;%1&quot;: %2 byte replaced by U+FFFD, not valid in %3</source>
-        <translation>الملف «%1»: استُبدل بـU+FFFD بايت واحد (%2) غير صالح في %3</translation>
+        <translation>الملف «%1»: استُبدل بـU+FFFD %2 بايت غير صالح في %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot;: %2 bytes replaced by U+FFFD, not valid in %3</source>

@@ -54,7 +54,7 @@
     <name>DocumentReader</name>
     <message>
         <source>It is larger than the %1 MiB a document may be</source>
-        <translation>از %1 مبی‌بایتی که یک سند می‌تواند باشد بزرگ‌تر است</translation>
+        <translation>از %L1 مبی‌بایتی که یک سند می‌تواند باشد بزرگ‌تر است</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
@@ -99,6 +99,17 @@
     </message>
 </context>
 <context>
+    <name>FileEncoding</name>
+    <message>
+        <source>File &quot;%1&quot;: it mixes %2 and %3 text, read as %2</source>
+        <translation>پرونده «%1»: متن %2 و %3 در آن آمیخته است و به‌صورت %2 خوانده شد</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;: its last byte, half a UTF-16 character, is left out</source>
+        <translation>پرونده «%1»: بایت پایانی آن، که نیمی از یک نویسه UTF-16 است، کنار گذاشته شد</translation>
+    </message>
+</context>
+<context>
     <name>HtmlText</name>
     <message>
         <source>It is too large for the HTML parser</source>
@@ -114,7 +125,7 @@
     </message>
     <message>
         <source>no document</source>
-        <translation>سندی در کار نیست</translation>
+        <translation>سندی ساخته نشد</translation>
     </message>
 </context>
 <context>
@@ -132,7 +143,7 @@
     </message>
     <message>
         <source>It is a damaged PDF: it cannot be loaded</source>
-        <translation>PDF آسیب‌دیده‌ای است: بار نمی‌شود</translation>
+        <translation>PDF آسیب‌دیده‌ای است: بارگذاری نمی‌شود</translation>
     </message>
     <message>
         <source>It is an encrypted PDF: it needs a password to be read</source>
@@ -144,7 +155,7 @@
     </message>
     <message>
         <source>It is a damaged PDF: page %1 cannot be read</source>
-        <translation>PDF آسیب‌دیده‌ای است: صفحه %1 خوانده نمی‌شود</translation>
+        <translation>PDF آسیب‌دیده‌ای است: صفحه %L1 خوانده نمی‌شود</translation>
     </message>
     <message>
         <source>Its page holds no text layer, only images (a scan needs text recognition first)</source>
@@ -152,7 +163,7 @@
     </message>
     <message>
         <source>Its %1 pages hold no text layer, only images (a scan needs text recognition first)</source>
-        <translation>%1 صفحه آن لایه متنی ندارند و فقط تصویرند (پرونده اسکن‌شده نخست باید متن‌خوانی شود)</translation>
+        <translation>%L1 صفحه آن لایه متنی ندارند و فقط تصویرند (پرونده اسکن‌شده نخست باید متن‌خوانی شود)</translation>
     </message>
 </context>
 <context>
@@ -168,6 +179,37 @@
         <source>PostgreSQL: out of memory</source>
         <translation>PostgreSQL: حافظه کم آمد</translation>
     </message>
+    <message>
+        <source>(not a number)</source>
+        <translation>(عدد نیست)</translation>
+    </message>
+    <message>
+        <source>PostgreSQL on %1 port %2, database %3</source>
+        <translation>PostgreSQL روی %1 درگاه %2، پایگاه داده %3</translation>
+    </message>
+    <message>
+        <source>a name cannot be quoted: %1</source>
+        <translation>نامی را نمی‌توان در نقل‌قول گذاشت: %1</translation>
+    </message>
+    <message>
+        <source>a value cannot be quoted</source>
+        <translation>مقداری را نمی‌توان در نقل‌قول گذاشت</translation>
+    </message>
+    <message>
+        <source>no result</source>
+        <translation>نتیجه‌ای نیامد</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresCountTable</name>
+    <message>
+        <source>a phrase holds U+0000, which PostgreSQL cannot store in text</source>
+        <translation>عبارتی U+0000 دارد که PostgreSQL نمی‌تواند در متن نگه دارد</translation>
+    </message>
+    <message>
+        <source>a phrase holds an unpaired surrogate, which UTF-8 and so PostgreSQL cannot store</source>
+        <translation>عبارتی یک نیمه‌جفت (surrogate) بی‌جفت دارد که UTF-8، و از این رو PostgreSQL، نمی‌تواند نگه دارد</translation>
+    </message>
 </context>
 <context>
     <name>PostgresPassTable</name>
@@ -180,7 +222,7 @@
     <name>PostgresShards</name>
     <message>
         <source>shard %1: %2</source>
-        <translation>شارد %1: %2</translation>
+        <translation>شارد %L1: %2</translation>
     </message>
     <message>
         <source>--init-shards needs at least one --shard address</source>
@@ -188,7 +230,7 @@
     </message>
     <message>
         <source>shard %1 (%2) is the coordinator or another shard: each shard needs a database of its own</source>
-        <translation>شارد %1 (%2) همان هماهنگ‌کننده یا شاردی دیگر است: هر شارد پایگاه داده‌ای از آن خود می‌خواهد</translation>
+        <translation>شارد %L1 (%2) همان هماهنگ‌کننده یا شاردی دیگر است: هر شارد پایگاه داده‌ای از آن خود می‌خواهد</translation>
     </message>
 </context>
 <context>
@@ -234,6 +276,17 @@
     </message>
 </context>
 <context>
+    <name>SystemText</name>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>خطای ناشناخته %1</translation>
+    </message>
+    <message>
+        <source>System error %1</source>
+        <translation>خطای سیستم %1</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>It is a named pipe, not a regular file</source>
@@ -269,11 +322,11 @@
     </message>
     <message>
         <source>File &quot;%1&quot;: %2 byte replaced by U+FFFD, not valid in %3</source>
-        <translation>پرونده «%1»: %2 بایت که در %3 درست نبود با U+FFFD جایگزین شد</translation>
+        <translation>پرونده «%1»: %L2 بایت که در %3 درست نبود با U+FFFD جایگزین شد</translation>
     </message>
     <message>
         <source>File &quot;%1&quot;: %2 bytes replaced by U+FFFD, not valid in %3</source>
-        <translation>پرونده «%1»: %2 بایت که در %3 درست نبودند با U+FFFD جایگزین شدند</translation>
+        <translation>پرونده «%1»: %L2 بایت که در %3 درست نبودند با U+FFFD جایگزین شدند</translation>
     </message>
     <message>
         <source>the system code page (%1)</source>
@@ -291,14 +344,14 @@
     <name>WordList</name>
     <message>
         <source>The text is too long to be split into words: %1 characters, at most %2.</source>
-        <translation>متن برای واژه‌واژه شدن بیش از اندازه بلند است: %1 نویسه، حداکثر %2.</translation>
+        <translation>متن بلندتر از آن است که به واژه‌ها تقسیم شود: %L1 نویسه، حداکثر %L2.</translation>
     </message>
 </context>
 <context>
     <name>WordLists</name>
     <message>
         <source>Its text is longer than a list can take (%1 characters)</source>
-        <translation>متن آن از گنجایش یک فهرست (%1 نویسه) بلندتر است</translation>
+        <translation>متن آن از گنجایش یک فهرست (%L1 نویسه) بلندتر است</translation>
     </message>
 </context>
 <context>
@@ -323,7 +376,7 @@
     <name>XmlText</name>
     <message>
         <source>Its member &quot;%1&quot; is not well-formed XML (line %2: %3)</source>
-        <translation>عضو «%1» آن XML خوش‌ساختی نیست (سطر %2: %3)</translation>
+        <translation>عضو «%1» آن XML خوش‌ساختی نیست (سطر %L2: %3)</translation>
     </message>
 </context>
 <context>
@@ -350,7 +403,7 @@
     </message>
     <message>
         <source>Its zip member &quot;%1&quot; declares %2 uncompressed from %3 compressed bytes, more than %4 times its compressed size (a zip bomb)</source>
-        <translation>عضو zip «%1» آن از %3 بایت فشرده، %2 بازشده اعلام می‌کند، بیش از %4 برابر اندازه فشرده‌اش (یک بمب zip)</translation>
+        <translation>عضو zip «%1» آن از %L3 بایت فشرده، %2 بازشده اعلام می‌کند، بیش از %L4 برابر اندازه فشرده‌اش (یک بمب zip)</translation>
     </message>
     <message>
         <source>Its zip members add up to more than the %1 allowed uncompressed</source>
@@ -358,11 +411,11 @@
     </message>
     <message>
         <source>Its zip member &quot;%1&quot; is damaged: it inflates past the %2 bytes it declares</source>
-        <translation>عضو zip «%1» آن آسیب دیده است: بیش از %2 بایتی که اعلام می‌کند باز می‌شود</translation>
+        <translation>عضو zip «%1» آن آسیب دیده است: بیش از %L2 بایتی که اعلام می‌کند باز می‌شود</translation>
     </message>
     <message>
         <source>Its zip member &quot;%1&quot; is damaged: it does not inflate to the %2 bytes it declares (%3)</source>
-        <translation>عضو zip «%1» آن آسیب دیده است: به %2 بایتی که اعلام می‌کند باز نمی‌شود (%3)</translation>
+        <translation>عضو zip «%1» آن آسیب دیده است: به %L2 بایتی که اعلام می‌کند باز نمی‌شود (%3)</translation>
     </message>
 </context>
 </TS>

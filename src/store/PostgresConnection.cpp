@@ -85,8 +85,9 @@ void PostgresConnection::open(const QString &uri)
     QString port = text(PQport(m_conn));
     for (const QChar c : port)
         if (c < u'0' || c > u'9')
-            port = QStringLiteral("(not a number)");
-    m_serverName = QStringLiteral("PostgreSQL on %1 port %2, database %3").arg(text(host), port, text(PQdb(m_conn)));
+            port = QCoreApplication::translate("PostgresConnection", "(not a number)");
+    m_serverName = QCoreApplication::translate("PostgresConnection", "PostgreSQL on %1 port %2, database %3")
+                       .arg(text(host), port, text(PQdb(m_conn)));
 
     // Notices ("relation words already exists, skipping") are no news to
     // the program; libpq would print them on standard error.
@@ -121,7 +122,8 @@ QByteArray PostgresConnection::identifier(const QString &name) const
     const QByteArray text = name.toUtf8();
     char *quoted = m_conn ? PQescapeIdentifier(m_conn, text.constData(), std::size_t(text.size())) : nullptr;
     if (!quoted)
-        fail(QStringLiteral("a name cannot be quoted: %1").arg(redacted(oneLine(PQerrorMessage(m_conn)))));
+        fail(QCoreApplication::translate("PostgresConnection", "a name cannot be quoted: %1")
+                 .arg(redacted(oneLine(PQerrorMessage(m_conn)))));
     QByteArray result(quoted);
     PQfreemem(quoted);
     return result;
@@ -132,7 +134,7 @@ QByteArray PostgresConnection::literal(const QString &value) const
     const QByteArray text = value.toUtf8();
     char *quoted = m_conn ? PQescapeLiteral(m_conn, text.constData(), std::size_t(text.size())) : nullptr;
     if (!quoted)
-        fail(QStringLiteral("a value cannot be quoted"));
+        fail(QCoreApplication::translate("PostgresConnection", "a value cannot be quoted"));
     QByteArray result(quoted);
     PQfreemem(quoted);
     return result;
@@ -177,7 +179,7 @@ QByteArray PostgresConnection::queryValue(const char *sql)
     if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) < 1 || PQnfields(result) < 1) {
         const QString message = redacted(errorText(m_conn, result));
         PQclear(result);
-        fail(message.isEmpty() ? QStringLiteral("no result") : message);
+        fail(message.isEmpty() ? QCoreApplication::translate("PostgresConnection", "no result") : message);
     }
     QByteArray value(PQgetvalue(result, 0, 0), PQgetlength(result, 0, 0));
     PQclear(result);

@@ -59,10 +59,13 @@ void PostgresCountTable::insert(QStringView phrase, quint64 count)
     const std::size_t rowStart = row.size();
     const int refused = PostgresPassTable::appendCopyField(phrase, row);
     if (refused == 0)
-        m_table->refuseRow(rowStart, QStringLiteral("a phrase holds U+0000, which PostgreSQL cannot store in text"));
+        m_table->refuseRow(rowStart,
+            QCoreApplication::translate(
+                "PostgresCountTable", "a phrase holds U+0000, which PostgreSQL cannot store in text"));
     if (refused > 0)
         m_table->refuseRow(rowStart,
-            QStringLiteral("a phrase holds an unpaired surrogate, which UTF-8 and so PostgreSQL cannot store"));
+            QCoreApplication::translate("PostgresCountTable",
+                "a phrase holds an unpaired surrogate, which UTF-8 and so PostgreSQL cannot store"));
     char digits[24];
     row += '\t';
     row.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);

@@ -98,7 +98,9 @@ void PostgresWordStore::insert(qint32 id, QStringView phrase)
     row += '\t';
     const int refused = PostgresPassTable::appendCopyField(phrase, row);
     if (refused == 0)
-        table.refuseRow(rowStart, QStringLiteral("a phrase holds U+0000, which PostgreSQL cannot store in text"));
+        table.refuseRow(rowStart,
+            QCoreApplication::translate(
+                "PostgresCountTable", "a phrase holds U+0000, which PostgreSQL cannot store in text"));
     if (refused > 0)
         table.refuseRow(rowStart,
             QStringLiteral("a phrase holds an unpaired surrogate (%1), which UTF-8 and so PostgreSQL "
