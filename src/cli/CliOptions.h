@@ -81,6 +81,8 @@ constexpr qsizetype maxMinCountLength = 8;
 // --help or --version nothing else is looked at.
 CliOptions parseCliOptions(const QStringList &arguments);
 
+// The whole of --help, in the language of --lang (the source texts under
+// English).
 QString usageText();
 
 // "lexomander-cli 0.1.0"

@@ -1,5 +1,6 @@
 #include "cli/CorpusCount.h"
 
+#include "cli/CliText.h"
 #include "cli/StandardInputSpool.h"
 #include "documents/DocumentReader.h"
 #include "engine/SpellingCounts.h"
@@ -25,12 +26,12 @@ namespace {
 
 QString fileName(const FilePath &path)
 {
-    return path.isStandardInput() ? path.shown() : QStringLiteral("file \"%1\"").arg(path.shown());
+    return path.isStandardInput() ? path.shown() : CliText::tr("file \"%1\"").arg(path.shown());
 }
 
 QString readAsEmptyMessage(const FilePath &path)
 {
-    return QStringLiteral("The %1 is read as empty: the bytes after its UTF-8 mark are not valid UTF-8")
+    return CliText::tr("The %1 is read as empty: the bytes after its UTF-8 mark are not valid UTF-8")
         .arg(fileName(path));
 }
 
@@ -39,9 +40,9 @@ void reportWarnings(const FilePath &path, const DecodingNotes &notes, const Corp
 {
     const QString name = path.isStandardInput() ? QString() : path.text();
     if (notes.replacedBytes > 0)
-        report(QStringLiteral("warning: ") + replacedBytesMessage(name, notes.replacedBytes));
+        report(CliText::tr("warning: %1").arg(replacedBytesMessage(name, notes.replacedBytes)));
     if (notes.changedWhileRead)
-        report(QStringLiteral("warning: ") + changedWhileReadMessage(name));
+        report(CliText::tr("warning: %1").arg(changedWhileReadMessage(name)));
 }
 
 // Stopped: a stop ended the file early; StoppedCounts: the same, and its

@@ -2,6 +2,7 @@
 
 #include "cli/ErrorOutput.h"
 
+#include <QLocale>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -39,16 +40,20 @@ public:
     // Stops the updates and wipes the line.
     void finish();
 
-    // The line for a state, for tests: "files 3/10, 1.5 of 4.0 GiB,
-    // 2.1M phrases/s, 0:42 left".
-    static QString line(qint64 filesDone, qint64 totalFiles, qint64 bytesRead, qint64 totalBytes,
-        double phrasesPerSecond, double secondsLeft);
+    // The digits of the line in the language of --lang: Persian digits
+    // under Persian, otherwise ASCII digits and a point.
+    static QLocale progressNumbers();
+    // The line for a state: "files 3/10, 1.5 GiB of 4.0 GiB, 2.1M phrases/s,
+    // 0:42 left", its words in the language of --lang.
+    static QString line(const QLocale &numbers, qint64 filesDone, qint64 totalFiles, qint64 bytesRead,
+        qint64 totalBytes, double phrasesPerSecond, double secondsLeft);
 
 private:
     void run();
     void draw();
 
     ErrorOutput &m_out;
+    const QLocale m_numbers;
     const CorpusCounters &m_counters;
     const qint64 m_totalFiles;
     const qint64 m_totalBytes;

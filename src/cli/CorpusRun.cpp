@@ -1,5 +1,6 @@
 #include "cli/CorpusRun.h"
 
+#include "cli/CliText.h"
 #include "cli/CorpusCount.h"
 #include "cli/CorpusProgress.h"
 #include "engine/AnalysisPass.h"
@@ -93,8 +94,9 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
         if (outcome.stopped)
             err.line(threadTerminatedText());
         if (total.hasSpilled())
-            err.line(QStringLiteral("lexomander-cli: the counts outgrew --memory-limit %1 MiB and are merged from disk")
-                         .arg(settings.memoryLimit >> 20));
+            err.line(QStringLiteral("lexomander-cli: ")
+                + CliText::tr("the counts outgrew --memory-limit %1 MiB and are merged from disk")
+                      .arg(settings.memoryLimit >> 20));
         QString countText; // rows of one count share one text
         quint32 countOfText = 0;
         total.forEachRankedRow(threshold, [&](QStringView phrase, quint32 count) {

@@ -1,5 +1,6 @@
 #include "cli/InputText.h"
 
+#include "cli/CliText.h"
 #include "documents/DocumentReader.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
@@ -12,9 +13,10 @@ void checkDecoding(const QString &path, const DecodingNotes &notes, ErrorOutput 
     if (notes.invalidUtf8AfterMark)
         throw Failure(undecodableFileMessage(path));
     if (notes.replacedBytes > 0)
-        err.line(QStringLiteral("lexomander-cli: warning: ") + replacedBytesMessage(path, notes.replacedBytes));
+        err.line(QStringLiteral("lexomander-cli: ")
+            + CliText::tr("warning: %1").arg(replacedBytesMessage(path, notes.replacedBytes)));
     if (notes.changedWhileRead)
-        err.line(QStringLiteral("lexomander-cli: warning: ") + changedWhileReadMessage(path));
+        err.line(QStringLiteral("lexomander-cli: ") + CliText::tr("warning: %1").arg(changedWhileReadMessage(path)));
 }
 
 QString readInput(const FilePath &input, const FileEncoding &encoding, TextFileReading &reading, ErrorOutput &err)
@@ -49,7 +51,7 @@ QString readInputContent(const FilePath &input, const FileEncoding &encoding, bo
         err.line(reading.report());
         if (const QString warning = reading.warning(input.isStandardInput() ? QString() : input.text());
             !warning.isEmpty())
-            err.line(QStringLiteral("lexomander-cli: warning: ") + warning);
+            err.line(QStringLiteral("lexomander-cli: ") + CliText::tr("warning: %1").arg(warning));
     }
     return content;
 }

@@ -1,5 +1,6 @@
 #include "cli/RowWriter.h"
 
+#include "cli/CliText.h"
 #include "engine/ExportLine.h"
 #include "engine/FieldText.h"
 #include "engine/SpreadsheetText.h"
@@ -130,7 +131,7 @@ void RowWriter::finish()
     }
     writePending();
     if (std::fflush(m_out) != 0 || std::ferror(m_out))
-        throw Failure(QStringLiteral("Cannot write the result to standard output"));
+        throw Failure(CliText::tr("Cannot write the result to standard output"));
 }
 
 void RowWriter::put(const QByteArray &bytes)

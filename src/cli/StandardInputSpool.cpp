@@ -1,5 +1,6 @@
 #include "cli/StandardInputSpool.h"
 
+#include "cli/CliText.h"
 #include "lists/platform/SystemText.h"
 #include "text/Failure.h"
 
@@ -27,31 +28,31 @@ StandardInputSpool::StandardInputSpool(const QString &folder)
             continue;
         const QString reason = file.errorString();
         m_path.clear();
-        throw Failure(QStringLiteral("Cannot keep standard input in folder \"%1\". %2")
+        throw Failure(CliText::tr("Cannot keep standard input in folder \"%1\". %2")
                           .arg(QDir::toNativeSeparators(QDir(where).absolutePath()), reason));
     }
     if (!file.isOpen()) {
         m_path.clear();
-        throw Failure(QStringLiteral("Cannot keep standard input in folder \"%1\"")
+        throw Failure(CliText::tr("Cannot keep standard input in folder \"%1\"")
                           .arg(QDir::toNativeSeparators(QDir(where).absolutePath())));
     }
     // A constructor that throws runs no destructor: the file goes here.
     try {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
-            throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
+            throw Failure(CliText::tr("Cannot read standard input. %1").arg(in.errorString()));
         for (;;) {
             const QByteArray block = in.read(1 << 20);
             if (block.isEmpty())
                 break;
             if (file.write(block) != block.size())
-                throw Failure(QStringLiteral("Cannot keep standard input in file \"%1\". %2")
+                throw Failure(CliText::tr("Cannot keep standard input in file \"%1\". %2")
                                   .arg(QDir::toNativeSeparators(QDir(m_path).absolutePath()), file.errorString()));
         }
         if (in.error() != QFileDevice::NoError)
-            throw Failure(QStringLiteral("Cannot read standard input. %1").arg(in.errorString()));
+            throw Failure(CliText::tr("Cannot read standard input. %1").arg(in.errorString()));
         if (!file.flush())
-            throw Failure(QStringLiteral("Cannot keep standard input in file \"%1\". %2")
+            throw Failure(CliText::tr("Cannot keep standard input in file \"%1\". %2")
                               .arg(QDir::toNativeSeparators(QDir(m_path).absolutePath()), file.errorString()));
     } catch (...) {
         file.close();

@@ -1,5 +1,6 @@
 #include "cli/StatisticsRun.h"
 
+#include "cli/CliText.h"
 #include "cli/InputText.h"
 #include "engine/AnalysisPass.h"
 #include "engine/CollocateNode.h"
@@ -43,11 +44,16 @@ bool countTokens(const QStringList &inputs, const CliOptions &options, const Pas
     return true;
 }
 
-void requireTokens(const CorpusTokens &tokens, const QString &role, const QStringList &inputs)
+enum class CorpusRole { Target, Reference };
+
+void requireTokens(const CorpusTokens &tokens, CorpusRole role, const QStringList &inputs)
 {
-    if (tokens.tokens() == 0)
-        throw Failure(QStringLiteral("The %1 \"%2\" holds no tokens: nothing in it is counted with these settings")
-                          .arg(role, corpusName(inputs)));
+    if (tokens.tokens() != 0)
+        return;
+    throw Failure((role == CorpusRole::Target
+            ? CliText::tr("The target \"%1\" holds no tokens: nothing in it is counted with these settings")
+            : CliText::tr("The reference \"%1\" holds no tokens: nothing in it is counted with these settings"))
+                      .arg(corpusName(inputs)));
 }
 
 StatisticsFormat statisticsFormat(OutputFormat format)
@@ -71,7 +77,7 @@ StatisticsTable keywords(const CliOptions &options, const PassSettings &settings
     stopped = !countTokens(options.references, options, settings, stop, reference, err);
     if (stopped)
         return {};
-    requireTokens(reference, QStringLiteral("reference"), options.references);
+    requireTokens(reference, CorpusRole::Reference, options.references);
     return keywordsTable(keywordRows(target, reference, readInteger(options.minCount, 1)));
 }
 
@@ -79,7 +85,7 @@ StatisticsTable dispersion(const CliOptions &options, const CorpusTokens &target
 {
     const DispersionParts parts(target, options.parts);
     if (parts.partCount() < 2)
-        throw Failure(QStringLiteral("\"%1\" gives %2 part with tokens; dispersion needs at least 2")
+        throw Failure(CliText::tr("\"%1\" gives %2 part with tokens; dispersion needs at least 2")
                           .arg(corpusName(options.inputs))
                           .arg(parts.partCount()));
     // The ranked rows as the memory store ranks them, each with its
@@ -100,18 +106,19 @@ StatisticsTable collocates(const CliOptions &options, const PassSettings &settin
 {
     const CollocateNode node = collocateNodeOf(options.collocateNode, settings, options.minLength);
     if (node.outcome == CollocateNode::Outcome::NotOneWord) {
-        err.line(QStringLiteral("lexomander-cli: --collocates takes one word, not \"%1\"").arg(options.collocateNode));
+        err.line(QStringLiteral("lexomander-cli: ")
+            + CliText::tr("--collocates takes one word, not \"%1\"").arg(options.collocateNode));
         exitStatus = 2;
         return {};
     }
     if (node.outcome == CollocateNode::Outcome::Dropped)
-        throw Failure(QStringLiteral("\"%1\" is never counted: the lists, the punctuation strip or --min-length "
-                                     "drop it")
+        throw Failure(CliText::tr("\"%1\" is never counted: the lists, the punctuation strip or --min-length "
+                                  "drop it")
                           .arg(options.collocateNode));
     const qint32 number = target.numberOf(node.phrase);
     if (number < 0)
-        err.line(QStringLiteral("lexomander-cli: \"%1\" does not occur in \"%2\"")
-                     .arg(node.phrase, corpusName(options.inputs)));
+        err.line(QStringLiteral("lexomander-cli: ")
+            + CliText::tr("\"%1\" does not occur in \"%2\"").arg(node.phrase, corpusName(options.inputs)));
     return collocatesTable(collocateRows(
         target, number, CollocateWindow { options.windowLeft, options.windowRight }, readInteger(options.minCount, 1)));
 }
@@ -125,19 +132,19 @@ int runStatistics(
     if (options.statistics == StatisticsMode::Collocates) {
         // Collocates are single words, whatever the phrase size.
         if (options.split > 1)
-            err.line(QStringLiteral("lexomander-cli: --collocates counts single words: --split %1 is ignored")
-                         .arg(options.split));
+            err.line(QStringLiteral("lexomander-cli: ")
+                + CliText::tr("--collocates counts single words: --split %1 is ignored").arg(options.split));
         settings.splitNumber = 1;
     }
     if (options.statistics == StatisticsMode::Dispersion && options.inputs.size() > 1
         && options.parts != CliOptions().parts)
-        err.line(QStringLiteral("lexomander-cli: with several inputs each file is one part: --parts is "
-                                "ignored"));
+        err.line(QStringLiteral("lexomander-cli: ")
+            + CliText::tr("with several inputs each file is one part: --parts is ignored"));
 
     CorpusTokens target;
     bool stopped = !countTokens(options.inputs, options, settings, stop, target, err);
     if (!stopped)
-        requireTokens(target, QStringLiteral("target"), options.inputs);
+        requireTokens(target, CorpusRole::Target, options.inputs);
     StatisticsTable table;
     int exitStatus = 0;
     if (!stopped) {
@@ -167,7 +174,7 @@ int runStatistics(
         options.format == OutputFormat::Csv ? options.textCells : TextCells::Raw);
     if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
         || std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw Failure(QStringLiteral("Cannot write the result to standard output"));
+        throw Failure(CliText::tr("Cannot write the result to standard output"));
     err.line(QStringLiteral("Result : %1").arg(table.rows.size()));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "cli/CliHost.h"
 #include "cli/CliLanguage.h"
 #include "cli/CliOptions.h"
+#include "cli/CliText.h"
 #include "cli/CorpusRun.h"
 #include "cli/CountsPass.h"
 #include "cli/ErrorOutput.h"
@@ -157,8 +158,9 @@ int run(const CliOptions &options, ErrorOutput &err)
         DecodingNotes notes;
         settings.stopWords = readStopWordList(settings.textOptions.stopWords, &notes);
         if (notes.replacedBytes > 0)
-            err.line(QStringLiteral("lexomander-cli: warning: ")
-                + replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes));
+            err.line(QStringLiteral("lexomander-cli: ")
+                + CliText::tr("warning: %1")
+                      .arg(replacedBytesMessage(settings.textOptions.stopWords, notes.replacedBytes)));
     }
 
     if (options.table == TableKind::Counts) {
@@ -268,8 +270,7 @@ int main(int argc, char *argv[])
     // encoding named.
     if (namesEncoding(options) && isCorpusRun(options) && options.statistics == StatisticsMode::None) {
         err.line(QStringLiteral("lexomander-cli: ")
-            + QCoreApplication::translate(
-                "lexomander-cli", "--encoding applies to one input file, not to a folder or several inputs"));
+            + CliText::tr("--encoding applies to one input file, not to a folder or several inputs"));
         return 2;
     }
 
@@ -281,7 +282,7 @@ int main(int argc, char *argv[])
     } catch (const Failure &error) {
         failure = error.message();
     } catch (const std::bad_alloc &) {
-        failure = QCoreApplication::translate("lexomander-cli", "Out of memory");
+        failure = CliText::tr("Out of memory");
     }
     std::fflush(stdout);
     // One line, whatever the message holds.

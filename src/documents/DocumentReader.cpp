@@ -5,6 +5,7 @@
 #include "lists/TextFile.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -122,9 +123,11 @@ std::optional<Document> readDocument(const QString &path)
     // itself holds the text files' bound too, should the file grow meanwhile.
     const QFileInfo info(path);
     if (info.isFile() && info.size() > documentMaxFileBytes())
-        throw Failure(QStringLiteral("Cannot open file \"%1\". It is larger than the %2 MiB a document may be")
-                          .arg(fullPath(path))
-                          .arg(documentMaxFileBytes() >> 20));
+        throw Failure(
+            QStringLiteral("Cannot open file \"%1\". %2")
+                .arg(fullPath(path),
+                    QCoreApplication::translate("DocumentReader", "It is larger than the %1 MiB a document may be")
+                        .arg(documentMaxFileBytes() >> 20)));
     const QByteArray bytes = readRegularFileBytes(path, true);
     if (!hasSignature(*format, bytes))
         return std::nullopt;
@@ -137,7 +140,8 @@ std::optional<Document> readDocument(const QString &path)
         document.parts = extracted.parts;
         return document;
     } catch (const documents::DocumentError &error) {
-        throw Failure(QStringLiteral("Cannot read file \"%1\". %2").arg(fullPath(path), error.reason()));
+        throw Failure(QCoreApplication::translate("DocumentReader", "Cannot read file \"%1\". %2")
+                          .arg(fullPath(path), error.reason()));
     }
 }
 

@@ -9,6 +9,8 @@
 #include "documents/XmlText.h"
 #include "documents/ZipArchive.h"
 
+#include <QCoreApplication>
+
 namespace lexo::documents {
 
 namespace {
@@ -56,7 +58,9 @@ Extracted extractDocx(const QByteArray &bytes)
     ZipArchive archive(bytes);
     const QString part = documentPart(archive);
     if (!archive.contains(part))
-        throw DocumentError(QStringLiteral("It is not a Word document: its zip archive has no \"%1\"").arg(part));
+        throw DocumentError(
+            QCoreApplication::translate("DocxText", "It is not a Word document: its zip archive has no \"%1\"")
+                .arg(part));
     const QByteArray xmlBytes = archive.read(part);
     QXmlStreamReader xml(xmlBytes);
     ParagraphText out;

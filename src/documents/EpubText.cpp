@@ -8,6 +8,7 @@
 #include "documents/XmlText.h"
 #include "documents/ZipArchive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QSet>
@@ -22,7 +23,9 @@ const QString containerPart = QStringLiteral("META-INF/container.xml");
 QString packagePath(ZipArchive &archive)
 {
     if (!archive.contains(containerPart))
-        throw DocumentError(QStringLiteral("It is not an EPUB book: its zip archive has no \"%1\"").arg(containerPart));
+        throw DocumentError(
+            QCoreApplication::translate("EpubText", "It is not an EPUB book: its zip archive has no \"%1\"")
+                .arg(containerPart));
     const QByteArray bytes = archive.read(containerPart);
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
@@ -33,7 +36,9 @@ QString packagePath(ZipArchive &archive)
         }
     }
     throwIfXmlError(xml, containerPart);
-    throw DocumentError(QStringLiteral("It is not an EPUB book: \"%1\" names no package document").arg(containerPart));
+    throw DocumentError(
+        QCoreApplication::translate("EpubText", "It is not an EPUB book: \"%1\" names no package document")
+            .arg(containerPart));
 }
 
 // A manifest href, relative to the package document's folder, as a member name.
@@ -84,19 +89,22 @@ Extracted extractEpub(const QByteArray &bytes)
     }
     throwIfXmlError(xml, package);
     if (spine.isEmpty())
-        throw DocumentError(QStringLiteral("It is not an EPUB book: \"%1\" has no spine").arg(package));
+        throw DocumentError(
+            QCoreApplication::translate("EpubText", "It is not an EPUB book: \"%1\" has no spine").arg(package));
 
     const QSet<QString> encrypted = encryptedMembers(archive);
     ParagraphText out;
     for (const QString &id : spine) {
         const auto member = manifest.constFind(id);
         if (member == manifest.constEnd())
-            throw DocumentError(QStringLiteral("Its package \"%1\" lists \"%2\" in the spine but not in the manifest")
+            throw DocumentError(QCoreApplication::translate(
+                "EpubText", "Its package \"%1\" lists \"%2\" in the spine but not in the manifest")
                                     .arg(package, id));
         // Encrypted chapters would read as noise, not as the book.
         if (encrypted.contains(*member))
-            throw DocumentError(
-                QStringLiteral("Its chapter \"%1\" is encrypted (a book under DRM cannot be read)").arg(*member));
+            throw DocumentError(QCoreApplication::translate(
+                "EpubText", "Its chapter \"%1\" is encrypted (a book under DRM cannot be read)")
+                                    .arg(*member));
         appendHtmlText(archive.read(*member), out);
     }
     return { out.take(), 0, int(spine.size()) };

@@ -7,6 +7,7 @@
 #include "documents/ParagraphText.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QStringList>
 #include <climits>
 #include <libxml/HTMLparser.h>
@@ -118,7 +119,7 @@ void appendHtmlText(const QByteArray &bytes, ParagraphText &out)
     if (bytes.trimmed().isEmpty())
         return; // libxml2 refuses an empty page; its text is empty
     if (bytes.size() > INT_MAX)
-        throw DocumentError(QStringLiteral("It is too large for the HTML parser"));
+        throw DocumentError(QCoreApplication::translate("HtmlText", "It is too large for the HTML parser"));
     // libxml2 sets up its tables once, before any thread parses.
     static const bool initialised = [] {
         xmlInitParser();
@@ -128,7 +129,7 @@ void appendHtmlText(const QByteArray &bytes, ParagraphText &out)
     const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;
     const std::unique_ptr<htmlParserCtxt, FreeContext> context(htmlNewParserCtxt());
     if (!context)
-        throw DocumentError(QStringLiteral("It cannot be parsed as HTML: out of memory"));
+        throw DocumentError(QCoreApplication::translate("HtmlText", "It cannot be parsed as HTML: out of memory"));
     const std::unique_ptr<xmlDoc, FreeDocument> doc(htmlCtxtReadMemory(
         context.get(), bytes.constData(), int(bytes.size()), nullptr, assumedEncoding(bytes), options));
     // The parser recovers from tag soup (errors), but a fatal error, such as
@@ -136,9 +137,9 @@ void appendHtmlText(const QByteArray &bytes, ParagraphText &out)
     // tree would hold only the page's start.
     const xmlError *error = xmlCtxtGetLastError(context.get());
     if (!doc || (error && error->level == XML_ERR_FATAL))
-        throw DocumentError(QStringLiteral("It cannot be parsed as HTML to its end (%1)")
+        throw DocumentError(QCoreApplication::translate("HtmlText", "It cannot be parsed as HTML to its end (%1)")
                                 .arg(error && error->message ? QString::fromUtf8(error->message).trimmed()
-                                                             : QStringLiteral("no document")));
+                                                             : QCoreApplication::translate("HtmlText", "no document")));
     walk(xmlDocGetRootElement(doc.get()), out, false);
     out.endParagraph();
 }

@@ -7,6 +7,8 @@
 #include "documents/XmlText.h"
 #include "documents/ZipArchive.h"
 
+#include <QCoreApplication>
+
 namespace lexo::documents {
 
 namespace {
@@ -22,7 +24,8 @@ Extracted extractOdt(const QByteArray &bytes)
     ZipArchive archive(bytes);
     if (!archive.contains(contentPart))
         throw DocumentError(
-            QStringLiteral("It is not an OpenDocument text: its zip archive has no \"%1\"").arg(contentPart));
+            QCoreApplication::translate("OdtText", "It is not an OpenDocument text: its zip archive has no \"%1\"")
+                .arg(contentPart));
     const QByteArray xmlBytes = archive.read(contentPart);
     QXmlStreamReader xml(xmlBytes);
     ParagraphText out;

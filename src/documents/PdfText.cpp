@@ -7,6 +7,7 @@
 #include "documents/DocumentFormats.h"
 #include "documents/ParagraphText.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringView>
 #include <climits>
@@ -34,7 +35,7 @@ QString pageText(const poppler::page &page)
 Extracted extractPdf(const QByteArray &bytes)
 {
     if (bytes.size() > INT_MAX)
-        throw DocumentError(QStringLiteral("It is too large for the PDF reader"));
+        throw DocumentError(QCoreApplication::translate("PdfText", "It is too large for the PDF reader"));
     // Once for the process, before the first document: the corpus reads
     // documents on several threads at once.
     static const bool quiet = [] {
@@ -45,19 +46,21 @@ Extracted extractPdf(const QByteArray &bytes)
     const std::unique_ptr<poppler::document> doc(
         poppler::document::load_from_raw_data(bytes.constData(), int(bytes.size())));
     if (!doc)
-        throw DocumentError(QStringLiteral("It is a damaged PDF: it cannot be loaded"));
+        throw DocumentError(QCoreApplication::translate("PdfText", "It is a damaged PDF: it cannot be loaded"));
     if (doc->is_locked())
-        throw DocumentError(QStringLiteral("It is an encrypted PDF: it needs a password to be read"));
+        throw DocumentError(
+            QCoreApplication::translate("PdfText", "It is an encrypted PDF: it needs a password to be read"));
     const int pages = doc->pages();
     if (pages <= 0)
-        throw DocumentError(QStringLiteral("It is a damaged PDF: it has no pages"));
+        throw DocumentError(QCoreApplication::translate("PdfText", "It is a damaged PDF: it has no pages"));
 
     ParagraphText out;
     bool anyText = false;
     for (int i = 0; i < pages; ++i) {
         const std::unique_ptr<poppler::page> page(doc->create_page(i));
         if (!page)
-            throw DocumentError(QStringLiteral("It is a damaged PDF: page %1 cannot be read").arg(i + 1));
+            throw DocumentError(
+                QCoreApplication::translate("PdfText", "It is a damaged PDF: page %1 cannot be read").arg(i + 1));
         const QString text = pageText(*page);
         for (const QStringView line : QStringView(text).split(u'\n')) {
             // A form feed ends each page. poppler wraps right-to-left lines
@@ -72,9 +75,12 @@ Extracted extractPdf(const QByteArray &bytes)
         }
     }
     if (!anyText)
-        throw DocumentError(
-            (pages == 1 ? QStringLiteral("Its page holds") : QStringLiteral("Its %1 pages hold").arg(pages))
-            + QStringLiteral(" no text layer, only images (a scan needs text recognition first)"));
+        throw DocumentError(pages == 1
+                ? QCoreApplication::translate(
+                    "PdfText", "Its page holds no text layer, only images (a scan needs text recognition first)")
+                : QCoreApplication::translate(
+                    "PdfText", "Its %1 pages hold no text layer, only images (a scan needs text recognition first)")
+                      .arg(pages));
     return { out.take(), pages, 0 };
 }
 

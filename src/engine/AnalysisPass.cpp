@@ -5,6 +5,7 @@
 #include "text/Failure.h"
 #include "text/StringRules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace lexo {
@@ -89,7 +90,8 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
     const bool streamed = host.streamsContent();
     const QString content = streamed ? QString() : host.readContent();
     if (content.size() > maxContentLength)
-        throw Failure(QStringLiteral("The text is too long to be split into words: %1 characters, at most %2.")
+        throw Failure(QCoreApplication::translate(
+            "WordList", "The text is too long to be split into words: %1 characters, at most %2.")
                           .arg(content.size())
                           .arg(maxContentLength));
     const PipelineRules rules(settings.textOptions, settings.splitNumber,

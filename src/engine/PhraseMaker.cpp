@@ -38,17 +38,19 @@ void PhraseMaker::addWord(QStringView word, PhraseSpan span, bool stopWord)
     }
 
     if (m_slides) {
-        std::size_t slot = std::size_t(m_words - 1);
-        if (m_words > m_groupSize) {
+        std::size_t slot = std::size_t(m_windowFilled);
+        if (m_windowFilled == m_groupSize) {
             slot = std::size_t(m_windowFirst); // the oldest word leaves
             m_windowFirst = (m_windowFirst + 1) % m_groupSize;
+        } else {
+            ++m_windowFilled;
         }
         m_window[slot].resize(0);
         m_window[slot].append(word);
         m_windowSpans[slot] = span;
         m_windowStops += qsizetype(stopWord) - qsizetype(m_windowStop[slot]);
         m_windowStop[slot] = stopWord;
-        if (m_words >= m_groupSize)
+        if (m_windowFilled == m_groupSize)
             joinWindow();
         return;
     }
@@ -97,8 +99,8 @@ qint64 PhraseMaker::earliestPendingStart() const
     };
     if (m_holding)
         consider(m_heldSpan.start);
-    if (m_slides && m_words > 0)
-        consider(m_windowSpans[std::size_t(m_words >= m_groupSize ? m_windowFirst : 0)].start);
+    if (m_slides && m_windowFilled > 0)
+        consider(m_windowSpans[std::size_t(m_windowFilled == m_groupSize ? m_windowFirst : 0)].start);
     if (!m_slides && m_inGroup > 0)
         consider(m_groupStart);
     return earliest;
@@ -106,24 +108,38 @@ qint64 PhraseMaker::earliestPendingStart() const
 
 bool PhraseMaker::finish()
 {
-    const bool enough = m_words >= m_wordsNeeded;
+    const bool enough = m_enoughKnown || m_words >= m_wordsNeeded;
     if (enough && !m_stopped && !m_slides && m_inGroup > 0)
         make(m_joined, PhraseSpan { m_groupStart, m_groupEnd, m_groupFirstWord }, m_groupAllStop);
+    reset();
+    return enough;
+}
+
+void PhraseMaker::reset()
+{
     m_words = 0;
     m_inGroup = 0;
     m_joined.resize(0);
     m_windowFirst = 0;
+    m_windowFilled = 0;
+    m_enoughKnown = false;
     std::fill(m_windowStop.begin(), m_windowStop.end(), 0);
     m_windowStops = 0;
     m_holding = false;
     m_held.resize(0);
     m_heldSpan = PhraseSpan();
-    return enough;
+}
+
+void PhraseMaker::resumeAt(qint64 firstWord)
+{
+    reset();
+    m_words = firstWord;
+    m_enoughKnown = true;
 }
 
 void PhraseMaker::completed(QStringView phrase, PhraseSpan span, bool allStopWords)
 {
-    if (m_words >= m_wordsNeeded) {
+    if (m_enoughKnown || m_words >= m_wordsNeeded) {
         make(phrase, span, allStopWords);
         return;
     }

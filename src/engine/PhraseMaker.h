@@ -85,6 +85,15 @@ public:
     // The end of the text: makes the last, shorter group, then is ready for
     // a new text. Returns whether the text had words enough for phrases.
     bool finish();
+    // Starts on the words of a text from word number firstWord on, the
+    // words before it being made into phrases elsewhere (by another thread
+    // that takes another stretch of the same text): the text is known to
+    // have words enough, so no phrase is held back. For groups, firstWord
+    // is a group's first word (a multiple of the phrase size). Phrases then
+    // come as they would from the whole text; the caller stops handing
+    // words over where its stretch's last phrase is complete, and calls
+    // finish() only where the text ends.
+    void resumeAt(qint64 firstWord);
 
     // The sink asked to stop: no more phrases, from this text or any other.
     bool stopped() const { return m_stopped; }
@@ -96,6 +105,7 @@ public:
     qint64 earliestPendingStart() const;
 
 private:
+    void reset();
     void completed(QStringView phrase, PhraseSpan span, bool allStopWords);
     void make(QStringView phrase, PhraseSpan span, bool allStopWords);
     void joinWindow();
@@ -108,6 +118,7 @@ private:
 
     qint64 m_words = 0;
     bool m_stopped = false;
+    bool m_enoughKnown = false; // resumeAt(): the text is known to have words enough
 
     // Groups: the group being joined.
     QString m_joined;
@@ -117,6 +128,7 @@ private:
     qint64 m_groupEnd = -1;
     bool m_groupAllStop = true; // every word of the group so far is a stop word
     // Sliding: the last groupSize words, oldest at m_windowFirst.
+    qsizetype m_windowFilled = 0; // words in the window, up to groupSize
     std::vector<QString> m_window;
     std::vector<PhraseSpan> m_windowSpans;
     std::vector<char> m_windowStop; // whether each word of the window is a stop word

@@ -1,6 +1,8 @@
 #include "engine/PhraseOccurrences.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cstring>
 
 namespace lexo {
 
@@ -17,14 +19,45 @@ std::uint32_t hashOf(QStringView phrase)
 
 } // namespace
 
+QStringView StoredRows::textOf(const char16_t *data)
+{
+    std::uint32_t length;
+    std::memcpy(&length, data - lengthUnits, sizeof length);
+    return QStringView(data, qsizetype(length));
+}
+
+const char16_t *StoredRows::keep(QStringView phrase)
+{
+    constexpr std::size_t chunkUnits = std::size_t(1) << 20;
+    const auto length = std::uint32_t(phrase.size());
+    const std::size_t units = lengthUnits + length;
+    if (units > m_chunkLeft) {
+        const std::size_t size = std::max(units, chunkUnits);
+        m_chunks.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+        m_chunkFree = m_chunks.back().get();
+        m_chunkLeft = size;
+    }
+    std::memcpy(m_chunkFree, &length, sizeof length);
+    char16_t *const kept = m_chunkFree + lengthUnits;
+    std::memcpy(kept, phrase.utf16(), length * sizeof(char16_t));
+    m_chunkFree += units;
+    m_chunkLeft -= units;
+    return kept;
+}
+
 std::size_t StoredRows::find(QStringView phrase, std::uint32_t hash) const
 {
     const std::size_t mask = m_slots.size() - 1;
+    const auto length = std::size_t(phrase.size());
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot &slot = m_slots[i];
         if (!slot.data)
             return i;
-        if (slot.hash == hash && QStringView(m_phrases[std::size_t(slot.group)]) == phrase)
+        if (slot.hash != hash)
+            continue;
+        const QStringView kept = textOf(slot.data);
+        if (std::size_t(kept.size()) == length
+            && std::memcmp(kept.utf16(), phrase.utf16(), length * sizeof(char16_t)) == 0)
             return i;
     }
 }
@@ -60,8 +93,8 @@ void StoredRows::add(QStringView phrase, TextSpan span, qint32 firstWord)
     qint32 group = slot.group;
     if (!slot.data) {
         group = qint32(m_phrases.size());
-        m_phrases.push_back(phrase.toString());
-        slot = Slot { reinterpret_cast<const char16_t *>(m_phrases.back().constData()), hash, group };
+        m_phrases.push_back(keep(phrase));
+        slot = Slot { m_phrases.back(), hash, group };
         if (m_phrases.size() * 2 > m_slots.size())
             grow();
     }

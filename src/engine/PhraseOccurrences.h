@@ -27,13 +27,20 @@ struct TextSpan
 class StoredRows
 {
 public:
+    StoredRows() = default;
+    StoredRows(const StoredRows &) = delete;
+    StoredRows &operator=(const StoredRows &) = delete;
+
     // firstWord: the number of the row's first word in the text, from 0.
     void add(QStringView phrase, TextSpan span, qint32 firstWord);
     qsizetype size() const { return qsizetype(m_spans.size()); }
     // Every row's first word, in store order.
     const std::vector<qint32> &firstWords() const { return m_firstWords; }
     // Row row's phrase (row from 0, in store order).
-    const QString &phraseOf(qsizetype row) const { return m_phrases[std::size_t(m_groupOfRow[std::size_t(row)])]; }
+    QString phraseOf(qsizetype row) const
+    {
+        return textOf(m_phrases[std::size_t(m_groupOfRow[std::size_t(row)])]).toString();
+    }
 
     // The number of phrase's distinct phrase, -1 when no row has it.
     qint32 groupOf(QStringView phrase) const;
@@ -42,20 +49,28 @@ private:
     friend class PhraseOccurrences;
 
     // One slot of the open-addressing index of the distinct phrases. The
-    // data pointer is into m_phrases' texts, which never move: a QString
-    // keeps its data where it is when the vector moves it. The window notes
-    // every row it stores, so a row costs one hash and, nearly always, one
-    // probe.
+    // window notes every row it stores, so a row costs one hash and, nearly
+    // always, one probe and one compare, which finds the phrase's length
+    // right in front of its text.
     struct Slot
     {
         const char16_t *data = nullptr; // null: free
         std::uint32_t hash = 0;
         qint32 group = -1;
     };
+    // A kept text's length sits in the two units before it.
+    static constexpr std::size_t lengthUnits = sizeof(std::uint32_t) / sizeof(char16_t);
+    static QStringView textOf(const char16_t *data);
+    const char16_t *keep(QStringView phrase);
     std::size_t find(QStringView phrase, std::uint32_t hash) const;
     void grow();
 
-    std::vector<QString> m_phrases; // distinct phrases, in order of first row
+    // The distinct phrases' texts, in order of first row, copied into large
+    // chunks that never move.
+    std::vector<const char16_t *> m_phrases;
+    std::vector<std::unique_ptr<char16_t[]>> m_chunks;
+    char16_t *m_chunkFree = nullptr;
+    std::size_t m_chunkLeft = 0;
     std::vector<Slot> m_slots = std::vector<Slot>(1024);
     std::vector<qint32> m_groupOfRow;
     std::vector<TextSpan> m_spans;

@@ -21,7 +21,17 @@ TextPipeline::TextPipeline(const PipelineRules &rules, PhraseSink &sink, bool tr
     : m_rules(rules)
     , m_trackSpans(trackSpans)
     , m_maps(!rules.normalizer.isIdentity())
-    , m_maker(rules.phrases, sink)
+{
+    m_maker.emplace(rules.phrases, sink);
+    if (!rules.stem.isEmpty())
+        m_stemmer.emplace(rules.stem);
+}
+
+TextPipeline::TextPipeline(const PipelineRules &rules, WordCollector &collector, bool trackSpans)
+    : m_rules(rules)
+    , m_trackSpans(trackSpans)
+    , m_maps(!rules.normalizer.isIdentity())
+    , m_collector(&collector)
 {
     if (!rules.stem.isEmpty())
         m_stemmer.emplace(rules.stem);
@@ -47,7 +57,7 @@ void TextPipeline::dropKeptText()
     const qint64 pending = m_split.pendingStart();
     if (pending >= 0)
         keepFrom = std::min(keepFrom, m_maps ? givenPosition(pending) : pending);
-    if (const qint64 phrase = m_maker.earliestPendingStart(); phrase >= 0)
+    if (const qint64 phrase = m_maker ? m_maker->earliestPendingStart() : -1; phrase >= 0)
         keepFrom = std::min(keepFrom, phrase);
     if (keepFrom > m_keptFrom) {
         m_kept.remove(0, std::min<qint64>(keepFrom - m_keptFrom, m_kept.size()));
@@ -57,7 +67,7 @@ void TextPipeline::dropKeptText()
 
 void TextPipeline::feed(QStringView piece)
 {
-    if (m_maker.stopped())
+    if (stopped())
         return;
     if (m_keepSpellings)
         m_kept.append(piece);
@@ -150,24 +160,27 @@ void TextPipeline::takeWord(QStringView word, const WordSpan &span)
         m_stemmed = m_stemmer->stem(word);
         word = m_stemmed;
     }
-    if (!m_trackSpans) {
-        m_maker.addWord(word, PhraseSpan(), stopWord);
-        return;
+    PhraseSpan place;
+    if (m_trackSpans) {
+        if (m_maps) {
+            start = givenPosition(start);
+            end = givenPosition(end);
+        }
+        place = PhraseSpan { start + m_spanBase, end + m_spanBase };
     }
-    if (m_maps) {
-        start = givenPosition(start);
-        end = givenPosition(end);
-    }
-    m_maker.addWord(word, PhraseSpan { start, end }, stopWord);
+    if (m_collector)
+        m_collector->word(word, place, stopWord);
+    else
+        m_maker->addWord(word, place, stopWord);
 }
 
 bool TextPipeline::finish()
 {
-    if (m_maps && !m_carry.isEmpty() && !m_maker.stopped()) {
+    if (m_maps && !m_carry.isEmpty() && !stopped()) {
         mapAndSplit(std::exchange(m_carry, QString()));
     }
     m_split.finish([this](QStringView word, const WordSpan &span) { takeWord(word, span); });
-    const bool enough = m_maker.finish();
+    const bool enough = m_maker ? m_maker->finish() : true;
     m_carry.clear();
     m_given = 0;
     m_mapped = 0;

@@ -31,6 +31,19 @@ struct PipelineRules
     PhraseRules phrases;
 };
 
+// Where a pipeline that stops short of phrases hands its words: each word as
+// the phrase maker would take it (after the maps, the strip and the stem),
+// its place in the text (start and end, with trackSpans) and whether it is a
+// stop word, in text order. The view lasts during the call only. A text split
+// between threads is made into words this way, a stretch per thread, and the
+// words are then made into phrases with the stretches' word numbers known.
+class WordCollector
+{
+public:
+    virtual ~WordCollector() = default;
+    virtual void word(QStringView word, PhraseSpan span, bool stopWord) = 0;
+};
+
 // One text, fed in pieces cut anywhere, through the whole run: the text
 // options' maps, the word split, the punctuation strip, the phrase maker and
 // the sink. Nothing here holds the text: a piece is mapped, split and let go,
@@ -43,6 +56,13 @@ class TextPipeline
 {
 public:
     TextPipeline(const PipelineRules &rules, PhraseSink &sink, bool trackSpans = false);
+    // Words only: everything up to the phrase maker, the words going to
+    // collector instead.
+    TextPipeline(const PipelineRules &rules, WordCollector &collector, bool trackSpans = false);
+
+    // The text fed is a longer text's from position on, which the spans
+    // count from. Call before the first feed; not with keepSpellings.
+    void startAt(qint64 position) { m_spanBase = position; }
 
     // Keep the text as fed for as long as a phrase still to come may name
     // it, so that the sink can ask for a phrase's spelling (implies
@@ -60,9 +80,9 @@ public:
     bool finish();
 
     // The sink asked to stop; the rest of the text is not looked at.
-    bool stopped() const { return m_maker.stopped(); }
-    // Words of the text in progress.
-    qint64 words() const { return m_maker.words(); }
+    bool stopped() const { return m_maker && m_maker->stopped(); }
+    // Words of the text in progress (with a maker).
+    qint64 words() const { return m_maker ? m_maker->words() : 0; }
 
 private:
     // A mapped piece and where its units came from in the text as fed.
@@ -82,7 +102,9 @@ private:
     const PipelineRules &m_rules;
     bool m_trackSpans;
     const bool m_maps;
-    PhraseMaker m_maker;
+    std::optional<PhraseMaker> m_maker; // none: words go to m_collector
+    WordCollector *m_collector = nullptr;
+    qint64 m_spanBase = 0; // added to every span: where the text fed starts
     StreamingWordSplit m_split;
     std::optional<WordStemmer> m_stemmer; // this pipeline's own: a stemmer keeps state
     QString m_stemmed;

@@ -2,6 +2,7 @@
 
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <libstemmer.h>
 
 namespace lexo {
@@ -28,7 +29,7 @@ WordStemmer::WordStemmer(const QString &algorithm)
     if (algorithms().contains(algorithm))
         m_stemmer = sb_stemmer_new(algorithm.toLatin1().constData(), "UTF_8");
     if (!m_stemmer)
-        throw Failure(QStringLiteral("There is no stemmer \"%1\". Stemmers: %2")
+        throw Failure(QCoreApplication::translate("WordStemmer", "There is no stemmer \"%1\". Stemmers: %2")
                           .arg(algorithm, algorithms().join(QStringLiteral(", "))));
 }
 
@@ -45,7 +46,8 @@ QString WordStemmer::stem(QStringView word)
     const sb_symbol *stemmed
         = sb_stemmer_stem(m_stemmer, reinterpret_cast<const sb_symbol *>(m_utf8.constData()), int(m_utf8.size()));
     if (!stemmed)
-        throw Failure(QStringLiteral("The stemmer \"%1\" ran out of memory").arg(m_algorithm));
+        throw Failure(
+            QCoreApplication::translate("WordStemmer", "The stemmer \"%1\" ran out of memory").arg(m_algorithm));
     return QString::fromUtf8(reinterpret_cast<const char *>(stemmed), sb_stemmer_length(m_stemmer));
 }
 

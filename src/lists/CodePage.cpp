@@ -5,6 +5,7 @@
 #include "text/Failure.h"
 #include "text/Utf8.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QtEndian>
 #include <algorithm>
@@ -232,7 +233,8 @@ std::unique_ptr<CodePage> makeCodePage(const QByteArray &name)
 {
     auto page = findCodePage(name);
     if (!page)
-        throw Failure(QStringLiteral("Unknown code page \"%1\"").arg(QString::fromLatin1(name)));
+        throw Failure(
+            QCoreApplication::translate("CodePage", "Unknown code page \"%1\"").arg(QString::fromLatin1(name)));
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include "lists/TextFile.h"
 #include "lists/platform/FileReading.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -31,8 +32,9 @@ public:
     void folder(const FilePath &path, const platform::FileIdentity &identity, QList<FilePath> &found)
     {
         if (std::find(m_entered.begin(), m_entered.end(), identity) != m_entered.end()) {
-            m_corpus.notices.append(QStringLiteral("Skipped folder \"%1\": it was read already, a link leads back "
-                                                   "to it")
+            m_corpus.notices.append(QCoreApplication::translate("CorpusFiles",
+                "Skipped folder \"%1\": it was read already, a link leads back "
+                "to it")
                                         .arg(path.shown()));
             return;
         }
@@ -40,8 +42,8 @@ public:
         std::vector<platform::FolderEntry> entries;
         int error = 0;
         if (!platform::listFolder(path.native(), entries, error)) {
-            m_corpus.problems.append(
-                QStringLiteral("Cannot read folder \"%1\". %2").arg(path.shown(), systemErrorText(error)));
+            m_corpus.problems.append(QCoreApplication::translate("CorpusFiles", "Cannot read folder \"%1\". %2")
+                                         .arg(path.shown(), systemErrorText(error)));
             return;
         }
         for (const platform::FolderEntry &entry : entries) {
@@ -56,10 +58,11 @@ public:
                 found.append(child);
             else if (entry.isLink && entry.kind == platform::FileKind::Other)
                 m_corpus.notices.append(
-                    QStringLiteral("Skipped \"%1\": it is a link that leads nowhere").arg(child.shown()));
+                    QCoreApplication::translate("CorpusFiles", "Skipped \"%1\": it is a link that leads nowhere")
+                        .arg(child.shown()));
             else
-                m_corpus.notices.append(
-                    QStringLiteral("Skipped \"%1\": %2").arg(child.shown(), notRegularFileReason(entry.kind)));
+                m_corpus.notices.append(QCoreApplication::translate("CorpusFiles", "Skipped \"%1\": %2")
+                                            .arg(child.shown(), notRegularFileReason(entry.kind)));
         }
     }
 
@@ -68,7 +71,8 @@ public:
         QList<FilePath> found;
         folder(path, identity, found);
         if (found.isEmpty())
-            m_corpus.notices.append(QStringLiteral("Folder \"%1\": no file matched \"%2\"").arg(path.shown(), m_glob));
+            m_corpus.notices.append(QCoreApplication::translate("CorpusFiles", "Folder \"%1\": no file matched \"%2\"")
+                                        .arg(path.shown(), m_glob));
         std::sort(found.begin(), found.end());
         m_corpus.files += found;
     }

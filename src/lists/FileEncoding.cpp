@@ -8,6 +8,8 @@
 #include "text/Failure.h"
 #include "text/Utf8.h"
 
+#include <QCoreApplication>
+
 namespace lexo {
 
 namespace {
@@ -113,13 +115,16 @@ QString TextFileReading::report() const
 
 QString TextFileReading::warning(const QString &path) const
 {
-    const QString file = QStringLiteral("File \"%1\": ").arg(fileNameForMessages(path));
+    const QString file = fileNameForMessages(path);
     QStringList notes;
     if (mixed)
-        notes << file + QStringLiteral("it mixes %1 and %2 text, read as %1").arg(encoding, otherEncoding);
+        notes << QCoreApplication::translate("FileEncoding", "File \"%1\": it mixes %2 and %3 text, read as %2")
+                     .arg(file, encoding, otherEncoding);
     if (!byMark && replacedBytes > 0) {
         if (isUtf16(encoding))
-            notes << file + QStringLiteral("its last byte, half a UTF-16 character, is left out");
+            notes << QCoreApplication::translate(
+                "FileEncoding", "File \"%1\": its last byte, half a UTF-16 character, is left out")
+                         .arg(file);
         else
             notes << replacedBytesMessage(path, replacedBytes, encoding);
     }

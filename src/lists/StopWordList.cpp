@@ -4,6 +4,8 @@
 #include "text/StopWords.h"
 #include "text/StringRules.h"
 
+#include <QCoreApplication>
+
 namespace lexo {
 
 QStringList readStopWordList(const QString &choice, DecodingNotes *notes, const CodePage &codePage)
@@ -22,7 +24,8 @@ QStringList readStopWordList(const QString &choice, DecodingNotes *notes, const 
     if (seen.invalidUtf8AfterMark)
         throw Failure(undecodableFileMessage(choice));
     if (words.isEmpty())
-        throw Failure(QStringLiteral("The stop-word file \"%1\" holds no words").arg(fileNameForMessages(choice)));
+        throw Failure(QCoreApplication::translate("StopWordList", "The stop-word file \"%1\" holds no words")
+                          .arg(fileNameForMessages(choice)));
     return words;
 }
 

@@ -9,6 +9,7 @@
 #include "text/StringRules.h"
 #include "text/Utf8.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -70,19 +71,19 @@ QString notRegularFileReason(platform::FileKind kind)
 {
     switch (kind) {
     case platform::FileKind::NamedPipe:
-        return QStringLiteral("It is a named pipe, not a regular file");
+        return QCoreApplication::translate("TextFile", "It is a named pipe, not a regular file");
     case platform::FileKind::CharacterDevice:
     case platform::FileKind::BlockDevice:
-        return QStringLiteral("It is a device, not a regular file");
+        return QCoreApplication::translate("TextFile", "It is a device, not a regular file");
     case platform::FileKind::Socket:
-        return QStringLiteral("It is a socket, not a regular file");
+        return QCoreApplication::translate("TextFile", "It is a socket, not a regular file");
     case platform::FileKind::Folder:
-        return QStringLiteral("It is a folder, not a regular file");
+        return QCoreApplication::translate("TextFile", "It is a folder, not a regular file");
     case platform::FileKind::Regular:
     case platform::FileKind::Other:
         break;
     }
-    return QStringLiteral("It is not a regular file");
+    return QCoreApplication::translate("TextFile", "It is not a regular file");
 }
 
 QString systemErrorText(int errorCode)
@@ -92,8 +93,9 @@ QString systemErrorText(int errorCode)
 
 QString changedWhileReadMessage(const QString &path)
 {
-    return QStringLiteral("File \"%1\" changed while it was read: its text may be part old, part new")
-        .arg(path.isEmpty() ? QStringLiteral("standard input") : fullPath(path));
+    return QCoreApplication::translate(
+        "TextFile", "File \"%1\" changed while it was read: its text may be part old, part new")
+        .arg(fileNameForMessages(path));
 }
 
 QString cannotOpenFileMessage(const FilePath &path, int errorCode)
@@ -113,29 +115,31 @@ QString cannotCreateFileMessage(const QString &path, const QString &reason)
 
 QString fileNameForMessages(const QString &path)
 {
-    return path.isEmpty() ? QStringLiteral("standard input") : fullPath(path);
+    return path.isEmpty() ? QCoreApplication::translate("TextFile", "standard input") : fullPath(path);
 }
 
 QString undecodableFileMessage(const QString &path)
 {
-    return QStringLiteral("Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid UTF-8, so it reads "
-                          "as empty")
+    return QCoreApplication::translate("TextFile",
+        "Cannot decode file \"%1\". The bytes after its UTF-8 mark are not valid UTF-8, so it reads as empty")
         .arg(fileNameForMessages(path));
 }
 
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const QString &encoding)
 {
-    return QStringLiteral("File \"%1\": %2 %3 replaced by U+FFFD, not valid in %4")
+    const char *message = replacedBytes == 1
+        ? QT_TRANSLATE_NOOP("TextFile", "File \"%1\": %2 byte replaced by U+FFFD, not valid in %3")
+        : QT_TRANSLATE_NOOP("TextFile", "File \"%1\": %2 bytes replaced by U+FFFD, not valid in %3");
+    return QCoreApplication::translate("TextFile", message)
         .arg(fileNameForMessages(path))
         .arg(replacedBytes)
-        .arg(replacedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
         .arg(encoding);
 }
 
 QString replacedBytesMessage(const QString &path, qsizetype replacedBytes, const CodePage &codePage)
 {
-    return replacedBytesMessage(
-        path, replacedBytes, QStringLiteral("the system code page (%1)").arg(QString::fromLatin1(codePage.name())));
+    return replacedBytesMessage(path, replacedBytes,
+        QCoreApplication::translate("TextFile", "the system code page (%1)").arg(QString::fromLatin1(codePage.name())));
 }
 
 QString streamWriteErrorMessage()

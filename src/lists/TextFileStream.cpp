@@ -7,6 +7,7 @@
 #include "text/Failure.h"
 #include "text/Utf8.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <cstring>
 #include <limits>
@@ -103,7 +104,8 @@ void openChecked(platform::FileReader &reader, const FilePath &path)
 [[noreturn]] void throwReadError(const FilePath &path, int error)
 {
     if (path.isStandardInput())
-        throw Failure(QStringLiteral("Cannot read standard input. %1").arg(systemErrorText(error)));
+        throw Failure(QCoreApplication::translate("TextFileStream", "Cannot read standard input. %1")
+                          .arg(systemErrorText(error)));
     throw Failure(cannotOpenFileMessage(path, error));
 }
 

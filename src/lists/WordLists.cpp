@@ -3,6 +3,7 @@
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace lexo {
@@ -22,9 +23,11 @@ QString pathInCurrentDirectory(const QString &name)
 
 QString listTooLargeMessage(const QString &path)
 {
-    return QStringLiteral("Cannot open file \"%1\". Its text is longer than a list can take (%2 characters)")
-        .arg(FilePath(path).shown())
-        .arg(textBoxCapacity());
+    // The sentence around the reason is the one every open error has.
+    return QStringLiteral("Cannot open file \"%1\". %2")
+        .arg(FilePath(path).shown(),
+            QCoreApplication::translate("WordLists", "Its text is longer than a list can take (%1 characters)")
+                .arg(textBoxCapacity()));
 }
 
 void setListText(QStringList &list, QStringView text)

@@ -2,6 +2,7 @@
 
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <exception>
 
@@ -38,7 +39,7 @@ QString FailureHandler::currentExceptionMessage()
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown failure");
+        return QCoreApplication::translate("FailureHandler", "Unknown failure");
     }
 }
 

@@ -3,9 +3,13 @@
 #include "text/CodePointOrder.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
@@ -29,6 +33,36 @@ constexpr std::size_t totalShareOf(std::size_t limit)
 // The least a thread's own store is given, however small the budget.
 constexpr std::size_t leastPartBytes = std::size_t(256) << 10;
 
+// The spill folder's name in the temporary folder; QTemporaryDir puts six
+// letters or digits for the Xs.
+const char folderPrefix[] = "lexomander-counts-";
+const char folderTemplateEnd[] = "XXXXXX";
+// The lock a run holds in its folder while the folder is in use.
+const char lockName[] = "owner.lock";
+
+bool isSpillFolderName(const QString &name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(QLatin1StringView(folderPrefix))));
+    return pattern.match(name).hasMatch();
+}
+
+// The files this class writes into its folder (partition and ranked runs).
+bool isSpillFileName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(spill-[0-9]+-[0-9]+|ranked-[0-9]+)$"));
+    return pattern.match(name).hasMatch();
+}
+
+// A lock that only its owner's end makes stale, never its age: a run may
+// spill for hours.
+std::unique_ptr<QLockFile> folderLock(const QString &folder)
+{
+    auto lock = std::make_unique<QLockFile>(folder + u'/' + QLatin1StringView(lockName));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
 int partitionOf(QStringView phrase)
 {
     return int(qHash(phrase, 0x5bd1e995u) % partitionCount);
@@ -36,7 +70,8 @@ int partitionOf(QStringView phrase)
 
 QString writeFailure(const QFile &file)
 {
-    return QStringLiteral("Cannot write the counts kept on disk past --memory-limit to \"%1\": %2")
+    return QCoreApplication::translate(
+        "BoundedCounts", "Cannot write the counts kept on disk past --memory-limit to \"%1\": %2")
         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
 }
 
@@ -95,7 +130,8 @@ public:
         : m_file(path)
     {
         if (!m_file.open(QIODevice::ReadOnly))
-            throw Failure(QStringLiteral("Cannot read the counts kept on disk past --memory-limit from \"%1\": %2")
+            throw Failure(QCoreApplication::translate(
+                "BoundedCounts", "Cannot read the counts kept on disk past --memory-limit from \"%1\": %2")
                               .arg(QDir::toNativeSeparators(path), m_file.errorString()));
     }
 
@@ -108,7 +144,7 @@ public:
         count = head[0];
         text.resize(head[1]);
         if (head[1] && !take(reinterpret_cast<char *>(text.data()), head[1] * sizeof(char16_t)))
-            throw Failure(QStringLiteral("The counts kept on disk in \"%1\" end early")
+            throw Failure(QCoreApplication::translate("BoundedCounts", "The counts kept on disk in \"%1\" end early")
                               .arg(QDir::toNativeSeparators(m_file.fileName())));
         return true;
     }
@@ -142,9 +178,48 @@ BoundedCounts::BoundedCounts(std::size_t memoryLimit, QString spillParent)
     : m_memoryLimit(memoryLimit)
     , m_spillParent(std::move(spillParent))
 {
+    removeLeftFolders(m_spillParent);
 }
 
 BoundedCounts::~BoundedCounts() = default;
+
+int BoundedCounts::removeLeftFolders(const QString &parent)
+{
+    const QDir dir(parent);
+    const QStringList names
+        = dir.entryList({ QLatin1StringView(folderPrefix) + u'*' }, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    int removed = 0;
+    for (const QString &name : names) {
+        const QString path = dir.filePath(name);
+        const QFileInfo lockFile(path + u'/' + QLatin1StringView(lockName));
+        // Without a lock the folder is being made right now, or is not ours.
+        if (!isSpillFolderName(name) || QFileInfo(path).isSymLink() || !lockFile.isFile() || lockFile.isSymLink())
+            continue;
+        // Anything in it but the files written here: not ours to remove.
+        const QDir folder(path);
+        const QStringList entries
+            = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        const bool onlyOurs = std::all_of(entries.cbegin(), entries.cend(), [&folder](const QString &entry) {
+            return entry == QLatin1StringView(lockName)
+                || (isSpillFileName(entry) && QFileInfo(folder.filePath(entry)).isFile()
+                    && !QFileInfo(folder.filePath(entry)).isSymLink());
+        });
+        if (!onlyOurs)
+            continue;
+        // Taken only when its owner no longer runs (QLockFile knows the
+        // owner's process and host); a live run keeps it.
+        const std::unique_ptr<QLockFile> lock = folderLock(path);
+        if (!lock->tryLock(0))
+            continue;
+        for (const QString &entry : entries)
+            if (entry != QLatin1StringView(lockName))
+                QFile::remove(folder.filePath(entry));
+        lock->unlock();
+        if (dir.rmdir(name))
+            ++removed;
+    }
+    return removed;
+}
 
 std::size_t BoundedCounts::partLimit(int threads, std::size_t readingBytes) const
 {
@@ -212,11 +287,22 @@ BoundedCounts::SpillId BoundedCounts::writeOut(MemoryWordStore &part)
             lock.lock();
         if (!m_folder) {
             QDir().mkpath(m_spillParent);
-            auto folder = std::make_unique<QTemporaryDir>(m_spillParent + QStringLiteral("/lexomander-counts-XXXXXX"));
+            auto folder = std::make_unique<QTemporaryDir>(
+                m_spillParent + u'/' + QLatin1StringView(folderPrefix) + QLatin1StringView(folderTemplateEnd));
             if (!folder->isValid())
-                throw Failure(QStringLiteral("Cannot make a folder in \"%1\" for the counts past --memory-limit: %2")
+                throw Failure(QCoreApplication::translate(
+                    "BoundedCounts", "Cannot make a folder in \"%1\" for the counts past --memory-limit: %2")
                                   .arg(QDir::toNativeSeparators(m_spillParent), folder->errorString()));
+            // Held while the run lives, so that a later run can tell this
+            // folder from one a killed run left (removeLeftFolders).
+            auto lock = folderLock(folder->path());
+            if (!lock->tryLock(0))
+                throw Failure(
+                    QStringLiteral("Cannot make a folder in \"%1\" for the counts past --memory-limit: "
+                                   "cannot lock \"%2\"")
+                        .arg(QDir::toNativeSeparators(m_spillParent), QDir::toNativeSeparators(lock->fileName())));
             m_folder = std::move(folder);
+            m_folderLock = std::move(lock);
         }
         id = m_nextSpill++;
         folder = m_folder->path();

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+class QLockFile;
 class QTemporaryDir;
 
 namespace lexo {
@@ -31,7 +32,10 @@ namespace lexo {
 // turns out to count (commit) and is deleted otherwise (discard).
 //
 // The files live in a private folder made in spillParent at the first spill
-// and removed with this object, on every way out of the run.
+// and removed with this object, on every way out of the run. A run that is
+// killed cannot remove it, so the folder holds a lock file for the run's
+// life, and each new BoundedCounts first removes the folders of this kind in
+// spillParent whose lock's owner is gone (see removeLeftFolders).
 class BoundedCounts
 {
 public:
@@ -62,6 +66,14 @@ public:
     // order, each once. The view is valid during the call only.
     void forEachRankedRow(qint32 threshold, const std::function<void(QStringView phrase, quint32 count)> &row);
 
+    // Removes from parent the spill folders that runs which ended without
+    // cleaning up (killed, crashed, power lost) left there: only folders
+    // named as this class names them, holding a lock file whose owner is no
+    // longer running, and holding nothing but the files this class writes.
+    // A folder another live run holds, a folder being made this moment
+    // (no lock yet) and anything else are left alone. Returns how many went.
+    static int removeLeftFolders(const QString &parent);
+
 private:
     struct Partitions;
     SpillId writeOut(MemoryWordStore &part);
@@ -72,6 +84,7 @@ private:
     std::mutex m_lock;
     MemoryWordStore m_total;
     std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QLockFile> m_folderLock; // released before the folder goes
     int m_nextSpill = 0;
     std::vector<SpillId> m_committed;
 };

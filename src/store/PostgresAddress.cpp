@@ -2,6 +2,7 @@
 
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <libpq-fe.h>
 
 namespace lexo {
@@ -13,7 +14,7 @@ const char encodingHint[] = "a password or name that holds / @ : ? # or % must b
 
 [[noreturn]] void refuse(const QString &what)
 {
-    throw Failure(QStringLiteral("PostgreSQL: the address cannot be read: ") + what);
+    throw Failure(QCoreApplication::translate("PostgresAddress", "PostgreSQL: the address cannot be read: ") + what);
 }
 
 bool allDigits(const QByteArray &text)

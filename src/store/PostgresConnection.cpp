@@ -3,6 +3,7 @@
 #include "store/PostgresAddress.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <libpq-fe.h>
 
 namespace lexo {
@@ -73,7 +74,7 @@ void PostgresConnection::open(const QString &uri)
     values.push_back(nullptr);
     m_conn = PQconnectdbParams(keywords.data(), values.data(), 0);
     if (!m_conn)
-        throw Failure(QStringLiteral("PostgreSQL: out of memory"));
+        throw Failure(QCoreApplication::translate("PostgresConnection", "PostgreSQL: out of memory"));
     // The password libpq found in PGPASSFILE (or ~/.pgpass) is a secret too.
     if (const char *used = PQpass(m_conn); used && *used && !m_secrets.contains(QString::fromUtf8(used)))
         m_secrets.append(QString::fromUtf8(used));
@@ -84,8 +85,9 @@ void PostgresConnection::open(const QString &uri)
     QString port = text(PQport(m_conn));
     for (const QChar c : port)
         if (c < u'0' || c > u'9')
-            port = QStringLiteral("(not a number)");
-    m_serverName = QStringLiteral("PostgreSQL on %1 port %2, database %3").arg(text(host), port, text(PQdb(m_conn)));
+            port = QCoreApplication::translate("PostgresConnection", "(not a number)");
+    m_serverName = QCoreApplication::translate("PostgresConnection", "PostgreSQL on %1 port %2, database %3")
+                       .arg(text(host), port, text(PQdb(m_conn)));
 
     // Notices ("relation words already exists, skipping") are no news to
     // the program; libpq would print them on standard error.
@@ -120,7 +122,8 @@ QByteArray PostgresConnection::identifier(const QString &name) const
     const QByteArray text = name.toUtf8();
     char *quoted = m_conn ? PQescapeIdentifier(m_conn, text.constData(), std::size_t(text.size())) : nullptr;
     if (!quoted)
-        fail(QStringLiteral("a name cannot be quoted: %1").arg(redacted(oneLine(PQerrorMessage(m_conn)))));
+        fail(QCoreApplication::translate("PostgresConnection", "a name cannot be quoted: %1")
+                 .arg(redacted(oneLine(PQerrorMessage(m_conn)))));
     QByteArray result(quoted);
     PQfreemem(quoted);
     return result;
@@ -131,7 +134,7 @@ QByteArray PostgresConnection::literal(const QString &value) const
     const QByteArray text = value.toUtf8();
     char *quoted = m_conn ? PQescapeLiteral(m_conn, text.constData(), std::size_t(text.size())) : nullptr;
     if (!quoted)
-        fail(QStringLiteral("a value cannot be quoted"));
+        fail(QCoreApplication::translate("PostgresConnection", "a value cannot be quoted"));
     QByteArray result(quoted);
     PQfreemem(quoted);
     return result;
@@ -148,7 +151,7 @@ QString PostgresConnection::passwordUsed() const
 void PostgresConnection::execute(const char *sql)
 {
     if (!m_conn)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     PGresult *result = PQexec(m_conn, sql);
     if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK) {
         const QString message = redacted(errorText(m_conn, result));
@@ -171,12 +174,12 @@ bool PostgresConnection::tryExecute(const char *sql) noexcept
 QByteArray PostgresConnection::queryValue(const char *sql)
 {
     if (!m_conn)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     PGresult *result = PQexec(m_conn, sql);
     if (PQresultStatus(result) != PGRES_TUPLES_OK || PQntuples(result) < 1 || PQnfields(result) < 1) {
         const QString message = redacted(errorText(m_conn, result));
         PQclear(result);
-        fail(message.isEmpty() ? QStringLiteral("no result") : message);
+        fail(message.isEmpty() ? QCoreApplication::translate("PostgresConnection", "no result") : message);
     }
     QByteArray value(PQgetvalue(result, 0, 0), PQgetlength(result, 0, 0));
     PQclear(result);
@@ -186,7 +189,7 @@ QByteArray PostgresConnection::queryValue(const char *sql)
 void PostgresConnection::beginCopy(const char *sql)
 {
     if (!m_conn)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     PGresult *result = PQexec(m_conn, sql);
     if (PQresultStatus(result) != PGRES_COPY_IN) {
         const QString message = redacted(errorText(m_conn, result));
@@ -234,7 +237,7 @@ void PostgresConnection::abortCopy(const char *reason) noexcept
 void PostgresConnection::sendQuery(const char *sql, int count, const char *const *values)
 {
     if (!m_conn)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     if (!PQsendQueryParams(m_conn, sql, count, nullptr, values, nullptr, nullptr, 0) || !PQsetSingleRowMode(m_conn))
         fail(redacted(oneLine(PQerrorMessage(m_conn))));
 }

@@ -3,6 +3,7 @@
 #include "store/PostgresPassTable.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 namespace lexo {
@@ -53,15 +54,18 @@ void PostgresCountTable::open()
 void PostgresCountTable::insert(QStringView phrase, quint64 count)
 {
     if (!m_table)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     std::string &row = m_table->rowBuffer();
     const std::size_t rowStart = row.size();
     const int refused = PostgresPassTable::appendCopyField(phrase, row);
     if (refused == 0)
-        m_table->refuseRow(rowStart, QStringLiteral("a phrase holds U+0000, which PostgreSQL cannot store in text"));
+        m_table->refuseRow(rowStart,
+            QCoreApplication::translate(
+                "PostgresCountTable", "a phrase holds U+0000, which PostgreSQL cannot store in text"));
     if (refused > 0)
         m_table->refuseRow(rowStart,
-            QStringLiteral("a phrase holds an unpaired surrogate, which UTF-8 and so PostgreSQL cannot store"));
+            QCoreApplication::translate("PostgresCountTable",
+                "a phrase holds an unpaired surrogate, which UTF-8 and so PostgreSQL cannot store"));
     char digits[24];
     row += '\t';
     row.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
@@ -72,14 +76,14 @@ void PostgresCountTable::insert(QStringView phrase, quint64 count)
 std::vector<RankedRow> PostgresCountTable::rankedRows(qint32 threshold)
 {
     if (!m_table)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     return m_table->rankedRows(threshold);
 }
 
 void PostgresCountTable::commit()
 {
     if (!m_table)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     m_table->commit();
 }
 

@@ -5,6 +5,7 @@
 #include "text/Failure.h"
 #include "text/Utf8.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <chrono>
 
@@ -178,7 +179,8 @@ void PostgresPassTable::failNamingTheShard(const Failure &failure)
     if (!failed)
         throw failure;
     throw Failure(failure.message()
-        + QStringLiteral(" (shard %1 on %2; the pass was rolled back)").arg(failed->server, failed->place));
+        + QCoreApplication::translate("PostgresPassTable", " (shard %1 on %2; the pass was rolled back)")
+              .arg(failed->server, failed->place));
 }
 
 void PostgresPassTable::endCopy()

@@ -4,6 +4,7 @@
 #include "store/PostgresConnection.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <vector>
 
@@ -75,7 +76,7 @@ void prepareShard(Shard &shard, int index)
         shard.user = QString::fromUtf8(db.queryValue("select current_user"));
         db.execute("commit");
     } catch (const Failure &failure) {
-        throw Failure(QStringLiteral("shard %1: %2").arg(index).arg(failure.message()));
+        throw Failure(QCoreApplication::translate("PostgresShards", "shard %1: %2").arg(index).arg(failure.message()));
     }
     shard.password = shard.address.hasPassword() ? shard.address.password() : db.passwordUsed();
 }
@@ -206,7 +207,8 @@ QString sameDatabase(const PostgresAddress &address)
 ShardSetup prepareShards(const QString &coordinatorUri, const QStringList &shardUris)
 {
     if (shardUris.isEmpty())
-        throw Failure(QStringLiteral("--init-shards needs at least one --shard address"));
+        throw Failure(
+            QCoreApplication::translate("PostgresShards", "--init-shards needs at least one --shard address"));
     const PostgresAddress coordinator = PostgresAddress::parse(coordinatorUri);
     std::vector<Shard> shards;
     QStringList places { sameDatabase(coordinator) };
@@ -216,12 +218,14 @@ ShardSetup prepareShards(const QString &coordinatorUri, const QStringList &shard
         try {
             shard.address = PostgresAddress::parse(shard.uri);
         } catch (const Failure &failure) {
-            throw Failure(QStringLiteral("shard %1: %2").arg(i + 1).arg(failure.message()));
+            throw Failure(
+                QCoreApplication::translate("PostgresShards", "shard %1: %2").arg(i + 1).arg(failure.message()));
         }
         const QString place = sameDatabase(shard.address);
         if (places.contains(place))
-            throw Failure(QStringLiteral("shard %1 (%2) is the coordinator or another shard: each shard needs a "
-                                         "database of its own")
+            throw Failure(QCoreApplication::translate("PostgresShards",
+                "shard %1 (%2) is the coordinator or another shard: each shard needs a "
+                "database of its own")
                               .arg(i + 1)
                               .arg(shard.address.place()));
         places.append(place);

@@ -3,6 +3,7 @@
 #include "store/PostgresPassTable.h"
 #include "text/Failure.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 namespace lexo {
@@ -48,7 +49,7 @@ struct PostgresWordStore::Impl
     static Impl &of(const std::unique_ptr<Impl> &impl)
     {
         if (!impl)
-            throw Failure(QStringLiteral("The word store is not open"));
+            throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
         return *impl;
     }
 };
@@ -97,7 +98,9 @@ void PostgresWordStore::insert(qint32 id, QStringView phrase)
     row += '\t';
     const int refused = PostgresPassTable::appendCopyField(phrase, row);
     if (refused == 0)
-        table.refuseRow(rowStart, QStringLiteral("a phrase holds U+0000, which PostgreSQL cannot store in text"));
+        table.refuseRow(rowStart,
+            QCoreApplication::translate(
+                "PostgresCountTable", "a phrase holds U+0000, which PostgreSQL cannot store in text"));
     if (refused > 0)
         table.refuseRow(rowStart,
             QStringLiteral("a phrase holds an unpaired surrogate (%1), which UTF-8 and so PostgreSQL "

@@ -5,6 +5,7 @@
 #include "text/Failure.h"
 #include "text/StringRules.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 namespace lexo {
@@ -57,7 +58,7 @@ void SqliteCountTable::open()
 void SqliteCountTable::insert(QStringView phrase, quint64 count)
 {
     if (!m_impl)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
     SqliteStatement &insert = m_impl->insert;
@@ -70,7 +71,7 @@ void SqliteCountTable::insert(QStringView phrase, quint64 count)
 std::vector<RankedRow> SqliteCountTable::rankedRows(qint32 threshold)
 {
     if (!m_impl)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     SqliteStatement query = m_impl->db.prepare(rankedQuery);
     query.bindInt(":wf_having", threshold);
     std::vector<RankedRow> rows;
@@ -82,7 +83,7 @@ std::vector<RankedRow> SqliteCountTable::rankedRows(qint32 threshold)
 void SqliteCountTable::commit()
 {
     if (!m_impl)
-        throw Failure(QStringLiteral("The word store is not open"));
+        throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
     m_impl->insert.finalize();
     m_impl->db.namingTheFile(m_path, [&] { m_impl->db.execute("commit"); });
 }

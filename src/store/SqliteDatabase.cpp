@@ -4,6 +4,7 @@
 #include "text/Failure.h"
 #include "text/Utf8.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,18 +26,19 @@ QString cannotOpenCause(const QString &path)
     const QFileInfo folder(file.absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (file.isDir())
-        return QStringLiteral("it is a folder, not a database file");
+        return QCoreApplication::translate("SqliteDatabase", "it is a folder, not a database file");
     if (!folder.exists())
-        return QStringLiteral("its folder \"%1\" does not exist").arg(folderName);
+        return QCoreApplication::translate("SqliteDatabase", "its folder \"%1\" does not exist").arg(folderName);
     if (!folder.isDir())
-        return QStringLiteral("\"%1\" is not a folder").arg(folderName);
+        return QCoreApplication::translate("SqliteDatabase", "\"%1\" is not a folder").arg(folderName);
     if (!folder.isWritable())
-        return QStringLiteral("its folder \"%1\" is read-only, and the database keeps its journal there")
+        return QCoreApplication::translate(
+            "SqliteDatabase", "its folder \"%1\" is read-only, and the database keeps its journal there")
             .arg(folderName);
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("SqliteDatabase", "the file is read-only");
     if (file.exists() && !file.isReadable())
-        return QStringLiteral("the file cannot be read");
+        return QCoreApplication::translate("SqliteDatabase", "the file cannot be read");
     return QString();
 }
 
@@ -260,8 +262,9 @@ void SqliteDatabase::rethrowNamingTheFile(const QString &path) const
         throw;
     if (m_gaveUpForStop)
         throw StoppedWhileWaiting(
-            QStringLiteral("Stopped while waiting for %1, which another pass is using").arg(path));
-    throw Failure(QStringLiteral("%1: database is in use by another pass").arg(path));
+            QCoreApplication::translate("SqliteDatabase", "Stopped while waiting for %1, which another pass is using")
+                .arg(path));
+    throw Failure(QCoreApplication::translate("SqliteDatabase", "%1: database is in use by another pass").arg(path));
 }
 
 int SqliteDatabase::onBusy(void *self, int count) noexcept

@@ -1,8 +1,10 @@
 #include "store/SqliteRowWriter.h"
 
+#include "store/MemoryWordStore.h"
 #include "store/SqliteDatabase.h"
 
 #include <charconv>
+#include <utility>
 
 namespace lexo {
 
@@ -11,10 +13,7 @@ namespace {
 // Rows per statement: about twice the single-row rate, and well under
 // SQLite's limit on parameters.
 constexpr std::size_t rowsPerStatement = 64;
-// A batch is handed over at this many bytes or rows, whichever comes first;
-// with the queue's bound this caps the writer's memory at a few MiB.
-constexpr std::size_t batchBytes = std::size_t(1) << 20;
-constexpr std::size_t batchRows = 16384;
+// With the queues' bound this caps the writer's batches at a few MiB.
 constexpr std::size_t queuedBatches = 4;
 
 std::string insertStatement(std::size_t rows)
@@ -27,48 +26,107 @@ std::string insertStatement(std::size_t rows)
 
 } // namespace
 
-SqliteRowWriter::SqliteRowWriter(SqliteDatabase &db)
+SqliteRowWriter::SqliteRowWriter(SqliteDatabase &db, MemoryWordStore *counts)
     : m_db(db)
-    , m_thread(
-          queuedBatches, [this](const Batch &batch) { insertBatch(batch); },
+    , m_counts(counts)
+    , m_inserter(
+          queuedBatches, [this](const Encoded &batch) { insertBatch(batch); },
           [this] {
               // The statements belong to the thread's turn with the connection.
               m_many.finalize();
               m_one.finalize();
           })
+    , m_encoder(queuedBatches, [this](const Phrases &batch) { encodeBatch(batch); })
+    , m_counter(queuedBatches, [this](const Phrases &batch) { countBatch(batch); })
 {
 }
 
 void SqliteRowWriter::add(qint32 id, QStringView phrase)
 {
-    if (!m_thread.started()) {
+    if (!m_inserter.started()) {
         // Prepared here, on the owner's thread, so that a table that cannot
         // take the rows fails the first insert; the thread started after
         // this owns the statements from then on.
         m_one = m_db.prepare(insertStatement(1).c_str());
         m_many = m_db.prepare(insertStatement(rowsPerStatement).c_str());
-        m_thread.start();
+        m_inserter.start();
+        m_encoder.start();
+        if (m_counts)
+            m_counter.start();
     }
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-    m_filling.bytes.append(digits, end);
-    m_filling.ends.push_back(std::uint32_t(m_filling.bytes.size()));
-    appendStoredUtf8(phrase, m_filling.bytes);
-    m_filling.ends.push_back(std::uint32_t(m_filling.bytes.size()));
-    if (m_filling.bytes.size() >= batchBytes || m_filling.rows() >= batchRows)
-        m_thread.put(m_filling);
+    const auto *const units = reinterpret_cast<const char16_t *>(phrase.utf16());
+    m_filling.units.insert(m_filling.units.end(), units, units + phrase.size());
+    m_filling.ends.push_back(std::uint32_t(m_filling.units.size()));
+    m_filling.ids.push_back(id);
+    if (m_filling.units.size() >= batchUnits || m_filling.rows() >= batchRows)
+        handOver();
+}
+
+void SqliteRowWriter::handOver()
+{
+    if (m_counts && m_filling.rows()) {
+        // The counting thread gets its own copy (in buffers it has counted
+        // before), so that neither it nor the encoding waits for the other.
+        m_countFilling.units.assign(m_filling.units.begin(), m_filling.units.end());
+        m_countFilling.ends.assign(m_filling.ends.begin(), m_filling.ends.end());
+        m_countFilling.ids.assign(m_filling.ids.begin(), m_filling.ids.end());
+        m_counter.put(m_countFilling);
+    }
+    m_encoder.put(m_filling);
+}
+
+void SqliteRowWriter::flush(std::function<void()> then)
+{
+    m_flushed = true;
+    if (!m_inserter.started()) {
+        m_then = std::move(then); // nothing was added: finish() runs it
+        return;
+    }
+    m_filling.then = std::move(then);
+    handOver();
+    // A failure leaves the rest to the destructor, which drops what is
+    // queued: the pass fails.
+    if (m_counts)
+        m_counter.finish();
 }
 
 void SqliteRowWriter::finish()
 {
-    if (!m_thread.started())
-        return; // nothing was added
-    if (m_filling.rows())
-        m_thread.put(m_filling);
-    m_thread.finish();
+    if (!m_flushed)
+        flush(nullptr);
+    if (!m_inserter.started()) {
+        if (m_then)
+            std::exchange(m_then, nullptr)();
+        return;
+    }
+    m_encoder.finish(); // every batch queued for the inserting thread
+    m_inserter.finish();
 }
 
-void SqliteRowWriter::insertBatch(const Batch &batch)
+void SqliteRowWriter::countBatch(const Phrases &batch)
+{
+    for (std::size_t row = 0; row < batch.rows(); ++row)
+        m_counts->insert(batch.ids[row], batch.phrase(row));
+}
+
+void SqliteRowWriter::encodeBatch(const Phrases &batch)
+{
+    for (std::size_t row = 0; row < batch.rows(); ++row) {
+        const QStringView phrase = batch.phrase(row);
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, batch.ids[row]).ptr;
+        m_encoding.bytes.append(digits, end);
+        m_encoding.ends.push_back(std::uint32_t(m_encoding.bytes.size()));
+        appendStoredUtf8(phrase, m_encoding.bytes);
+        m_encoding.ends.push_back(std::uint32_t(m_encoding.bytes.size()));
+    }
+    m_encoding.then = batch.then;
+    // Throws the inserting thread's failure, which this thread then keeps
+    // for the owner.
+    m_inserter.put(m_encoding);
+}
+
+void SqliteRowWriter::insertBatch(const Encoded &batch)
 {
     const char *const bytes = batch.bytes.data();
     const std::size_t rows = batch.rows();
@@ -91,6 +149,8 @@ void SqliteRowWriter::insertBatch(const Batch &batch)
         bindRow(m_one, 1);
         m_one.execute();
     }
+    if (batch.then)
+        batch.then();
 }
 
 } // namespace lexo

@@ -6,6 +6,7 @@
 #include "text/Failure.h"
 #include "text/StringRules.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 namespace lexo {
@@ -64,13 +65,14 @@ bool isPlainWordsTable(SqliteDatabase &db)
 struct SqliteWordStore::Impl
 {
     SqliteDatabase db;
-    std::unique_ptr<SqliteRowWriter> writer;
     std::unique_ptr<MemoryWordStore> counts; // set when the ranked rows come from memory
+    // After counts: it may be counting into them until it is gone.
+    std::unique_ptr<SqliteRowWriter> writer;
 
     static Impl &of(const std::unique_ptr<Impl> &impl)
     {
         if (!impl)
-            throw Failure(QStringLiteral("The word store is not open"));
+            throw Failure(QCoreApplication::translate("WordStore", "The word store is not open"));
         return *impl;
     }
 
@@ -81,6 +83,15 @@ struct SqliteWordStore::Impl
             return;
         std::unique_ptr<SqliteRowWriter> done = std::move(writer);
         done->finish();
+    }
+
+    // On whichever thread has the connection's turn.
+    void commitTransaction(const QString &path)
+    {
+        db.namingTheFile(path, [&] {
+            if (db.inTransaction())
+                db.execute("commit");
+        });
     }
 };
 
@@ -159,17 +170,16 @@ void SqliteWordStore::clear()
             d.counts->open();
         }
     });
-    d.writer = std::make_unique<SqliteRowWriter>(d.db);
+    d.writer = std::make_unique<SqliteRowWriter>(d.db, d.counts.get());
 }
 
 void SqliteWordStore::insert(qint32 id, QStringView phrase)
 {
     Impl &d = Impl::of(m_impl);
     if (!d.writer)
-        d.writer = std::make_unique<SqliteRowWriter>(d.db);
+        d.writer = std::make_unique<SqliteRowWriter>(d.db, d.counts.get());
+    // The writer counts the row too when the ranked rows come from memory.
     d.writer->add(id, phrase);
-    if (d.counts)
-        d.counts->insert(id, phrase);
 }
 
 std::vector<RankedRow> SqliteWordStore::rankedRows(qint32 threshold)
@@ -196,19 +206,34 @@ void SqliteWordStore::rankAndCommit(qint32 threshold, const RankedRowSink &row)
         WordStore::rankAndCommit(threshold, row);
         return;
     }
-    // A row the table refuses fails the pass before any row is shown.
-    commit();
-    d.counts->rankAndCommit(threshold, row);
+    // The counts are ranked while the writer puts the last rows in and
+    // commits on its thread. The first row is shown only once that has
+    // succeeded, so a row the table refuses, or a commit that fails, still
+    // fails the pass before any row is shown.
+    if (d.writer)
+        d.writer->flush([&d, path = m_path] { d.commitTransaction(path); });
+    bool committed = false;
+    auto commitFirst = [&] {
+        if (committed)
+            return;
+        if (d.writer)
+            d.finishWriting(); // its last act was the commit
+        else
+            d.commitTransaction(m_path);
+        committed = true;
+    };
+    d.counts->rankAndCommit(threshold, [&](QString phrase, QString count) {
+        commitFirst();
+        row(std::move(phrase), std::move(count));
+    });
+    commitFirst();
 }
 
 void SqliteWordStore::commit()
 {
     Impl &d = Impl::of(m_impl);
     d.finishWriting();
-    d.db.namingTheFile(m_path, [&] {
-        if (d.db.inTransaction())
-            d.db.execute("commit");
-    });
+    d.commitTransaction(m_path);
 }
 
 void SqliteWordStore::close() noexcept

@@ -9,7 +9,6 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -23,8 +22,10 @@ namespace lexo {
 // back to the owner through put(), emptied but with their buffers, so a pass
 // allocates only a few chunks in all.
 //
-// A failure to write is kept and thrown (as Failure) from the next put() or
-// from finish(); later chunks are then dropped. Destroying the writer drops
+// A failure to write is kept and thrown from the next put() or from
+// finish(), as the very exception it was (a Failure, or a subclass such as
+// StoppedWhileWaiting); any other std::exception becomes a Failure with its
+// text. Later chunks are then dropped. Destroying the writer drops
 // what is queued and stops the thread. Chunk is a buffer with clear().
 template <typename Chunk> class WriterThread
 {
@@ -66,7 +67,7 @@ public:
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [&] { return m_queue.size() < m_queuedChunks || m_failure; });
         if (m_failure)
-            throw Failure(*m_failure);
+            std::rethrow_exception(m_failure);
         m_queue.push_back(std::move(chunk));
         if (!m_spare.empty()) {
             chunk = std::move(m_spare.back());
@@ -93,7 +94,7 @@ public:
         if (m_thread.joinable())
             m_thread.join();
         if (m_failure)
-            throw Failure(*m_failure);
+            std::rethrow_exception(m_failure);
     }
 
 private:
@@ -109,13 +110,13 @@ private:
             m_busy = true;
             lock.unlock();
             m_changed.notify_all(); // room in the queue
-            std::optional<QString> failure;
+            std::exception_ptr failure;
             try {
                 m_write(chunk);
-            } catch (const Failure &f) {
-                failure = f.message();
+            } catch (const Failure &) {
+                failure = std::current_exception();
             } catch (const std::exception &e) {
-                failure = QString::fromUtf8(e.what());
+                failure = std::make_exception_ptr(Failure(QString::fromUtf8(e.what())));
             }
             lock.lock();
             m_busy = false;
@@ -141,7 +142,7 @@ private:
     bool m_closing = false; // no more chunks will come
     bool m_drop = false; // the owner gave up: drop what is queued
     bool m_busy = false; // the thread is writing a chunk
-    std::optional<QString> m_failure;
+    std::exception_ptr m_failure;
     std::thread m_thread;
 };
 

@@ -7,6 +7,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+// The lower layers' catalogue is compiled into lexo_text; a static
+// library's resources are registered by name.
+static void registerCommonTranslationResources()
+{
+    Q_INIT_RESOURCE(lexomander_common_translations);
+}
+
 namespace lexo {
 
 namespace {
@@ -36,6 +43,7 @@ const LanguageEntry &entryOf(InterfaceLanguage language)
 // name when the language is installed a second time.
 const char programTranslatorName[] = "LexomanderTranslator";
 const char qtTranslatorName[] = "LexomanderQtTranslator";
+const char commonTranslatorName[] = "LexomanderCommonTranslator";
 
 void removeTranslator(QCoreApplication *app, const char *name)
 {
@@ -99,11 +107,17 @@ bool installInterfaceTranslations(InterfaceLanguage language, const QString &bas
         return false;
     removeTranslator(app, programTranslatorName);
     removeTranslator(app, qtTranslatorName);
+    removeTranslator(app, commonTranslatorName);
     const QString code = interfaceLanguageCode(language);
-    // Qt's own texts (standard buttons, file dialogs) are English already.
-    if (language != InterfaceLanguage::English)
+    // Qt's own texts (standard buttons, file dialogs) and the lower layers'
+    // messages are English already.
+    if (language != InterfaceLanguage::English) {
         installTranslator(app, qtTranslatorName, QStringLiteral("qtbase_") + code,
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        registerCommonTranslationResources();
+        installTranslator(
+            app, commonTranslatorName, QStringLiteral("lexomander-common_") + code, QStringLiteral(":/i18n-common"));
+    }
     QLocale::setDefault(
         language == InterfaceLanguage::Persian ? QLocale(QLocale::Persian, QLocale::Iran) : QLocale::system());
     return installTranslator(app, programTranslatorName, baseName + QLatin1Char('_') + code, folder);

@@ -24,9 +24,10 @@ QString interfaceLanguageNativeName(InterfaceLanguage language);
 bool isRightToLeft(InterfaceLanguage language);
 
 // Installs into the running application the translator of the program
-// (resource folder `folder`, files `<baseName>_<code>.qm`) and Qt's own for
-// the language where the system has it, replacing any the call installed
-// before. English installs the program's English file only, which resolves
+// (resource folder `folder`, files `<baseName>_<code>.qm`), the catalogue of
+// the messages both programs share (files, stores, documents, the pass) and
+// Qt's own for the language where the system has it, replacing any the call
+// installed before. English installs the program's English file only, which resolves
 // plural forms. Persian also becomes the default QLocale, so that numbers
 // formatted for the interface use Persian digits. False when the program's
 // file could not be loaded; the source texts then stay in force.

@@ -3,6 +3,8 @@
 #include "text/Failure.h"
 #include "text/PunctuationStrip.h"
 
+#include <QCoreApplication>
+
 namespace lexo {
 
 void reduceDoubledMarks(QStringView raw, QString &out)
@@ -25,7 +27,8 @@ void WordList::split(const QString &text)
 {
     clear();
     if (text.size() > maxTextLength)
-        throw Failure(QStringLiteral("The text is too long to be split into words: %1 characters, at most %2.")
+        throw Failure(QCoreApplication::translate(
+            "WordList", "The text is too long to be split into words: %1 characters, at most %2.")
                           .arg(text.size())
                           .arg(maxTextLength));
     m_text = text;

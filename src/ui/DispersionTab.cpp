@@ -55,6 +55,7 @@ void DispersionTab::setPhrase(const QString &phrase)
 void DispersionTab::setReadingOrder(Qt::LayoutDirection direction)
 {
     m_plot->setReadingOrder(direction);
+    m_measures->setLayoutDirection(direction);
 }
 
 void DispersionTab::showEvent(QShowEvent *event)

@@ -107,6 +107,7 @@ void ExplorerStatistics::setSelectedPhrase(const QString &phrase)
 
 void ExplorerStatistics::setReadingOrder(Qt::LayoutDirection direction)
 {
+    m_direction = direction;
     m_dispersion->setReadingOrder(direction);
     m_collocates->setReadingOrder(direction);
     if (m_keywords)
@@ -229,6 +230,9 @@ void ExplorerStatistics::showKeywords(const QString &name, qint64 referenceToken
     if (!m_keywords) {
         m_keywords = new KeywordsTab(m_tabs);
         m_keywords->setObjectName(QStringLiteral("KeywordsTab"));
+        // Made after the window was given its reading order: it takes it
+        // now, or it would follow the interface's direction.
+        m_keywords->table()->view()->setLayoutDirection(m_direction);
         m_tabs->addTab(m_keywords, tr("&Keywords"));
         connect(m_keywords->table(), &StatisticsTableView::exportRequested, this,
             [this](StatisticsFormat format) { Q_EMIT exportRequested(m_keywords->table()->shownTable(), format); });

@@ -63,6 +63,7 @@ private:
     DispersionTab *m_dispersion = nullptr;
     CollocatesTab *m_collocates = nullptr;
     KeywordsTab *m_keywords = nullptr;
+    Qt::LayoutDirection m_direction = Qt::LeftToRight; // the tables' reading order
     QStringList m_referencePaths; // waiting for the run's tokens
     std::shared_ptr<std::atomic_bool> m_referenceCancel;
     quint64 m_tokensGeneration = 0;

@@ -458,6 +458,7 @@ void ExplorerWindow::setReadingOrder(Qt::LayoutDirection direction)
     m_table->setLayoutDirection(direction);
     m_concordanceView->setLayoutDirection(direction);
     m_concordance->setReadingOrder(direction);
+    m_spellings->setReadingOrder(direction);
     m_topChart->setReadingOrder(direction);
     m_statistics->setReadingOrder(direction);
     if (resort)

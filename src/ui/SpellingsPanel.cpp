@@ -32,6 +32,11 @@ SpellingsPanel::SpellingsPanel(QWidget *parent)
     setOccurrences(QString(), {});
 }
 
+void SpellingsPanel::setReadingOrder(Qt::LayoutDirection direction)
+{
+    m_table->setLayoutDirection(direction);
+}
+
 void SpellingsPanel::setText(const QString &content, bool merges)
 {
     m_content = content;

@@ -28,6 +28,9 @@ public:
     // spellings at all (a text option or stems on).
     void setText(const QString &content, bool merges);
     void setOccurrences(const QString &phrase, const std::vector<TextSpan> &spans);
+    // The table's direction: the reading order of the text, as the
+    // explorer's other tables, not the interface's.
+    void setReadingOrder(Qt::LayoutDirection direction);
 
     // "U+06CC U+06A9": each code point of text.
     static QString codePoints(const QString &text);

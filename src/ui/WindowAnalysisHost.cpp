@@ -50,7 +50,18 @@ QString WindowAnalysisHost::thresholdText()
 
 void WindowAnalysisHost::addReportRows(const ReportRows &rows)
 {
-    onWindowThread(&m_form, [&] { m_form.appendReportRows(rows); });
+    if (QThread::currentThread() == m_form.thread()) {
+        m_form.appendReportRows(rows);
+        return;
+    }
+    // Not waited for: the pass goes on ranking while the window takes the
+    // rows, and batches that arrive while the window is busy are all added
+    // before the view lays its rows out again, once. The batch is shared,
+    // not copied. Every call of the host goes through the window thread's
+    // one queue of posted events, so the rows still come before the log
+    // lines and the end of the run that follow them.
+    QMetaObject::invokeMethod(
+        &m_form, [form = &m_form, rows] { form->appendReportRows(rows); }, Qt::QueuedConnection);
 }
 
 void WindowAnalysisHost::addLog(const QString &message)

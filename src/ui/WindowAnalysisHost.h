@@ -8,9 +8,9 @@ namespace lexo {
 
 // The analysis pass's view of the main window. It lives on the worker; every
 // read of a control and every write to the report view or the event log is a
-// blocking queued call carried out on the window's thread, so the worker
-// never touches a window object itself. The pass hands report rows over in
-// batches already; each batch is one call.
+// queued call carried out on the window's thread, so the worker never
+// touches a window object itself. Reads and log lines wait for the window;
+// report rows, which the pass hands over in batches, one call each, do not.
 class WindowAnalysisHost final : public AnalysisHost
 {
 public:

@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "WordsTable.h"
 #include "engine/AnalysisPass.h"
+#include "store/SqliteRowWriter.h"
 #include "store/SqliteWordStore.h"
 #include "text/Failure.h"
 
@@ -133,6 +134,8 @@ private slots:
     void secondPassOnTheSameFileFailsClearly();
     void secondPassWaitsForTheFirst();
     void stopEndsTheWaitForTheLock();
+    void readerAtTheCommit_data();
+    void readerAtTheCommit();
     void unusualPhrasesStoredLikeAnyOther_data();
     void unusualPhrasesStoredLikeAnyOther();
 
@@ -507,6 +510,73 @@ void TestStoreFaults::stopEndsTheWaitForTheLock()
     first.commit();
     first.close();
     QCOMPARE(readWordsTable(path).words(), QStringList());
+}
+
+void TestStoreFaults::readerAtTheCommit_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("stop"); // else the reader lets go after a moment
+
+    // The commit runs where the rows were written: on the pass's thread when
+    // there were none, on the writer's after the last batch otherwise.
+    for (const int rows : { 0, 1, int(SqliteRowWriter::batchRows) + 1 }) {
+        QTest::addRow("%d rows, stopped while waiting", rows) << rows << true;
+        QTest::addRow("%d rows, reader lets go", rows) << rows << false;
+    }
+}
+
+void TestStoreFaults::readerAtTheCommit()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, stop);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(SqliteWordStore::defaultFileName());
+    SqliteWordStore first(path);
+    QCOMPARE(runPass(first, firstText).rows, firstRows);
+
+    std::atomic_bool stopped(false);
+    SqliteWordStore store(path, &stopped);
+    store.open();
+    store.clear();
+    for (int i = 0; i < rows; ++i)
+        store.insert(i, i % 2 ? u"odd" : u"even");
+    // Another program reads the table as the pass commits: the commit waits
+    // for it to end, as long as the store waits for a lock.
+    OtherConnection reader(path);
+    QVERIFY(reader.exec("begin"));
+    QVERIFY(reader.exec("select count(*) from words"));
+    std::thread letGo;
+    if (stop)
+        stopped.store(true);
+    else
+        letGo = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            reader.exec("rollback");
+        });
+    Rows shown;
+    auto rankAndCommit = [&] {
+        store.rankAndCommit(1, [&](QString phrase, QString count) { shown.append({ phrase, count }); });
+    };
+    if (stop) {
+        // Told as the stop it was, from whichever thread ran the commit, and
+        // before any row is shown.
+        QVERIFY_THROWS_EXCEPTION(StoppedWhileWaiting, rankAndCommit());
+        QVERIFY(shown.isEmpty());
+        store.close();
+        QVERIFY(reader.exec("rollback"));
+        QCOMPARE(readWordsTable(path).words(), firstText.split(u' '));
+        return;
+    }
+    rankAndCommit();
+    letGo.join();
+    store.close();
+    Rows expected; // even rows one more than odd ones
+    if (rows >= 1)
+        expected.append({ QStringLiteral("even"), QString::number((rows + 1) / 2) });
+    if (rows >= 2)
+        expected.append({ QStringLiteral("odd"), QString::number(rows / 2) });
+    QCOMPARE(shown, expected);
+    QCOMPARE(readWordsTable(path).rows.size(), rows);
 }
 
 void TestStoreFaults::unusualPhrasesStoredLikeAnyOther_data()

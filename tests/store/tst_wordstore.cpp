@@ -3,12 +3,14 @@
 #include "TestText.h"
 #include "WordsTable.h"
 #include "store/SqliteDatabase.h"
+#include "store/SqliteRowWriter.h"
 #include "store/SqliteWordStore.h"
 #include "text/Failure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -45,6 +47,8 @@ private slots:
     void idsAreDecimalTextFromZero();
     void rowsStayInTheFileAfterClose();
     void everyRowInOrderAcrossBatches();
+    void batchEdgesKeepEveryRowAndCount_data();
+    void batchEdgesKeepEveryRowAndCount();
     void closedWithoutCommitLeavesTheTableAsBefore();
     void rankedFromMemoryOnlyWhenTheQueryMustAgree_data();
     void rankedFromMemoryOnlyWhenTheQueryMustAgree();
@@ -167,6 +171,77 @@ void TestWordStore::everyRowInOrderAcrossBatches()
     for (int i = 0; i < count; i += 997)
         QCOMPARE(table.rows[i], (QPair<QString, QString>(QString::number(i), QString::number(i % 7))));
     QCOMPARE(table.rows.last(), (QPair<QString, QString>("40002", QString::number(40'002 % 7))));
+}
+
+void TestWordStore::batchEdgesKeepEveryRowAndCount_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("phraseUnits");
+    QTest::addColumn<bool>("fromMemory"); // else a trigger makes the ranked query rank
+
+    // Row counts around the writer's hand-over by rows, and phrases long
+    // enough that the hand-over by code units comes first; each ranked from
+    // the counts (which another thread keeps) and by the ranked query.
+    const int rows = int(SqliteRowWriter::batchRows);
+    const int longUnits = 1000;
+    const int unitBound = int(SqliteRowWriter::batchUnits) / longUnits;
+    const struct
+    {
+        const char *name;
+        int rows;
+        int units;
+    } cases[] = { { "no rows", 0, 1 }, { "one row", 1, 1 }, { "a batch less one", rows - 1, 1 },
+        { "one batch", rows, 1 }, { "a batch and one", rows + 1, 1 }, { "two batches and one", 2 * rows + 1, 1 },
+        { "long phrases, below the unit bound", unitBound - 1, longUnits },
+        { "long phrases, at the unit bound", unitBound + 1, longUnits },
+        { "long phrases, twice the unit bound", 2 * unitBound + 3, longUnits } };
+    for (const auto &c : cases) {
+        QTest::addRow("%s, counts", c.name) << c.rows << c.units << true;
+        QTest::addRow("%s, ranked query", c.name) << c.rows << c.units << false;
+    }
+}
+
+void TestWordStore::batchEdgesKeepEveryRowAndCount()
+{
+    QFETCH(int, rows);
+    QFETCH(int, phraseUnits);
+    QFETCH(bool, fromMemory);
+    if (!fromMemory)
+        QVERIFY(runSql("Lexomander.mdb",
+            "create table words(wf_id TEXT, wf_word TEXT);"
+            "create trigger never after update on words when 0 begin select 1; end;"));
+
+    // Phrase i is one of 7, each a different length: "a", "bb", ... padded
+    // to phraseUnits, so that counts and order are known.
+    auto phraseOf = [&](int i) {
+        const int kind = i % 7;
+        return QString(std::max(phraseUnits, kind + 1) - kind, QChar(u'a' + kind)) + QString(kind, u'.');
+    };
+    SqliteWordStore store;
+    store.open();
+    store.clear();
+    QCOMPARE(store.rankedFromMemory(), fromMemory);
+    for (int i = 0; i < rows; ++i)
+        store.insert(i, phraseOf(i));
+    Rows ranked;
+    store.rankAndCommit(1, [&](QString phrase, QString count) { ranked.append({ phrase, count }); });
+    store.close();
+
+    Rows expected;
+    for (int kind = 0; kind < std::min(rows, 7); ++kind)
+        expected.append({ phraseOf(kind), QString::number(rows / 7 + (kind < rows % 7 ? 1 : 0)) });
+    // Count descending, then phrase descending.
+    std::sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) {
+        return a.second.toInt() != b.second.toInt() ? a.second.toInt() > b.second.toInt() : a.first > b.first;
+    });
+    QCOMPARE(ranked, expected);
+
+    const auto table = readWordsTable("Lexomander.mdb");
+    QCOMPARE(table.rows.size(), rows);
+    for (int i = 0; i < rows; ++i) {
+        if (table.rows[i] != QPair<QString, QString>(QString::number(i), phraseOf(i)))
+            QFAIL(qPrintable(QStringLiteral("row %1 is %2").arg(i).arg(table.rows[i].first)));
+    }
 }
 
 void TestWordStore::closedWithoutCommitLeavesTheTableAsBefore()

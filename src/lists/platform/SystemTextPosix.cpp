@@ -3,6 +3,7 @@
 #include "lists/platform/PosixFileKind.h"
 #include "lists/platform/SystemText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -218,7 +219,8 @@ QString errorDescription(int errorCode)
 {
     char buffer[256] = {};
     const char *text = pickText(::strerror_r(errorCode, buffer, sizeof buffer), buffer);
-    return text ? QString::fromLocal8Bit(text) : QStringLiteral("Unknown error %1").arg(errorCode);
+    return text ? QString::fromLocal8Bit(text)
+                : QCoreApplication::translate("SystemText", "Unknown error %1").arg(errorCode);
 }
 
 ReplaceCheck checkReplaceable(const QString &path)

@@ -1,5 +1,6 @@
 #include "lists/platform/SystemText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <climits>
@@ -172,7 +173,8 @@ QString errorDescription(int errorCode)
     const DWORD n
         = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
             nullptr, DWORD(errorCode), 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
-    QString text = n ? QString::fromWCharArray(buffer, int(n)) : QStringLiteral("System error %1").arg(errorCode);
+    QString text = n ? QString::fromWCharArray(buffer, int(n))
+                     : QCoreApplication::translate("SystemText", "System error %1").arg(errorCode);
     LocalFree(buffer);
     return text;
 }
