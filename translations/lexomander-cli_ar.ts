@@ -278,8 +278,8 @@ mark decides the encoding, otherwise the system&apos;s code page (or the
 encoding --encoding names).
 </source>
         <translation>يُقرأ كل ملف دخل كما يقرؤه «ملف &gt; فتح ملف»: علامة ترتيب البايتات UTF-8
-أو UTF-16 تحدّد الترميز، وإلا فترميز النظام (أو الترميز الذي يسمّيه
---encoding).
+أو UTF-16 تحدّد الترميز، وإلا فترميز النظام (أو الترميز الذي
+يسمّيه --encoding).
 </translation>
     </message>
     <message>
@@ -289,12 +289,12 @@ encoding --encoding names).
 book.pdf (PDF, 12 pages)&quot;). An encrypted, damaged or image-only PDF and a
 damaged zip are errors. Every other file is read as text.
 </source>
-        <translation>تُقرأ من المستندات نصوصها الأساسية، كل فقرة في سطر. والمستند ملف امتداده
-.docx أو .odt أو .epub ويحوي أرشيف zip، أو ملف امتداده .pdf يبدأ بـ %PDF-،
-أو أي ملف امتداده .html أو .htm أو .xhtml. ويسمّي الخطأ القياسي الصيغة
-المقروءة، مثلًا «Open File : book.pdf (PDF, 12 pages)». وملف PDF المشفّر
-أو التالف أو المكوّن من صور فقط وأرشيف zip التالف أخطاء. وكل ملف آخر يُقرأ
-نصًّا.
+        <translation>تُقرأ من المستندات نصوصها الأساسية، كل فقرة في سطر. والمستند ملف
+امتداده .docx أو .odt أو .epub ويحوي أرشيف zip، أو ملف امتداده .pdf يبدأ
+بـ %PDF-، أو أي ملف امتداده .html أو .htm أو .xhtml. ويسمّي الخطأ القياسي
+الصيغة المقروءة، مثلًا «Open File : book.pdf (PDF, 12 pages)». وملف PDF
+المشفّر أو التالف أو المكوّن من صور فقط وأرشيف zip التالف أخطاء. وكل ملف آخر
+يُقرأ نصًّا.
 </translation>
     </message>
     <message>
@@ -306,12 +306,12 @@ is left out (a pipe, a device, a socket, a dangling link, a folder met
 again, a folder with no matching file) is named on standard error; with
 no file at all to count the exit status is 1.
 </source>
-        <translation>المدونة: أعطِ أي عدد من الملفات والمجلدات. يقوم المجلد مقام كل ملف تحته،
-على أي عمق، يطابق اسمه --glob (الافتراضي *.txt)، بترتيب المسارات. تُتبَع
-الروابط إلى المجلدات، وكل مجلد مرة واحدة؛ وتؤخذ الأسماء كما يحفظها نظام
-الملفات، أيًّا كان ترميزها. وما يُستبعد (أنبوب، أو جهاز، أو مقبس، أو رابط
-معلّق، أو مجلد تكرّر، أو مجلد بلا ملف مطابق) يُذكر في الخطأ القياسي؛ وإن لم
-يبقَ ملف يُعدّ فحالة الخروج 1.
+        <translation>المدونة: أعطِ أي عدد من الملفات والمجلدات. يقوم المجلد مقام كل ملف تحته، على
+أي عمق، يطابق اسمه --glob (الافتراضي *.txt)، بترتيب المسارات. تُتبَع الروابط
+إلى المجلدات، وكل مجلد مرة واحدة؛ وتؤخذ الأسماء كما يحفظها نظام الملفات، أيًّا
+كان ترميزها. وما يُستبعد (أنبوب، أو جهاز، أو مقبس، أو رابط معلّق، أو مجلد
+تكرّر، أو مجلد بلا ملف مطابق) يُذكر في الخطأ القياسي؛ وإن لم يبقَ ملف يُعدّ فحالة
+الخروج 1.
 </translation>
     </message>
     <message>
@@ -326,11 +326,11 @@ and the run goes on (exit status 1); a file that the reading rule makes
 empty (a bad byte after a UTF-8 mark) adds nothing, is reported and
 fails the same way.
 </source>
-        <translation>يُقرأ كل ملف وحده (بعلامة ترتيب البايتات الخاصة به)، وتُجمع كلماته في
-عبارات وحدها: لا تمتد عبارة عبر ملفين، والملف الذي لا تزيد كلماته على حجم
-العبارة لا يضيف عبارة، كما لو كان وحده. وتُجمع أعداد الملفات كلها، فيعدّ
-المجلد ما تعدّه ملفاته واحدًا واحدًا. وتنطبق خيارات النص على كل ملف وعلى
-القائمتين كلتيهما؛ أما --encoding فينطبق على ملف دخل واحد فقط.
+        <translation>يُقرأ كل ملف وحده (بعلامة ترتيب البايتات الخاصة به)، وتُجمع كلماته في عبارات
+وحدها: لا تمتد عبارة عبر ملفين، والملف الذي لا تزيد كلماته على حجم العبارة
+لا يضيف عبارة، كما لو كان وحده. وتُجمع أعداد الملفات كلها، فيعدّ المجلد ما
+تعدّه ملفاته واحدًا واحدًا. وتنطبق خيارات النص على كل ملف وعلى القائمتين
+كلتيهما؛ أما --encoding فينطبق على ملف دخل واحد فقط.
 الملف الذي تتعذّر قراءته يُبلَّغ عنه في الخطأ القياسي بمساره ويستمر التشغيل
 (حالة الخروج 1)؛ والملف الذي تجعله قاعدة القراءة فارغًا (بايت غير صالح بعد
 علامة UTF-8) لا يضيف شيئًا، ويُبلَّغ عنه ويُخفق على النحو نفسه.
@@ -352,12 +352,11 @@ distinct phrases, not with the size of the text; the result is the same
 as one file after another. A single word is as long as the text makes
 it: an unclosed &quot; runs to the end of its file.
 </source>
-        <translation>تُقرأ الملفات النصية قطعةً قطعةً مع كل مخزن (أما الدخل القياسي والترميز
-المسمّى بـ --encoding والمستندات فتُقرأ كاملة أولًا)، ومع --store memory
-تُعدّ بالتوازي على كل الأنوية: تكبر الذاكرة بعدد العبارات المتمايزة لا بحجم
-النص؛ والنتيجة هي نفسها كما لو قُرئت الملفات واحدًا بعد آخر. والكلمة
-المفردة بالطول الذي يجعلها النص عليه: علامة &quot; غير مغلقة تمتد إلى نهاية
-ملفها.
+        <translation>تُقرأ الملفات النصية قطعةً قطعةً مع كل مخزن (أما الدخل القياسي والترميز المسمّى
+بـ --encoding والمستندات فتُقرأ كاملة أولًا)، ومع --store memory تُعدّ بالتوازي
+على كل الأنوية: تكبر الذاكرة بعدد العبارات المتمايزة لا بحجم النص؛ والنتيجة
+هي نفسها كما لو قُرئت الملفات واحدًا بعد آخر. والكلمة المفردة بالطول الذي
+يجعلها النص عليه: علامة &quot; غير مغلقة تمتد إلى نهاية ملفها.
 </translation>
     </message>
     <message>
@@ -365,8 +364,8 @@ it: an unclosed &quot; runs to the end of its file.
 bytes, phrases per second and the time left, when standard error is a
 terminal.
 </source>
-        <translation>في أثناء عدّ المدونة، إذا كان الخطأ القياسي طرفيةً، يعرض فيه سطر تقدّم
-الملفات والبايتات والعبارات في الثانية والوقت المتبقي.
+        <translation>في أثناء عدّ المدونة، إذا كان الخطأ القياسي طرفيةً، يعرض فيه سطر تقدّم الملفات
+والبايتات والعبارات في الثانية والوقت المتبقي.
 </translation>
     </message>
     <message>
@@ -552,8 +551,8 @@ the analysis, text options included, in memory: no database is used):
         <source>Text options (at their defaults the text is counted exactly as it is;
 any other setting is named on standard error before the count):
 </source>
-        <translation>خيارات النص (بقيمها الافتراضية يُعدّ النص كما هو تمامًا؛ وأي إعداد آخر يُذكر
-في الخطأ القياسي قبل العدّ):
+        <translation>خيارات النص (بقيمها الافتراضية يُعدّ النص كما هو تمامًا؛ وأي إعداد آخر يُذكر في
+الخطأ القياسي قبل العدّ):
 </translation>
     </message>
     <message>
@@ -731,6 +730,11 @@ whether it counts).
         <source>%1k</source>
         <comment>thousands</comment>
         <translation>%1 ألف</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
     </message>
 </context>
 </TS>

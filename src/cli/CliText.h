@@ -13,6 +13,10 @@ class CliText
     Q_DECLARE_TR_FUNCTIONS(CliText)
 };
 
+// Words or names one after another, with the comma of the language:
+// "a, b, c" in English, "a، b، c" in Persian and Arabic.
+QString listText(const QStringList &items);
+
 // The usage error of a value that is none of the words an option takes:
 // "--store takes sqlite or memory, not "x"". words has at least two.
 QString notOneOfText(const QString &option, QStringList words, const QString &value);

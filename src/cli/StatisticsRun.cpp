@@ -20,7 +20,7 @@ namespace {
 
 QString corpusName(const QStringList &inputs)
 {
-    return inputs.join(QStringLiteral(", "));
+    return listText(inputs);
 }
 
 // Every file of inputs through the pass, one after another. Returns false

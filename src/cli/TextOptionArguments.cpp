@@ -47,7 +47,7 @@ std::vector<TextOptionArgument> textOptionArguments()
         { QStringLiteral("stem"), QStringLiteral("LANGUAGE"),
             CliText::tr("count stems: every word replaced by its Snowball stem after the text options, "
                         "before phrases are made. Stemmers: %1. There is no Persian stemmer in libstemmer")
-                .arg(WordStemmer::algorithms().join(QStringLiteral(", "))) },
+                .arg(listText(WordStemmer::algorithms())) },
         { QStringLiteral("encoding"), QStringLiteral("NAME|auto"),
             CliText::tr("encoding of FILE when it has no byte-order mark: system (default), auto (detect "
                         "and say what was chosen, and how sure; below %1% sure, the system's code page), UTF-8, "
@@ -101,7 +101,7 @@ QString applyTextOptionArgument(const QString &name, const QString &value, TextO
             return CliText::tr("--stem: there is no Persian stemmer in libstemmer (Snowball)");
         if (!WordStemmer::algorithms().contains(value))
             return CliText::tr("%1 takes one of %2, not \"%3\"")
-                .arg(QStringLiteral("--stem"), WordStemmer::algorithms().join(QStringLiteral(", ")), value);
+                .arg(QStringLiteral("--stem"), listText(WordStemmer::algorithms()), value);
         text.stem = value;
         return QString();
     }

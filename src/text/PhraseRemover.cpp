@@ -3,6 +3,7 @@
 #include "text/StringRules.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace lexo {
@@ -56,32 +57,85 @@ PhraseRemover::PhraseRemover(const QStringList &entries)
     for (std::size_t u = 0; u < unitCount; ++u)
         if (used[u])
             m_symbolOfUpper[u] = std::uint16_t(++symbols);
+    m_symbolCount = symbols;
     m_symbol.resize(unitCount);
     for (std::size_t u = 0; u < unitCount; ++u)
         m_symbol[u] = m_symbolOfUpper[upperOf[u]];
 
-    // About 32 bits per entry keeps a false alarm to a few in a hundred
-    // tests; a one-unit prefix has a bit per possible unit.
-    std::size_t bits = 4096;
-    while (bits < entryCount() * 32 && bits < (std::size_t(1) << 24))
-        bits *= 2;
-    m_prefixMask = bits - 1;
-    m_prefixSlots[0].assign(unitCount / 32, 0);
-    for (std::size_t k = 1; k < prefixLength; ++k)
-        m_prefixSlots[k].assign(bits / 32, 0);
+    // One length for each symbol, and for two units one for each pair when
+    // the pairs are few (a list of one script uses a few dozen units); about
+    // eight prefix bits per entry for each longer prefix, which keeps most
+    // bits clear and the bit sets within the cache's reach.
+    m_pairWidth = std::size_t(symbols) + 1;
+    m_exactLevels = m_pairWidth * m_pairWidth <= (std::size_t(1) << 16) ? 2 : 1;
+    m_hashedStart = m_exactLevels == 2 ? m_pairWidth + m_pairWidth * m_pairWidth : m_pairWidth;
+    while ((std::size_t(1) << m_hashedBits) < entryCount() * 8 && m_hashedBits < 24)
+        ++m_hashedBits;
+    const std::size_t hashedBits = (prefixLength - m_exactLevels) << m_hashedBits;
+    m_shortest.assign(m_hashedStart + hashedBits / 4, noEntryLength);
+    m_present.assign(hashedBits / 64, 0);
 
     m_rootChild.assign(symbols + 1, 0);
     sortPatterns();
 }
 
-std::uint32_t PhraseRemover::patternLength(std::uint32_t pattern) const
+// A pattern's first symbols, packed from the top of two words with as few
+// bits per symbol as the symbols need, 0 past its end. Symbols follow unit
+// order and 0 is below every symbol, so heads compare as the units do, and
+// for a list of one script (a few dozen units, five or six bits a symbol) the
+// head holds twenty or more units: sorting and sharing prefixes then seldom
+// read an entry's units at all, and the prefix tables never do.
+struct PhraseRemover::Head
 {
-    return m_patternLength[pattern];
-}
+    std::uint64_t word[2] = {};
+};
 
-std::uint16_t PhraseRemover::patternSymbol(std::uint32_t pattern, std::size_t at) const
+class PhraseRemover::HeadPacking
 {
-    return m_symbolOfUpper[m_upper[m_patternStart[pattern] + at]];
+public:
+    explicit HeadPacking(std::uint32_t symbols)
+        : m_bits(std::bit_width(symbols))
+        , m_perWord(std::size_t(64 / m_bits))
+    {
+    }
+
+    std::size_t symbols() const { return 2 * m_perWord; }
+
+    std::uint16_t at(const std::uint64_t (&word)[2], std::size_t i) const
+    {
+        const std::size_t w = i < m_perWord ? 0 : 1;
+        const std::size_t shift = 64 - (i - w * m_perWord + 1) * std::size_t(m_bits);
+        return std::uint16_t((word[w] >> shift) & ((std::uint64_t(1) << m_bits) - 1));
+    }
+
+    // Packs the first symbols of units (of the given upper-case units).
+    void pack(std::uint64_t (&word)[2], QStringView units, const std::vector<std::uint16_t> &symbolOf) const
+    {
+        std::size_t i = 0;
+        for (std::uint64_t &w : word) {
+            w = 0;
+            for (std::size_t j = 0; j < m_perWord; ++j, ++i)
+                w = (w << m_bits) | (i < std::size_t(units.size()) ? symbolOf[units[qsizetype(i)].unicode()] : 0u);
+            w <<= 64 - m_perWord * std::size_t(m_bits);
+        }
+    }
+
+    // How many symbols two heads share from the start, for heads that differ.
+    std::size_t shared(const std::uint64_t (&a)[2], const std::uint64_t (&b)[2]) const
+    {
+        const std::size_t w = a[0] != b[0] ? 0 : 1;
+        return w * m_perWord + std::size_t(std::countl_zero(a[w] ^ b[w]) / m_bits);
+    }
+
+private:
+    int m_bits;
+    std::size_t m_perWord;
+};
+
+inline std::uint16_t PhraseRemover::headSymbol(
+    const HeadPacking &packing, const Head &head, std::uint32_t pattern, std::size_t at) const
+{
+    return at < packing.symbols() ? packing.at(head.word, at) : patternSymbol(pattern, at);
 }
 
 // Sorts the entries by their units (which is symbol order), equal entries
@@ -90,54 +144,67 @@ std::uint16_t PhraseRemover::patternSymbol(std::uint32_t pattern, std::size_t at
 // to the trie, and their first units to the prefix tables.
 void PhraseRemover::sortPatterns()
 {
+    const HeadPacking packing(m_symbolCount);
     struct Item
     {
-        std::uint64_t head; // the first four symbols, 0 past the end: orders like the units
+        Head head;
         std::uint32_t entry;
     };
     std::vector<Item> items(entryCount());
     for (std::uint32_t e = 0; e < items.size(); ++e) {
-        const QStringView text = entry(e);
-        std::uint64_t head = 0;
-        for (qsizetype i = 0; i < 4; ++i)
-            head = (head << 16) | (i < text.size() ? m_symbolOfUpper[text[i].unicode()] : 0u);
-        items[e] = Item { head, e };
+        items[e].entry = e;
+        packing.pack(items[e].head.word, entry(e), m_symbolOfUpper);
     }
-    // Equal heads with an entry of at most four units mean equal entries.
-    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        const QStringView x = entry(a.entry), y = entry(b.entry);
+    const auto headsTell = qsizetype(packing.symbols());
+    // Units past the head only decide between entries whose heads are equal.
+    const auto compareTails = [&](QStringView x, QStringView y) {
         const qsizetype most = std::min(x.size(), y.size());
-        for (qsizetype i = 4; i < most; ++i)
+        for (qsizetype i = headsTell; i < most; ++i)
             if (x[i] != y[i])
-                return x[i] < y[i];
-        if (x.size() != y.size())
-            return x.size() < y.size();
-        return a.entry < b.entry;
+                return x[i] < y[i] ? -1 : 1;
+        return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
+    };
+    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
+        if (a.head.word[0] != b.head.word[0])
+            return a.head.word[0] < b.head.word[0];
+        if (a.head.word[1] != b.head.word[1])
+            return a.head.word[1] < b.head.word[1];
+        const int tails = compareTails(entry(a.entry), entry(b.entry));
+        return tails != 0 ? tails < 0 : a.entry < b.entry;
     });
 
     std::vector<std::uint32_t> sharedPrefix; // with the pattern before, in units
+    std::vector<Head> heads;
     sharedPrefix.reserve(items.size());
+    heads.reserve(items.size());
     m_patternFirst.reserve(items.size() + 1);
     m_patternEntries.reserve(items.size());
-    QStringView previous;
-    for (const Item &item : items) {
-        const QStringView text = entry(item.entry);
-        qsizetype shared = 0;
-        const qsizetype most = std::min(text.size(), previous.size());
-        while (shared < most && text[shared] == previous[shared])
-            ++shared;
-        if (!m_patternFirst.empty() && shared == text.size() && shared == previous.size()) {
-            m_patternEntries.push_back(item.entry); // the same entry again, later in the list
-            continue;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item &item = items[i];
+        std::size_t shared = 0;
+        if (i > 0) {
+            const Item &before = items[i - 1];
+            const QStringView text = entry(item.entry), previous = entry(before.entry);
+            if (item.head.word[0] != before.head.word[0] || item.head.word[1] != before.head.word[1]) {
+                shared = packing.shared(item.head.word, before.head.word);
+            } else {
+                const std::size_t most = std::size_t(std::min(text.size(), previous.size()));
+                shared = std::min(packing.symbols(), most);
+                while (shared < most && text[qsizetype(shared)] == previous[qsizetype(shared)])
+                    ++shared;
+                if (shared == std::size_t(text.size()) && text.size() == previous.size()) {
+                    m_patternEntries.push_back(item.entry); // the same entry again, later in the list
+                    continue;
+                }
+            }
         }
         m_patternFirst.push_back(std::uint32_t(m_patternEntries.size()));
         m_patternEntries.push_back(item.entry);
         sharedPrefix.push_back(std::uint32_t(shared));
-        previous = text;
+        heads.push_back(item.head);
     }
     m_patternFirst.push_back(std::uint32_t(m_patternEntries.size()));
+    items = {};
 
     // Where each pattern's units are, without going through its entries.
     const auto patterns = std::uint32_t(sharedPrefix.size());
@@ -149,9 +216,9 @@ void PhraseRemover::sortPatterns()
         m_patternLength[p] = m_entryStart[e + 1] - m_entryStart[e];
     }
 
-    for (std::uint32_t p = 0; p < sharedPrefix.size(); ++p)
-        markPrefix(p, sharedPrefix[p] > 0 ? sharedPrefix[p] - 1 : 0);
-    buildTrie(sharedPrefix);
+    for (std::uint32_t p = 0; p < patterns; ++p)
+        markPrefix(p, packing, heads[p]);
+    buildTrie(sharedPrefix, packing, heads);
 }
 
 // The trie is built in one walk over the sorted patterns. A pattern shares
@@ -160,7 +227,8 @@ void PhraseRemover::sortPatterns()
 // Nodes are numbered breadth first and, within a depth, in pattern order, so
 // the children of a node get consecutive numbers in symbol order, which keeps
 // a step down the trie within a cache line or two.
-void PhraseRemover::buildTrie(const std::vector<std::uint32_t> &sharedPrefix)
+void PhraseRemover::buildTrie(
+    const std::vector<std::uint32_t> &sharedPrefix, const HeadPacking &packing, const std::vector<Head> &heads)
 {
     const auto patterns = std::uint32_t(sharedPrefix.size());
     const auto deepest = [&](std::uint32_t p) {
@@ -193,7 +261,7 @@ void PhraseRemover::buildTrie(const std::vector<std::uint32_t> &sharedPrefix)
         const std::uint32_t last = deepest(p);
         for (std::uint32_t d = sharedPrefix[p] + 1; d <= last; ++d) {
             const std::uint32_t node = next[d]++;
-            const std::uint16_t symbol = patternSymbol(p, d - 1);
+            const std::uint16_t symbol = headSymbol(packing, heads[p], p, d - 1);
             m_nodeSymbol[node] = symbol;
             ++childCount[path[d - 1]];
             if (d == 1)
@@ -212,7 +280,7 @@ void PhraseRemover::buildTrie(const std::vector<std::uint32_t> &sharedPrefix)
     m_firstChild[nodes] = first;
 }
 
-std::uint32_t PhraseRemover::child(std::uint32_t node, std::uint16_t symbol) const
+inline std::uint32_t PhraseRemover::child(std::uint32_t node, std::uint16_t symbol) const
 {
     if (node == root)
         return m_rootChild[symbol];
@@ -226,56 +294,84 @@ std::uint32_t PhraseRemover::child(std::uint32_t node, std::uint16_t symbol) con
     return at != last && *at == symbol ? firstChild + std::uint32_t(at - first) : 0;
 }
 
-std::uint64_t PhraseRemover::extendKey(std::uint64_t key, std::uint16_t symbol)
+namespace {
+
+// A position's first units as one key: exact for the first four units; beyond
+// them a hash, which only the prefix tables (never the trie) look at.
+std::uint64_t extendKey(std::uint64_t key, std::uint16_t symbol)
 {
-    // Exact for the first four units; beyond them a hash, which only the
-    // bit sets (never the trie) look at.
     return key < (std::uint64_t(1) << 48) ? (key << 16) | symbol : (key * 0x100000001B3ull) ^ symbol;
 }
 
-std::size_t PhraseRemover::prefixSlot(std::size_t k, std::uint64_t key) const
-{
-    return k == 0 ? std::size_t(key) : std::size_t(((key + k) * 0x9E3779B97F4A7C15ull) >> 36) & m_prefixMask;
-}
-
-namespace {
-
-constexpr std::uint64_t endsHere = 1;
-constexpr std::uint64_t goesOn = 2;
-
 } // namespace
 
-// Marks the pattern's first units from prefix length from + 1 on; the
-// shorter prefixes are the pattern before's, which marked them already.
-void PhraseRemover::markPrefix(std::uint32_t pattern, std::size_t from)
+// Defined inline, as are the other steps of the search below, so that the
+// search loop has them inlined even where the library is built as position
+// independent code.
+inline std::size_t PhraseRemover::exactSlot(std::size_t k, std::uint64_t key) const
 {
-    const std::size_t last = std::min<std::size_t>(patternLength(pattern), prefixLength) - 1;
+    return k == 0 ? std::size_t(key) : m_pairWidth + std::size_t(key >> 16) * m_pairWidth + std::size_t(key & 0xFFFF);
+}
+
+inline std::size_t PhraseRemover::hashedBit(std::size_t k, std::uint64_t key) const
+{
+    const auto bit = std::size_t(((key + k) * 0x9E3779B97F4A7C15ull) >> (64 - m_hashedBits));
+    return ((k - m_exactLevels) << m_hashedBits) + bit;
+}
+
+// Lowers the shortest length of each of the pattern's prefixes to the
+// pattern's own.
+void PhraseRemover::markPrefix(std::uint32_t pattern, const HeadPacking &packing, const Head &head)
+{
+    const std::uint32_t length = patternLength(pattern);
+    const auto shortest = std::uint8_t(std::min<std::uint32_t>(length, noEntryLength - 1));
+    const std::size_t last = std::min<std::size_t>(length, prefixLength);
     std::uint64_t key = 0;
-    for (std::size_t k = 0; k <= last; ++k) {
-        key = extendKey(key, patternSymbol(pattern, k));
-        if (k < from)
-            continue;
-        const std::size_t slot = prefixSlot(k, key);
-        m_prefixSlots[k][slot >> 5] |= (k == last ? endsHere : goesOn) << ((slot & 31) * 2);
+    for (std::size_t k = 0; k < last; ++k) {
+        key = extendKey(key, headSymbol(packing, head, pattern, k));
+        std::size_t slot = 0;
+        if (k < m_exactLevels) {
+            slot = exactSlot(k, key);
+        } else {
+            const std::size_t bit = hashedBit(k, key);
+            m_present[bit >> 6] |= std::uint64_t(1) << (bit & 63);
+            slot = m_hashedStart + bit / 4;
+        }
+        m_shortest[slot] = std::min(m_shortest[slot], shortest);
     }
 }
 
-bool PhraseRemover::mayStartAt(const char16_t *units, std::size_t size) const
+inline bool PhraseRemover::mayStartAt(const char16_t *units, std::size_t size) const
 {
+    // Lengths past what a slot holds compare as the longest it holds.
+    const std::size_t left = std::min<std::size_t>(size, noEntryLength - 1);
     std::uint64_t key = 0;
-    for (std::size_t k = 0; k < prefixLength && k < size; ++k) {
-        const std::uint16_t symbol = m_symbol[units[k]];
-        if (!symbol)
-            return false; // no entry holds this unit
-        key = extendKey(key, symbol);
-        const std::size_t slot = prefixSlot(k, key);
-        const std::uint64_t bits = m_prefixSlots[k][slot >> 5] >> ((slot & 31) * 2);
-        if (bits & endsHere)
+    std::size_t keyed = 0; // units in key
+    for (std::size_t k = 0;;) {
+        for (; keyed <= k; ++keyed) {
+            const std::uint16_t symbol = m_symbol[units[keyed]];
+            if (!symbol)
+                return false; // no entry holds this unit
+            key = extendKey(key, symbol);
+        }
+        std::size_t shortest = 0;
+        if (k < m_exactLevels) {
+            shortest = m_shortest[exactSlot(k, key)];
+        } else {
+            const std::size_t bit = hashedBit(k, key);
+            if (!((m_present[bit >> 6] >> (bit & 63)) & 1))
+                return false; // no entry begins with these units
+            shortest = m_shortest[m_hashedStart + bit / 4];
+        }
+        if (shortest > left)
+            return false; // no entry begins with these units, or none fits in what is left
+        if (shortest == k + 1 || k + 1 == prefixLength)
             return true;
-        if (!(bits & goesOn))
-            return false; // these units begin no longer entry
+        // No entry shorter than shortest begins here, so the hashed prefixes
+        // in between can end none: go straight to the one that may. The exact
+        // tables cost next to nothing and rule out the most.
+        k = k + 1 < m_exactLevels ? k + 1 : std::min(shortest, prefixLength) - 1;
     }
-    return false;
 }
 
 std::uint32_t PhraseRemover::firstOccurring(QStringView text, std::uint32_t from) const

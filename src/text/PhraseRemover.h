@@ -14,14 +14,17 @@ namespace lexo {
 // nothing. The result is the same as applying the entries one by one.
 //
 // Most entries occur in no phrase. The entries are kept in one trie, and
-// their first few units in small bit sets; a position of the phrase where no
-// entry can start (almost every position) costs a few bit tests, and only
-// where one may start is the trie walked down from there. That finds the
-// first entry in list order that occurs; only that entry is cut, and the
-// phrase left after the cut is searched again for the entries that follow
-// it, since a cut can join units into an occurrence of a later entry. The
-// cost per phrase therefore follows the phrase's length and the cuts made,
-// not the length of the list.
+// for each of their first few prefixes the length of the shortest entry that
+// begins with it, in small tables. A position of the phrase where no entry
+// can start (almost every position) is ruled out within a unit or two: either
+// no entry begins with its units, or every entry that does is longer than
+// what is left of the phrase, which is what a long list of long words gives
+// against the short words of a text. Only where one may start is the trie
+// walked down from there. That finds the first entry in list order that
+// occurs; only that entry is cut, and the phrase left after the cut is
+// searched again for the entries that follow it, since a cut can join units
+// into an occurrence of a later entry. The cost per phrase therefore follows
+// the phrase's length and the cuts made, not the length of the list.
 //
 // Built once; apply is const and keeps no state, so one remover can serve
 // several threads.
@@ -41,23 +44,36 @@ private:
     static constexpr std::uint32_t noEntry = 0xFFFFFFFFu;
     static constexpr std::uint32_t root = 0;
 
-    // Each prefix length k (1 to prefixLength) has a table of two-bit slots,
-    // found by hashing a position's first k units: one bit marks that an
-    // entry is exactly those units (for k = prefixLength: begins with them),
-    // the other that a longer entry begins with them. A position is a
-    // candidate as soon as the first bit is set, and is ruled out as soon as
-    // neither is: ordinary text leaves the chain within a few units, even
-    // where a real word shares its start with entries. Both bits of a slot
-    // share one word, so each step costs one memory access.
+    // For each prefix length k (1 to prefixLength), a table found by a
+    // position's first k units: the length of the shortest entry that begins
+    // with units hashing there, noEntryLength when none does. A position is a
+    // candidate as soon as that length is k itself (an entry is exactly those
+    // units, or for k = prefixLength begins with them), and is ruled out as
+    // soon as it is longer than what is left of the phrase. No entry shorter
+    // than that length begins there either, so the search goes straight on to
+    // the prefix of that length. Ordinary text leaves the chain within a
+    // lookup or two, even where a real word shares its start with entries.
+    //
+    // One unit, and two when the entries use few distinct units, index their
+    // table directly. Longer prefixes are hashed: a bit set of the prefixes
+    // (several bits per entry) answers most lookups from the cache, and only a
+    // prefix found there has its length read, from a slot that four bits
+    // share. Colliding prefixes keep the smaller length, which can only let a
+    // position through, never rule out one that holds an entry.
     static constexpr std::size_t prefixLength = 8;
-    static std::uint64_t extendKey(std::uint64_t key, std::uint16_t symbol);
-    std::size_t prefixSlot(std::size_t k, std::uint64_t key) const;
-    void markPrefix(std::uint32_t pattern, std::size_t from);
+    static constexpr std::uint8_t noEntryLength = 0xFF;
+    std::size_t exactSlot(std::size_t k, std::uint64_t key) const;
+    std::size_t hashedBit(std::size_t k, std::uint64_t key) const;
+    struct Head;
+    class HeadPacking;
+    void markPrefix(std::uint32_t pattern, const HeadPacking &packing, const Head &head);
     // False only when no entry starts at units[0]; true when one may.
     bool mayStartAt(const char16_t *units, std::size_t size) const;
 
     void sortPatterns();
-    void buildTrie(const std::vector<std::uint32_t> &sharedPrefix);
+    void buildTrie(
+        const std::vector<std::uint32_t> &sharedPrefix, const HeadPacking &packing, const std::vector<Head> &heads);
+    std::uint16_t headSymbol(const HeadPacking &packing, const Head &head, std::uint32_t pattern, std::size_t at) const;
     std::uint32_t child(std::uint32_t node, std::uint16_t symbol) const;
     // The smallest entry index >= from whose pattern occurs in text, or noEntry.
     std::uint32_t firstOccurring(QStringView text, std::uint32_t from) const;
@@ -69,8 +85,11 @@ private:
             m_upper.data() + m_entryStart[index], qsizetype(m_entryStart[index + 1] - m_entryStart[index]));
     }
     // A distinct entry, by its first entry index in list order.
-    std::uint32_t patternLength(std::uint32_t pattern) const;
-    std::uint16_t patternSymbol(std::uint32_t pattern, std::size_t at) const;
+    std::uint32_t patternLength(std::uint32_t pattern) const { return m_patternLength[pattern]; }
+    std::uint16_t patternSymbol(std::uint32_t pattern, std::size_t at) const
+    {
+        return m_symbolOfUpper[m_upper[m_patternStart[pattern] + at]];
+    }
 
     // The non-empty entries, upper-cased, back to back in list order: one
     // buffer rather than a string each, so building costs no allocation per
@@ -94,8 +113,13 @@ private:
     std::vector<std::uint32_t> m_firstChild;
     std::vector<std::uint16_t> m_nodeSymbol; // the symbol on the edge into each node
     std::vector<std::uint32_t> m_nodePattern; // the pattern that ends at the node, or goes on from its leaf
-    std::vector<std::uint64_t> m_prefixSlots[prefixLength]; // 32 slots a word
-    std::size_t m_prefixMask = 0;
+    std::vector<std::uint8_t> m_shortest; // the exact tables, then the hashed ones
+    std::vector<std::uint64_t> m_present; // every hashed table's prefix bits, back to back
+    std::uint32_t m_symbolCount = 0; // distinct upper-case units in the entries
+    std::size_t m_exactLevels = 1; // prefix lengths 1 .. m_exactLevels have exact tables
+    std::size_t m_pairWidth = 0; // symbols + 1: the row of the two-unit table
+    std::size_t m_hashedStart = 0; // where in m_shortest the hashed tables start
+    int m_hashedBits = 12; // a hashed table has 2^m_hashedBits prefix bits
 };
 
 } // namespace lexo

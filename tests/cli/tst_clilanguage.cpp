@@ -276,6 +276,11 @@ void TestCliLanguage::usageErrorsAreTranslated_data()
         << QStringList { QStringLiteral("--lang"), QStringLiteral("fa"), QStringLiteral("--encoding"),
                QStringLiteral("UTF-8"), QStringLiteral("text.txt"), QStringLiteral("text.txt") }
         << QStringLiteral("--encoding تنها برای یک پرونده ورودی است، نه برای یک پوشه یا چند ورودی");
+    // A list of values with the language's comma.
+    QTest::newRow("fa one of three values")
+        << QStringList { QStringLiteral("--lang"), QStringLiteral("fa"), QStringLiteral("--normalize"),
+               QStringLiteral("latin"), QStringLiteral("text.txt") }
+        << QStringLiteral("--normalize یکی از none، persian یا arabic را می‌پذیرد، نه «latin»");
     // The last --lang counts, and a known one before it tells the error.
     QTest::newRow("fa then an unknown language")
         << QStringList { QStringLiteral("--lang"), QStringLiteral("fa"), QStringLiteral("--lang"), QStringLiteral("de"),

@@ -56,6 +56,8 @@ private slots:
     void largeListSameAsThePlainRule();
     void randomListsSameAsThePlainRule();
     void longEntriesSameAsThePlainRule();
+    void manyDistinctUnitsSameAsThePlainRule_data();
+    void manyDistinctUnitsSameAsThePlainRule();
     void anEmptyListRemovesNothing();
 };
 
@@ -95,6 +97,48 @@ void TestPhraseRemover::sameAsThePlainRule_data()
     QTest::newRow("the phrase ends inside an entry's unshared end")
         << u"xxabcde"_qs << QStringList { "abx", "abcdef" } << u"xxabcde"_qs;
     QTest::newRow("an entry that another one continues") << u"abcabcd"_qs << QStringList { "abcd", "abc" } << QString();
+
+    // A position is ruled out by the first units of the entries and by how
+    // many units are left of the phrase, and a lookup may skip the prefixes
+    // in between: entries that end exactly where the phrase does, or one
+    // unit past it, and entries that begin where a longer or shorter one does.
+    QTest::newRow("empty phrase") << QString() << QStringList { "a", "" } << QString();
+    QTest::newRow("phrase exactly a long entry, case ignored")
+        << u"abcdefghijk"_qs << QStringList { "ABCDEFGHIJK" } << QString();
+    QTest::newRow("phrase exactly a one-unit entry") << u"."_qs << QStringList { "x", "." } << QString();
+    QTest::newRow("an entry ending where the phrase ends")
+        << u"xxabcdefghij"_qs << QStringList { "abcdefghij" } << u"xx"_qs;
+    QTest::newRow("an entry one unit longer than what is left")
+        << u"xxabcdefghi"_qs << QStringList { "abcdefghij" } << u"xxabcdefghi"_qs;
+    QTest::newRow("entries of seven, eight and nine units at the end")
+        << u"abcdefgh abcdefgh abcdefg"_qs << QStringList { "bcdefghi", "bcdefgh", "abcdefgh a" } << u"a a abcdefg"_qs;
+    QTest::newRow("the same first eight units, told apart after them")
+        << u"abcdefghX abcdefghY"_qs << QStringList { "abcdefghY", "abcdefghZ" } << u"abcdefghX "_qs;
+    QTest::newRow("a prefix of a later entry, removed first")
+        << u"abcdefghij"_qs << QStringList { "abc", "abcdefghi" } << u"defghij"_qs;
+    QTest::newRow("a later entry that is a prefix, found after the longer one")
+        << u"abcdefghij"_qs << QStringList { "abcdefghi", "abc" } << u"j"_qs;
+    QTest::newRow("a short entry among long ones with the same start")
+        << u"stra strand"_qs << QStringList { "strandlongword", "stra", "strandlong" } << u" nd"_qs;
+    QTest::newRow("overlapping entries, the one starting later listed first")
+        << u"abcd"_qs << QStringList { "cd", "abc" } << u"ab"_qs;
+    QTest::newRow("overlapping long entries")
+        << u"abcdefghijkl"_qs << QStringList { "efghijkl", "abcdefghi" } << u"abcd"_qs;
+    QTest::newRow("first unit a high surrogate, phrase ending in it")
+        << u"x\U0001F600y\xD83D"_qs << QStringList { u"\xD83D\xDE00y"_qs, u"\xD83Dz"_qs } << u"x\xD83D"_qs;
+    QTest::newRow("first unit a low surrogate")
+        << u"\U0001F600\U0001F600"_qs << QStringList { u"\xDE00\xD83D"_qs } << u"\xD83D\xDE00"_qs;
+    QTest::newRow("a long entry that begins with a pair")
+        << u"a\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604b"_qs
+        << QStringList { u"\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604"_qs } << u"ab"_qs;
+    QTest::newRow("sharp s has no one-unit upper case")
+        << u"stra\u00DFe STRASSE"_qs << QStringList { "SS", u"\u00DF"_qs } << u"strae STRAE"_qs;
+    QTest::newRow("final and medial sigma upper-case alike")
+        << u"\u03BB\u03CC\u03B3\u03BF\u03C2 \u039B\u038C\u0393\u039F\u03A3"_qs << QStringList { u"\u03C3"_qs }
+        << u"\u03BB\u03CC\u03B3\u03BF \u039B\u038C\u0393\u039F"_qs;
+    QTest::newRow("an entry longer than 255 units")
+        << (u"x"_qs + QString(300, u'a') + u"y"_qs + QString(299, u'A')) << QStringList { QString(300, u'A') }
+        << (u"xy"_qs + QString(299, u'A'));
 }
 
 void TestPhraseRemover::sameAsThePlainRule()
@@ -157,6 +201,44 @@ void TestPhraseRemover::randomListsSameAsThePlainRule()
             const QString expected = plainRule(phrase, entries);
             if (removedBy(remover, phrase) != expected)
                 QFAIL(qPrintable(QStringLiteral("phrase %1, entries %2").arg(phrase, entries.join(u'|'))));
+        }
+    }
+}
+
+// Lists that use many distinct units: the two-unit table is then hashed
+// rather than indexed, and fewer units fit in the packed starts by which
+// the entries are sorted, so the units past them decide.
+void TestPhraseRemover::manyDistinctUnitsSameAsThePlainRule_data()
+{
+    QTest::addColumn<int>("distinct");
+    QTest::newRow("a few dozen units") << 40;
+    QTest::newRow("hundreds of units") << 400;
+    QTest::newRow("thousands of units") << 5000;
+}
+
+void TestPhraseRemover::manyDistinctUnitsSameAsThePlainRule()
+{
+    QFETCH(int, distinct);
+    QString wide;
+    for (int i = 0; i < distinct; ++i)
+        wide.append(QChar(char16_t(0x4E00 + i)));
+    QRandomGenerator random { quint32(distinct) };
+    const QString alphabet = u"ab\u06A9"_qs + wide.left(3);
+    for (int round = 0; round < 300; ++round) {
+        // One entry holds every unit and occurs nowhere; the others are
+        // long, over few units, so that they share long starts.
+        QStringList entries { wide };
+        const int count = 1 + int(random.bounded(12));
+        for (int i = 0; i < count; ++i)
+            entries.append(randomText(random, alphabet, 1, 24));
+        const PhraseRemover remover(entries);
+        for (int i = 0; i < 6; ++i) {
+            QString phrase = randomText(random, alphabet, 0, 20);
+            if (random.bounded(3))
+                phrase.insert(int(random.bounded(phrase.size() + 1)), entries.at(1 + int(random.bounded(count))));
+            const QString expected = plainRule(phrase, entries);
+            if (removedBy(remover, phrase) != expected)
+                QFAIL(qPrintable(QStringLiteral("phrase %1, entries %2").arg(phrase, entries.mid(1).join(u'|'))));
         }
     }
 }
