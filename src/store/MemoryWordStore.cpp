@@ -12,24 +12,39 @@ namespace lexo {
 
 namespace {
 
+// A phrase's hash, eight bytes at a time. The last bytes are read with loads
+// of fixed size (the last eight bytes, overlapping the ones before, or two
+// overlapping halves of a short phrase): a copy of a varying size byte by
+// byte into the word the multiply reads stalls the processor on every
+// phrase.
 inline std::uint64_t hashUnits(const char16_t *s, std::size_t n)
 {
     constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
     std::uint64_t h = n * k;
     const char *p = reinterpret_cast<const char *>(s);
     std::size_t bytes = n * 2;
-    while (bytes >= 8) {
+    if (bytes >= 8) {
+        while (bytes > 8) {
+            std::uint64_t v;
+            std::memcpy(&v, p, 8);
+            h = (h ^ v) * k;
+            h ^= h >> 29;
+            p += 8;
+            bytes -= 8;
+        }
         std::uint64_t v;
-        std::memcpy(&v, p, 8);
+        std::memcpy(&v, p + bytes - 8, 8);
         h = (h ^ v) * k;
-        h ^= h >> 29;
-        p += 8;
-        bytes -= 8;
-    }
-    if (bytes) {
-        std::uint64_t v = 0;
-        std::memcpy(&v, p, bytes);
-        h = (h ^ v) * k;
+    } else if (bytes >= 4) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + bytes - 4, 4);
+        h = (h ^ (first | (std::uint64_t(last) << 32))) * k;
+    } else if (bytes == 2) {
+        std::uint16_t unit;
+        std::memcpy(&unit, p, 2);
+        h = (h ^ unit) * k;
     }
     h ^= h >> 32;
     h *= k;
@@ -178,7 +193,7 @@ struct MemoryWordStore::Impl
     {
         const bool isLong = n >= longLength;
         const std::size_t units = (isLong ? prefixUnits : 0) + n;
-        if (units > chunkLeft) {
+        if (units > chunkLeft || chunks.empty()) { // an empty phrase needs a chunk to point into
             // A phrase longer than a chunk gets one of its own, at its start.
             const std::size_t size = std::max(units, chunkUnits);
             chunks.push_back(std::make_unique_for_overwrite<char16_t[]>(size));

@@ -224,6 +224,9 @@ void TestMemoryStore::phrasesOfEveryLengthAndCountRankExactly()
     MemoryWordStore other;
     QRandomGenerator random(7);
     int n = 0;
+    // The empty phrase first, before any text is kept.
+    expected[QString()] += 2;
+    memory.add(QString(), 2);
     for (const int length : lengths) {
         for (const char16_t first : edges) {
             for (const char16_t last : { u'x', char16_t(0xDBFF) }) {
