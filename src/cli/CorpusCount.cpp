@@ -3,7 +3,6 @@
 #include "cli/CliText.h"
 #include "cli/StandardInputSpool.h"
 #include "documents/DocumentReader.h"
-#include "engine/SpellingCounts.h"
 #include "engine/TextPipeline.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
@@ -49,6 +48,9 @@ void reportWarnings(const FilePath &path, const DecodingNotes &notes, const Corp
 // phrases so far count (its end could not have made it empty).
 enum class FileEnd { Counted, Empty, Unreadable, Stopped, StoppedCounts };
 
+// Takes the spelling of each phrase as it stood in the text.
+using SpellingTake = std::function<void(QStringView phrase, const QString &spelling)>;
+
 // The phrases of one file go to a callable; the stop flag ends the making.
 template <typename Take> class CallSink final : public PhraseSink
 {
@@ -65,12 +67,12 @@ public:
     {
         m_take(phrase);
         ++phrases;
-        if (spellings)
-            spellings->add(phrase, pipeline->spelling(span));
+        if (spell)
+            (*spell)(phrase, pipeline->spelling(span));
     }
     qint64 phrases = 0; // handed over since the last look
-    // Where each phrase's spelling is counted, and the pipeline that knows it.
-    SpellingCounts *spellings = nullptr;
+    // Where each phrase's spelling goes, and the pipeline that knows it.
+    const SpellingTake *spell = nullptr;
     const TextPipeline *pipeline = nullptr;
 
 private:
@@ -93,14 +95,14 @@ constexpr std::size_t readingBytesPerThread = std::size_t(8) * countingPieceByte
 template <typename Take>
 FileEnd readPhrases(const FilePath &path, qsizetype pieceBytes, const CorpusRules &rules, const std::atomic_bool &stop,
     CorpusCounters &counters, const CorpusReport &report, const CorpusReport &opened, qint64 &words, Take &&take,
-    SpellingCounts *spellings = nullptr)
+    const SpellingTake *spell = nullptr)
 {
-    // The sink counts spellings through the pipeline that feeds it.
-    const auto connect = [spellings](auto &sink, TextPipeline &pipeline) {
-        if (!spellings)
+    // The sink hands on spellings through the pipeline that feeds it.
+    const auto connect = [spell](auto &sink, TextPipeline &pipeline) {
+        if (!spell)
             return;
         pipeline.keepSpellings();
-        sink.spellings = spellings;
+        sink.spell = spell;
         sink.pipeline = &pipeline;
     };
     if (documentFormatByName(path.text())) {
@@ -195,7 +197,7 @@ BoundedCounts::SpillId spillOrThrow(BoundedCounts &total, MemoryWordStore &part)
 
 CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
     const std::atomic_bool &stop, CorpusCounters &counters, BoundedCounts &total, const CorpusReport &report,
-    const CorpusReport &opened, SpellingCounts *spellings)
+    const CorpusReport &opened, bool countSpellings)
 {
     std::mutex reportLock;
     const CorpusReport reportOne = [&](const QString &message) {
@@ -209,7 +211,6 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
 
     struct Worker
     {
-        SpellingCounts spellings; // the spellings of every file this worker read whole, when asked for
         CorpusOutcome outcome;
     };
     const int workerCount = std::max(1, std::min(threads, int(files.size())));
@@ -239,9 +240,13 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
                 return;
             MemoryWordStore fileCounts;
             std::vector<BoundedCounts::SpillId> spills;
-            SpellingCounts fileSpellings;
             qint64 words = 0;
             qint64 phrases = 0;
+            // Spellings are counted in the file's own counts, within its
+            // budget, and spill and join the total with its phrases.
+            const SpellingTake spell = [&fileCounts](QStringView phrase, const QString &spelling) {
+                fileCounts.add(BoundedCounts::spellingKey(phrase, spelling), 1);
+            };
             const FileEnd end = readPhrases(
                 files[index], countingPieceBytes, rules, stop, counters, reportOne, openedOne, words,
                 [&](QStringView phrase) {
@@ -249,7 +254,7 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
                     if ((++phrases & 4095) == 0 && fileCounts.memoryBound() > partLimit)
                         spills.push_back(spillOrThrow(total, fileCounts));
                 },
-                spellings ? &fileSpellings : nullptr);
+                countSpellings ? &spell : nullptr);
             // Every phrase goes into the one shared table as its file ends,
             // so none is held twice.
             const auto keep = [&] {
@@ -258,7 +263,6 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
                 total.mergeFrom(fileCounts);
                 for (const BoundedCounts::SpillId id : spills)
                     total.commit(id);
-                worker.spellings.mergeFrom(fileSpellings);
             };
             const auto drop = [&] {
                 for (const BoundedCounts::SpillId id : spills)
@@ -310,8 +314,6 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
         outcome.words += worker->outcome.words;
         outcome.phrasesStored += worker->outcome.phrasesStored;
         outcome.unreadableFiles += worker->outcome.unreadableFiles;
-        if (spellings)
-            spellings->mergeFrom(worker->spellings);
     }
     outcome.stopped = stop.load();
     return outcome;

@@ -11,7 +11,6 @@
 
 namespace lexo {
 class BoundedCounts;
-class SpellingCounts;
 class WordStore;
 } // namespace lexo
 
@@ -55,11 +54,12 @@ struct CorpusOutcome
 // exit status says a file failed. Bytes replaced by U+FFFD and a file that
 // changed while it was read are warned about. When stop is set, files not
 // read whole are left out.
-// With spellings, every phrase counted also counts the spelling it had in
-// its file there, with the same rules about which files count.
+// With countSpellings, every phrase counted also counts the spelling it had
+// in its file, in total beside the phrase (BoundedCounts::spellingKey), with
+// the same rules about which files count.
 CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
     const std::atomic_bool &stop, CorpusCounters &counters, BoundedCounts &total, const CorpusReport &report,
-    const CorpusReport &opened, SpellingCounts *spellings = nullptr);
+    const CorpusReport &opened, bool countSpellings = false);
 
 // The same phrases, one file after another, inserted into a database store
 // with ids from 0 as the analysis pass inserts them. A file with a UTF-8 mark

@@ -4,6 +4,7 @@
 #include "cli/CorpusCount.h"
 #include "cli/CorpusProgress.h"
 #include "engine/AnalysisPass.h"
+#include "engine/SpellingCounts.h"
 #include "lists/CorpusFiles.h"
 #include "store/BoundedCounts.h"
 #include "store/WordStore.h"
@@ -16,12 +17,14 @@ namespace lexo::cli {
 
 namespace {
 
-// Report rows go out a batch at a time, as the pass hands them over.
+// Report rows go out a batch at a time, as the pass hands them over. With
+// spellings, those of the rows in the batch, which the writer reads there.
 class RowBatches
 {
 public:
-    explicit RowBatches(RowWriter &writer)
+    RowBatches(RowWriter &writer, SpellingCounts *spellings)
         : m_writer(writer)
+        , m_spellings(spellings)
     {
     }
 
@@ -35,17 +38,26 @@ public:
         if (m_batch.size() == 4096)
             flush();
     }
+    void addSpelling(QStringView phrase, QStringView spelling, quint32 count)
+    {
+        m_spellings->add(phrase, spelling, count);
+    }
     void flush()
     {
         if (m_batch.isEmpty())
             return;
         m_writer.write(m_batch);
         m_batch.resize(0);
+        // Written: their spellings are not needed again, unless the writer
+        // holds the rows to the end.
+        if (m_spellings && !m_writer.holdsRows())
+            m_spellings->clear();
     }
     qint32 rows() const { return qint32(m_rank); }
 
 private:
     RowWriter &m_writer;
+    SpellingCounts *m_spellings;
     ReportRows m_batch;
     qsizetype m_rank = 0;
 };
@@ -87,11 +99,11 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     CorpusCounters counters;
     CorpusProgress progress(err, settings.progress, counters, corpus.files.size(), corpusByteSize(corpus.files));
 
-    RowBatches rows(writer);
+    RowBatches rows(writer, settings.spellings);
     if (!store) {
         BoundedCounts total(settings.memoryLimit, QDir::tempPath());
-        const CorpusOutcome outcome = countCorpus(
-            corpus.files, rules, settings.threads, stop, counters, total, report, opened, settings.spellings);
+        const CorpusOutcome outcome = countCorpus(corpus.files, rules, settings.threads, stop, counters, total, report,
+            opened, settings.spellings != nullptr);
         progress.finish();
         result.unreadable += outcome.unreadableFiles;
         result.stopped = outcome.stopped;
@@ -103,13 +115,22 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
                       .arg(settings.memoryLimit >> 20));
         QString countText; // rows of one count share one text
         quint32 countOfText = 0;
-        total.forEachRankedRow(threshold, [&](QStringView phrase, quint32 count) {
+        const auto addRow = [&](QStringView phrase, quint32 count) {
             if (count != countOfText) {
                 countText = decimalText(count);
                 countOfText = count;
             }
             rows.add(phrase, countText);
-        });
+        };
+        if (settings.spellings)
+            total.forEachRankedRowWithSpellings(threshold,
+                [&](QStringView phrase, quint32 count, const std::vector<BoundedCounts::Spelling> &spellings) {
+                    for (const BoundedCounts::Spelling &spelling : spellings)
+                        rows.addSpelling(phrase, spelling.text, spelling.count);
+                    addRow(phrase, count);
+                });
+        else
+            total.forEachRankedRow(threshold, addRow);
         rows.flush();
         result.rowsShown = rows.rows();
         result.rowsStored = outcome.phrasesStored;

@@ -41,6 +41,9 @@ public:
     // The number of rows the pass stored: CSV's share of tokens is a count
     // out of it, so CSV is written at finish(), once this is known.
     void setTokens(qint64 tokens) { m_tokens = tokens; }
+    // Whether the rows given to write() are held until finish() (CSV), and
+    // with them whatever they point to, such as their spellings.
+    bool holdsRows() const { return m_format == OutputFormat::Csv; }
     // Ends the output; throws lexo::Failure when the stream failed anywhere.
     void finish();
 

@@ -27,6 +27,7 @@ public:
     void add(QStringView phrase, QStringView spelling, qint64 count = 1);
     void mergeFrom(const SpellingCounts &other);
     bool isEmpty() const { return m_counts.isEmpty(); }
+    void clear() { m_counts.clear(); }
 
     // The spellings of phrase, most frequent first, equal counts in code
     // point order; none for a phrase never added.

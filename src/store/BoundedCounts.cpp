@@ -63,9 +63,14 @@ std::unique_ptr<QLockFile> folderLock(const QString &folder)
     return lock;
 }
 
-int partitionOf(QStringView phrase)
+// Between a phrase and one of its spellings in a spelling's key.
+constexpr char16_t spellingMark = u'\x01';
+
+// A spelling's key goes where its phrase goes.
+int partitionOf(QStringView key)
 {
-    return int(qHash(phrase, 0x5bd1e995u) % partitionCount);
+    const qsizetype mark = key.indexOf(QChar(spellingMark));
+    return int(qHash(mark < 0 ? key : key.first(mark), 0x5bd1e995u) % partitionCount);
 }
 
 QString writeFailure(const QFile &file)
@@ -100,6 +105,15 @@ public:
         std::memcpy(out + sizeof count, &length, sizeof length);
         if (length)
             std::memcpy(out + 2 * sizeof(quint32), phrase.utf16(), length * sizeof(char16_t));
+    }
+    // A bare number, as the count of the records that follow.
+    void putNumber(quint32 number)
+    {
+        if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly))
+            throw Failure(writeFailure(m_file));
+        if (m_buffer.size() + qsizetype(sizeof number) > bufferBytes)
+            flush();
+        m_buffer.append(reinterpret_cast<const char *>(&number), qsizetype(sizeof number));
     }
     void close()
     {
@@ -147,6 +161,16 @@ public:
             throw Failure(QCoreApplication::translate("BoundedCounts", "The counts kept on disk in \"%1\" end early")
                               .arg(QDir::toNativeSeparators(m_file.fileName())));
         return true;
+    }
+
+    // A number putNumber wrote.
+    quint32 nextNumber()
+    {
+        quint32 number = 0;
+        if (!take(reinterpret_cast<char *>(&number), sizeof number))
+            throw Failure(QStringLiteral("The counts kept on disk in \"%1\" end early")
+                              .arg(QDir::toNativeSeparators(m_file.fileName())));
+        return number;
     }
 
 private:
@@ -317,6 +341,16 @@ BoundedCounts::SpillId BoundedCounts::writeOut(MemoryWordStore &part)
     return id;
 }
 
+QString BoundedCounts::spellingKey(QStringView phrase, QStringView spelling)
+{
+    QString key;
+    key.reserve(phrase.size() + 1 + spelling.size());
+    key.append(phrase);
+    key.append(QChar(spellingMark));
+    key.append(spelling);
+    return key;
+}
+
 void BoundedCounts::forEachRankedRow(
     qint32 threshold, const std::function<void(QStringView phrase, quint32 count)> &row)
 {
@@ -330,6 +364,54 @@ void BoundedCounts::forEachRankedRow(
     if (m_total.distinctPhrases() > 0)
         m_committed.push_back(writeOut(m_total));
     m_total.close();
+    mergeRankedRuns(rankPartitions(threshold, false), false,
+        [&row](QStringView phrase, quint32 count, const std::vector<Spelling> &) { row(phrase, count); });
+}
+
+void BoundedCounts::forEachRankedRowWithSpellings(qint32 threshold, const SpelledRow &row)
+{
+    std::lock_guard lock(m_lock);
+    if (!m_folder) {
+        // The shared table fills at most half the budget, and the counting
+        // threads' half is free now: room for the spellings' copy.
+        forEachRowWithSpellings(m_total, threshold, row);
+        return;
+    }
+    if (m_total.distinctPhrases() > 0)
+        m_committed.push_back(writeOut(m_total));
+    m_total.close();
+    mergeRankedRuns(rankPartitions(threshold, true), true, row);
+}
+
+void BoundedCounts::forEachRowWithSpellings(const MemoryWordStore &counts, qint32 threshold, const SpelledRow &row)
+{
+    // The spelling keys in key order: a phrase's spellings are the keys
+    // that start with the phrase and the mark.
+    std::vector<std::pair<QString, quint32>> keys;
+    counts.forEachPhrase([&](QStringView key, quint32 n) {
+        if (key.contains(QChar(spellingMark)))
+            keys.emplace_back(key.toString(), n);
+    });
+    std::sort(keys.begin(), keys.end(),
+        [](const auto &a, const auto &b) { return QStringView(a.first) < QStringView(b.first); });
+    QString prefix;
+    std::vector<Spelling> spellings;
+    counts.forEachRankedRow(threshold, [&](QStringView phrase, quint32 n) {
+        if (phrase.contains(QChar(spellingMark)))
+            return;
+        prefix = phrase.toString();
+        prefix.append(QChar(spellingMark));
+        auto at = std::lower_bound(keys.cbegin(), keys.cend(), prefix,
+            [](const auto &entry, const QString &key) { return QStringView(entry.first) < QStringView(key); });
+        spellings.clear();
+        for (; at != keys.cend() && QStringView(at->first).startsWith(prefix); ++at)
+            spellings.push_back(Spelling { QStringView(at->first).sliced(prefix.size()), at->second });
+        row(phrase, n, spellings);
+    });
+}
+
+std::vector<QString> BoundedCounts::rankPartitions(qint32 threshold, bool withSpellings)
+{
     const QString folder = m_folder->path();
     std::vector<QString> ranked;
     ranked.reserve(partitionCount);
@@ -350,17 +432,44 @@ void BoundedCounts::forEachRankedRow(
         }
         ranked.push_back(QStringLiteral("%1/ranked-%2").arg(folder).arg(p));
         RecordWriter writer(ranked.back());
-        counts.forEachRankedRow(threshold, [&](QStringView phrase, quint32 n) { writer.put(phrase, n); });
+        if (!withSpellings) {
+            counts.forEachRankedRow(threshold, [&](QStringView phrase, quint32 n) { writer.put(phrase, n); });
+            writer.close();
+            continue;
+        }
+        forEachRowWithSpellings(
+            counts, threshold, [&](QStringView phrase, quint32 n, const std::vector<Spelling> &spellings) {
+                writer.put(phrase, n);
+                writer.putNumber(quint32(spellings.size()));
+                for (const Spelling &spelling : spellings)
+                    writer.put(spelling.text, spelling.count);
+            });
         writer.close();
     }
+    return ranked;
+}
 
+void BoundedCounts::mergeRankedRuns(const std::vector<QString> &ranked, bool withSpellings, const SpelledRow &row)
+{
     // The partitions hold disjoint phrases, so merging their ranked runs by
     // the rank order gives every row once, in order.
     struct Head
     {
         std::u16string text;
         quint32 count = 0;
+        std::vector<std::pair<std::u16string, quint32>> spellings;
         std::unique_ptr<RecordReader> reader;
+    };
+    const auto advance = [withSpellings](Head &head) {
+        if (!head.reader->next(head.text, head.count))
+            return false;
+        if (withSpellings) {
+            head.spellings.resize(head.reader->nextNumber());
+            for (auto &spelling : head.spellings)
+                if (!head.reader->next(spelling.first, spelling.second))
+                    throw Failure(QStringLiteral("The counts kept on disk past --memory-limit end early"));
+        }
+        return true;
     };
     std::vector<Head> heads;
     for (const QString &path : ranked) {
@@ -368,7 +477,7 @@ void BoundedCounts::forEachRankedRow(
             continue;
         Head head;
         head.reader = std::make_unique<RecordReader>(path);
-        if (head.reader->next(head.text, head.count))
+        if (advance(head))
             heads.push_back(std::move(head));
     }
     const auto after = [&heads](std::size_t a, std::size_t b) {
@@ -381,12 +490,17 @@ void BoundedCounts::forEachRankedRow(
     std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(after)> queue(after);
     for (std::size_t i = 0; i < heads.size(); ++i)
         queue.push(i);
+    std::vector<Spelling> spellings;
     while (!queue.empty()) {
         const std::size_t i = queue.top();
         queue.pop();
         Head &head = heads[i];
-        row(QStringView(head.text.data(), qsizetype(head.text.size())), head.count);
-        if (head.reader->next(head.text, head.count))
+        spellings.clear();
+        for (const auto &spelling : head.spellings)
+            spellings.push_back(
+                Spelling { QStringView(spelling.first.data(), qsizetype(spelling.first.size())), spelling.second });
+        row(QStringView(head.text.data(), qsizetype(head.text.size())), head.count, spellings);
+        if (advance(head))
             queue.push(i);
     }
 }

@@ -66,6 +66,24 @@ public:
     // order, each once. The view is valid during the call only.
     void forEachRankedRow(qint32 threshold, const std::function<void(QStringView phrase, quint32 count)> &row);
 
+    // Spellings are counted with the phrases, in the same tables and the
+    // same budget, spilled and merged with them: the spelling of one
+    // occurrence of phrase is counted as the key spellingKey(phrase,
+    // spelling), which goes to phrase's partition. No phrase holds U+0001
+    // (control characters split words), so the keys never meet a phrase.
+    static QString spellingKey(QStringView phrase, QStringView spelling);
+    struct Spelling
+    {
+        QStringView text;
+        quint32 count = 0;
+    };
+    // As forEachRankedRow, each row with the spellings counted into it (in
+    // key order), and no spelling key as a row. Past the budget a phrase
+    // meets its spellings in its partition, one partition in memory at a
+    // time. The views are valid during the call only.
+    using SpelledRow = std::function<void(QStringView phrase, quint32 count, const std::vector<Spelling> &spellings)>;
+    void forEachRankedRowWithSpellings(qint32 threshold, const SpelledRow &row);
+
     // Removes from parent the spill folders that runs which ended without
     // cleaning up (killed, crashed, power lost) left there: only folders
     // named as this class names them, holding a lock file whose owner is no
@@ -77,6 +95,9 @@ public:
 private:
     struct Partitions;
     SpillId writeOut(MemoryWordStore &part);
+    std::vector<QString> rankPartitions(qint32 threshold, bool withSpellings);
+    static void mergeRankedRuns(const std::vector<QString> &ranked, bool withSpellings, const SpelledRow &row);
+    static void forEachRowWithSpellings(const MemoryWordStore &counts, qint32 threshold, const SpelledRow &row);
     void mergeLocked(MemoryWordStore &part);
 
     const std::size_t m_memoryLimit;

@@ -59,6 +59,8 @@ private slots:
     void folderCountsTheSumOfItsFiles_data();
     void countsPastTheMemoryLimitRankTheSame_data();
     void countsPastTheMemoryLimitRankTheSame();
+    void spellingsPastTheMemoryLimitStayExact_data();
+    void spellingsPastTheMemoryLimitStayExact();
     void countsThatCannotGoToDiskFailTheRun();
     void folderCountsTheSumOfItsFiles();
 
@@ -373,6 +375,95 @@ void TestCliCorpus::countsPastTheMemoryLimitRankTheSame()
     QCOMPARE(spilled.out, inMemory.out);
     QVERIFY(!inMemory.err.contains("memory-limit"));
     QVERIFY(spilled.err.contains("the counts outgrew --memory-limit 1 MiB and are merged from disk"));
+    QCOMPARE(QDir(m_dir->filePath(u"tmp"_qs)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+        QStringList());
+}
+
+void TestCliCorpus::spellingsPastTheMemoryLimitStayExact_data()
+{
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<qint64>("minCount");
+    QTest::newRow("in memory") << "512" << qint64(1);
+    QTest::newRow("past the limit") << "1" << qint64(1);
+    QTest::newRow("past the limit, count at least 3") << "1" << qint64(3);
+}
+
+// --variants counts the spellings with the phrases, within the same budget:
+// past it they go to disk with the counts and come back with their rows.
+// Every word is written in one of three spellings that --fold-case counts as
+// one phrase, so the rows and their spellings are known from what was
+// written; a file read as empty adds no spelling.
+void TestCliCorpus::spellingsPastTheMemoryLimitStayExact()
+{
+    QFETCH(QString, limit);
+    QFETCH(qint64, minCount);
+    QMap<QString, QMap<QString, qint64>> written; // phrase -> spelling -> count
+    QRandomGenerator random(31);
+    for (int f = 0; f < 6; ++f) {
+        QString text;
+        const int words = f == 0 ? 200000 : 3000;
+        for (int w = 0; w < words; ++w) {
+            const QString phrase = u"q"_qs + QString::number(random.bounded(60000), 36);
+            QString spelling = phrase;
+            switch (random.bounded(6)) {
+            case 0:
+            case 1:
+                spelling[0] = u'Q';
+                break;
+            case 2:
+                spelling = phrase.toUpper();
+                break;
+            default:
+                break;
+            }
+            ++written[phrase][spelling];
+            text += spelling + (w % 12 == 11 ? u"\n"_qs : u" "_qs);
+        }
+        QVERIFY(m_dir->write(u"corpus/file%1.txt"_qs.arg(f), text.toUtf8()));
+    }
+    QVERIFY(
+        m_dir->write(u"corpus/bad.txt"_qs, "\xEF\xBB\xBF" + QByteArray("Only ONLY only ").repeated(100000) + "\xFF"));
+
+    struct Row
+    {
+        QString phrase;
+        qint64 count = 0;
+        QString spellings;
+    };
+    std::vector<Row> rows;
+    for (auto phrase = written.cbegin(); phrase != written.cend(); ++phrase) {
+        std::vector<std::pair<QString, qint64>> spellings;
+        qint64 count = 0;
+        for (auto spelling = phrase->cbegin(); spelling != phrase->cend(); ++spelling) {
+            spellings.emplace_back(spelling.key(), spelling.value());
+            count += spelling.value();
+        }
+        if (count < minCount)
+            continue;
+        // Most frequent first, equal counts in code point order (ASCII here).
+        std::sort(spellings.begin(), spellings.end(), [](const auto &a, const auto &b) {
+            return a.second != b.second ? a.second > b.second : a.first < b.first;
+        });
+        QStringList cell;
+        for (const auto &spelling : spellings)
+            cell << spelling.first + u':' + QString::number(spelling.second);
+        rows.push_back(Row { phrase.key(), count, cell.join(u'|') });
+    }
+    std::sort(rows.begin(), rows.end(),
+        [](const Row &a, const Row &b) { return a.count != b.count ? a.count > b.count : a.phrase > b.phrase; });
+    QByteArray expected;
+    for (const Row &row : rows)
+        expected += (row.phrase + u'\t' + QString::number(row.count) + u'\t' + row.spellings + u'\n').toUtf8();
+
+    QVERIFY(QDir().mkpath(m_dir->filePath(u"tmp"_qs)));
+    const Run result = runCli(m_dir->path(),
+        { "--store", "memory", "--quiet", "--format", "tsv", "--variants", "--fold-case", "--min-count",
+            QString::number(minCount), "--memory-limit", limit, "corpus" },
+        {}, { u"TMPDIR="_qs + m_dir->filePath(u"tmp"_qs) });
+    QCOMPARE(result.exitCode, 1); // bad.txt
+    QVERIFY(expected.size() > 100000);
+    QCOMPARE(result.out, expected);
+    QCOMPARE(result.err.contains("the counts outgrew --memory-limit"), limit == u"1"_qs);
     QCOMPARE(QDir(m_dir->filePath(u"tmp"_qs)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
         QStringList());
 }

@@ -177,6 +177,11 @@ void TestCliLanguage::initTestCase()
     text.close();
     QFile empty(m_dir.filePath(QStringLiteral("empty.txt")));
     QVERIFY(empty.open(QIODevice::WriteOnly));
+    // More distinct words than 1 MiB of counts holds in memory.
+    QFile many(m_dir.filePath(QStringLiteral("many.txt")));
+    QVERIFY(many.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 60000; ++i)
+        many.write("w" + QByteArray::number(i) + ' ');
 }
 
 void TestCliLanguage::rowsAreTheSameInEveryLanguage_data()
@@ -461,6 +466,9 @@ void TestCliLanguage::otherMessagesAreTranslated_data()
     QTest::newRow("password in the address")
         << QStringList { QStringLiteral("--db"), QStringLiteral("postgresql://u:secret@127.0.0.1:1/db"), text } << 1
         << QStringLiteral("lexomander-cli: warning: the password in the --db address");
+    QTest::newRow("counts spilled to disk") << QStringList { QStringLiteral("--store"), QStringLiteral("memory"),
+        QStringLiteral("--memory-limit"), QStringLiteral("1"),
+        QStringLiteral("many.txt") } << 0 << QStringLiteral("lexomander-cli: the counts outgrew --memory-limit 1 MiB");
     QTest::newRow("split ignored by collocates") << QStringList {
         QStringLiteral("--collocates"), QStringLiteral("book"), QStringLiteral("--split"), QStringLiteral("2"), text
     } << 0 << QStringLiteral("lexomander-cli: --collocates counts single words");
