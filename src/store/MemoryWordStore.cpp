@@ -52,6 +52,42 @@ inline std::uint64_t hashUnits(const char16_t *s, std::size_t n)
     return h;
 }
 
+// Whether n units at a and b are the same, with the same loads as the hash:
+// phrases are short, and a call to memcmp costs more than the compare.
+inline bool sameUnits(const char16_t *a, const char16_t *b, std::size_t n)
+{
+    const char *p = reinterpret_cast<const char *>(a);
+    const char *q = reinterpret_cast<const char *>(b);
+    std::size_t bytes = n * 2;
+    const auto same8 = [](const char *x, const char *y) {
+        std::uint64_t u;
+        std::uint64_t v;
+        std::memcpy(&u, x, 8);
+        std::memcpy(&v, y, 8);
+        return u == v;
+    };
+    if (bytes >= 8) {
+        while (bytes > 8) {
+            if (!same8(p, q))
+                return false;
+            p += 8;
+            q += 8;
+            bytes -= 8;
+        }
+        return same8(p + bytes - 8, q + bytes - 8);
+    }
+    if (bytes >= 4) {
+        std::uint32_t u[2];
+        std::uint32_t v[2];
+        std::memcpy(&u[0], p, 4);
+        std::memcpy(&u[1], p + bytes - 4, 4);
+        std::memcpy(&v[0], q, 4);
+        std::memcpy(&v[1], q + bytes - 4, 4);
+        return u[0] == v[0] && u[1] == v[1];
+    }
+    return bytes == 0 || (p[0] == q[0] && p[1] == q[1]);
+}
+
 // A hint to the processor that p will be read soon; no effect on results.
 inline void prefetch(const void *p)
 {
@@ -243,7 +279,7 @@ struct MemoryWordStore::Impl
             if (e.hash != h)
                 continue;
             const char16_t *const text = textOf(e.ref);
-            if (lengthOf(e, text) == n && (n == 0 || std::memcmp(text, s, n * sizeof(char16_t)) == 0)) {
+            if (lengthOf(e, text) == n && sameUnits(text, s, n)) {
                 e.count += count;
                 return;
             }

@@ -196,11 +196,13 @@ void TestMemoryStore::phrasesOfEveryLengthAndCountRankExactly_data()
     QTest::addColumn<QList<int>>("lengths");
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<bool>("merged");
-    // Around the longest phrase that waits before it is counted (64 units),
+    // Around the loads of the hash and the compare (4 and 8 bytes), the
+    // longest phrase that waits before it is counted (64 units),
     // the longest length a slot holds (65,534) and the chunk the texts are
     // kept in (1,048,576 units); counts around the first one ranked by a
     // full sort (4,096).
-    const QList<int> lengths { 1, 2, 63, 64, 65, 200, 65'533, 65'534, 65'535, 65'536, 1'048'575, 1'048'576, 1'048'577 };
+    const QList<int> lengths { 1, 2, 3, 4, 5, 8, 9, 63, 64, 65, 200, 65'533, 65'534, 65'535, 65'536, 1'048'575,
+        1'048'576, 1'048'577 };
     QTest::newRow("every length, few counts") << lengths << QList<int> { 1, 2, 3 } << false;
     QTest::newRow("every length, counts around the full sort")
         << lengths << QList<int> { 1, 4'094, 4'095, 4'096, 4'097, 100'000 } << false;
