@@ -611,7 +611,7 @@ whether it counts).
     </message>
     <message>
         <source>the counts outgrew --memory-limit %1 MiB and are merged from disk</source>
-        <translation>تجاوزت الأعداد --memory-limit %1 MiB وتُدمج من القرص</translation>
+        <translation>تجاوزت الأعداد حدّ --memory-limit البالغ %1 MiB، فتُدمج من القرص</translation>
     </message>
     <message>
         <source>Cannot write the result to standard output</source>
@@ -703,7 +703,7 @@ whether it counts).
     </message>
     <message>
         <source>count stems: every word replaced by its Snowball stem after the text options, before phrases are made. Stemmers: %1. There is no Persian stemmer in libstemmer</source>
-        <translation>عدّ الجذور: تُستبدل بكل كلمة جذرها في Snowball بعد خيارات النص وقبل تكوين العبارات. المجذِّرات: %1. لا يوجد في libstemmer مجذِّر للفارسية</translation>
+        <translation>عدّ الجذور: يحلّ محلّ كل كلمة جذرها في Snowball بعد خيارات النص وقبل تكوين العبارات. المجذِّرات: %1. لا يوجد في libstemmer مجذِّر للفارسية</translation>
     </message>
     <message>
         <source>encoding of FILE when it has no byte-order mark: system (default), auto (detect and say what was chosen, and how sure; below %1% sure, the system&apos;s code page), UTF-8, windows-1256, ISO-8859-6, CP864, CP720, UTF-16LE, UTF-16BE or another name the converter knows; replaced bytes are warned about</source>

@@ -129,7 +129,7 @@ rows to standard output and &quot;Result : N&quot; to standard error.
   --min-length N        کوتاه‌ترین عبارتی که نگه داشته می‌شود، به واحد
                         UTF-16، از 1 تا 30 (پیش‌فرض 1)
   --min-count TEXT      کمترین شماری که نشان داده می‌شود، همان‌گونه که
-                        فیلد پنجره می‌خواند: حداکثر 8 نویسه، دهدهی یا $hex؛
+                        فیلد پنجره می‌خواند: حداکثر ۸ نویسه، دهدهی یا $hex؛
                         متن دیگر یعنی 1؛ متن بلندتر خطای کاربرد است
                         (پیش‌فرض 1)
   --remove FILE         هر سطر FILE را، بی‌توجه به بزرگی و کوچکی حروف،
@@ -627,7 +627,7 @@ whether it counts).
     </message>
     <message>
         <source>the counts outgrew --memory-limit %1 MiB and are merged from disk</source>
-        <translation>شمارها از --memory-limit %1 MiB بزرگ‌تر شدند و از روی دیسک ادغام می‌شوند</translation>
+        <translation>شمارها از حد --memory-limit %1 MiB فراتر رفتند و از روی دیسک ادغام می‌شوند</translation>
     </message>
     <message>
         <source>Cannot write the result to standard output</source>
@@ -683,7 +683,7 @@ whether it counts).
     </message>
     <message>
         <source>letter maps before counting, on the text and both lists: persian makes Arabic yeh and kaf Persian and digits Persian; arabic makes alef variants bare alef and digits Arabic-Indic; both map presentation forms to letters and remove tatweel (default none: the text as it is)</source>
-        <translation>یکسان‌سازی حرف‌ها پیش از شمارش، روی متن و هر دو فهرست: persian یای و کاف عربی را فارسی و رقم‌ها را فارسی می‌کند؛ arabic گونه‌های الف را الف ساده و رقم‌ها را هندی عربی می‌کند؛ هر دو شکل‌های نمایشی را به حرف برمی‌گردانند و کشیده را حذف می‌کنند (پیش‌فرض none: متن همان‌گونه که هست)</translation>
+        <translation>یکسان‌سازی حرف‌ها پیش از شمارش، روی متن و هر دو فهرست: persian یای و کاف عربی را فارسی و رقم‌ها را فارسی می‌کند؛ arabic گونه‌های الف را الف ساده و رقم‌ها را عربی-هندی می‌کند؛ هر دو شکل‌های نمایشی را به حرف برمی‌گردانند و کشیده را حذف می‌کنند (پیش‌فرض none: متن همان‌گونه که هست)</translation>
     </message>
     <message>
         <source>with --normalize arabic: alef maksura as yeh (default yeh)</source>

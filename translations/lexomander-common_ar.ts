@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>File &quot;%1&quot;: %2 byte replaced by U+FFFD, not valid in %3</source>
-        <translation>الملف «%1»: استُبدل بـU+FFFD بايت واحد (%2) غير صالح في %3</translation>
+        <translation>الملف «%1»: استُبدل بـU+FFFD %2 بايت غير صالح في %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot;: %2 bytes replaced by U+FFFD, not valid in %3</source>

@@ -54,7 +54,7 @@
     <name>DocumentReader</name>
     <message>
         <source>It is larger than the %1 MiB a document may be</source>
-        <translation>از %1 مبی‌بایتی که یک سند می‌تواند باشد بزرگ‌تر است</translation>
+        <translation>از %L1 مبی‌بایتی که یک سند می‌تواند باشد بزرگ‌تر است</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>It is a damaged PDF: page %1 cannot be read</source>
-        <translation>PDF آسیب‌دیده‌ای است: صفحه %1 خوانده نمی‌شود</translation>
+        <translation>PDF آسیب‌دیده‌ای است: صفحه %L1 خوانده نمی‌شود</translation>
     </message>
     <message>
         <source>Its page holds no text layer, only images (a scan needs text recognition first)</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Its %1 pages hold no text layer, only images (a scan needs text recognition first)</source>
-        <translation>%1 صفحه آن لایه متنی ندارند و فقط تصویرند (پرونده اسکن‌شده نخست باید متن‌خوانی شود)</translation>
+        <translation>%L1 صفحه آن لایه متنی ندارند و فقط تصویرند (پرونده اسکن‌شده نخست باید متن‌خوانی شود)</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@
     <name>PostgresShards</name>
     <message>
         <source>shard %1: %2</source>
-        <translation>شارد %1: %2</translation>
+        <translation>شارد %L1: %2</translation>
     </message>
     <message>
         <source>--init-shards needs at least one --shard address</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>shard %1 (%2) is the coordinator or another shard: each shard needs a database of its own</source>
-        <translation>شارد %1 (%2) همان هماهنگ‌کننده یا شاردی دیگر است: هر شارد پایگاه داده‌ای از آن خود می‌خواهد</translation>
+        <translation>شارد %L1 (%2) همان هماهنگ‌کننده یا شاردی دیگر است: هر شارد پایگاه داده‌ای از آن خود می‌خواهد</translation>
     </message>
 </context>
 <context>
@@ -322,11 +322,11 @@
     </message>
     <message>
         <source>File &quot;%1&quot;: %2 byte replaced by U+FFFD, not valid in %3</source>
-        <translation>پرونده «%1»: %2 بایت که در %3 درست نبود با U+FFFD جایگزین شد</translation>
+        <translation>پرونده «%1»: %L2 بایت که در %3 درست نبود با U+FFFD جایگزین شد</translation>
     </message>
     <message>
         <source>File &quot;%1&quot;: %2 bytes replaced by U+FFFD, not valid in %3</source>
-        <translation>پرونده «%1»: %2 بایت که در %3 درست نبودند با U+FFFD جایگزین شدند</translation>
+        <translation>پرونده «%1»: %L2 بایت که در %3 درست نبودند با U+FFFD جایگزین شدند</translation>
     </message>
     <message>
         <source>the system code page (%1)</source>
@@ -344,14 +344,14 @@
     <name>WordList</name>
     <message>
         <source>The text is too long to be split into words: %1 characters, at most %2.</source>
-        <translation>متن بلندتر از آن است که به واژه‌ها تقسیم شود: %1 نویسه، حداکثر %2.</translation>
+        <translation>متن بلندتر از آن است که به واژه‌ها تقسیم شود: %L1 نویسه، حداکثر %L2.</translation>
     </message>
 </context>
 <context>
     <name>WordLists</name>
     <message>
         <source>Its text is longer than a list can take (%1 characters)</source>
-        <translation>متن آن از گنجایش یک فهرست (%1 نویسه) بلندتر است</translation>
+        <translation>متن آن از گنجایش یک فهرست (%L1 نویسه) بلندتر است</translation>
     </message>
 </context>
 <context>
@@ -376,7 +376,7 @@
     <name>XmlText</name>
     <message>
         <source>Its member &quot;%1&quot; is not well-formed XML (line %2: %3)</source>
-        <translation>عضو «%1» آن XML خوش‌ساختی نیست (سطر %2: %3)</translation>
+        <translation>عضو «%1» آن XML خوش‌ساختی نیست (سطر %L2: %3)</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Its zip member &quot;%1&quot; declares %2 uncompressed from %3 compressed bytes, more than %4 times its compressed size (a zip bomb)</source>
-        <translation>عضو zip «%1» آن از %3 بایت فشرده، %2 بازشده اعلام می‌کند، بیش از %4 برابر اندازه فشرده‌اش (یک بمب zip)</translation>
+        <translation>عضو zip «%1» آن از %L3 بایت فشرده، %2 بازشده اعلام می‌کند، بیش از %L4 برابر اندازه فشرده‌اش (یک بمب zip)</translation>
     </message>
     <message>
         <source>Its zip members add up to more than the %1 allowed uncompressed</source>
@@ -411,11 +411,11 @@
     </message>
     <message>
         <source>Its zip member &quot;%1&quot; is damaged: it inflates past the %2 bytes it declares</source>
-        <translation>عضو zip «%1» آن آسیب دیده است: بیش از %2 بایتی که اعلام می‌کند باز می‌شود</translation>
+        <translation>عضو zip «%1» آن آسیب دیده است: بیش از %L2 بایتی که اعلام می‌کند باز می‌شود</translation>
     </message>
     <message>
         <source>Its zip member &quot;%1&quot; is damaged: it does not inflate to the %2 bytes it declares (%3)</source>
-        <translation>عضو zip «%1» آن آسیب دیده است: به %2 بایتی که اعلام می‌کند باز نمی‌شود (%3)</translation>
+        <translation>عضو zip «%1» آن آسیب دیده است: به %L2 بایتی که اعلام می‌کند باز نمی‌شود (%3)</translation>
     </message>
 </context>
 </TS>

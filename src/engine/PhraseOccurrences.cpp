@@ -1,5 +1,7 @@
 #include "engine/PhraseOccurrences.h"
 
+#include "store/WriterThread.h"
+
 #include <QHash>
 #include <algorithm>
 #include <cstring>
@@ -19,14 +21,16 @@ std::uint32_t hashOf(QStringView phrase)
 
 } // namespace
 
-QStringView StoredRows::textOf(const char16_t *data)
+// ---- StoredRows::Groups ----
+
+QStringView StoredRows::Groups::textOf(const char16_t *data)
 {
     std::uint32_t length;
     std::memcpy(&length, data - lengthUnits, sizeof length);
     return QStringView(data, qsizetype(length));
 }
 
-const char16_t *StoredRows::keep(QStringView phrase)
+const char16_t *StoredRows::Groups::keep(QStringView phrase)
 {
     constexpr std::size_t chunkUnits = std::size_t(1) << 20;
     const auto length = std::uint32_t(phrase.size());
@@ -45,7 +49,7 @@ const char16_t *StoredRows::keep(QStringView phrase)
     return kept;
 }
 
-std::size_t StoredRows::find(QStringView phrase, std::uint32_t hash) const
+std::size_t StoredRows::Groups::find(QStringView phrase, std::uint32_t hash) const
 {
     const std::size_t mask = m_slots.size() - 1;
     const auto length = std::size_t(phrase.size());
@@ -62,7 +66,7 @@ std::size_t StoredRows::find(QStringView phrase, std::uint32_t hash) const
     }
 }
 
-void StoredRows::grow()
+void StoredRows::Groups::grow()
 {
     std::vector<Slot> bigger(m_slots.size() * 2);
     const std::size_t mask = bigger.size() - 1;
@@ -77,7 +81,7 @@ void StoredRows::grow()
     m_slots.swap(bigger);
 }
 
-qint32 StoredRows::groupOf(QStringView phrase) const
+qint32 StoredRows::Groups::groupOf(QStringView phrase) const
 {
     if (phrase.isEmpty())
         return -1; // never stored
@@ -85,9 +89,8 @@ qint32 StoredRows::groupOf(QStringView phrase) const
     return slot.data ? slot.group : -1;
 }
 
-void StoredRows::add(QStringView phrase, TextSpan span, qint32 firstWord)
+void StoredRows::Groups::add(QStringView phrase)
 {
-    Q_ASSERT(!phrase.isEmpty()); // the pass stores no empty phrase
     const std::uint32_t hash = hashOf(phrase);
     Slot &slot = m_slots[find(phrase, hash)];
     qint32 group = slot.group;
@@ -99,8 +102,72 @@ void StoredRows::add(QStringView phrase, TextSpan span, qint32 firstWord)
             grow();
     }
     m_groupOfRow.push_back(group);
+}
+
+// ---- StoredRows ----
+
+class StoredRows::Grouper
+{
+public:
+    explicit Grouper(Groups &groups)
+        : m_thread(queuedBatches, [&groups](const Batch &batch) {
+            std::uint32_t start = 0;
+            for (const std::uint32_t end : batch.ends) {
+                groups.add(QStringView(batch.units.data() + start, qsizetype(end - start)));
+                start = end;
+            }
+        })
+    {
+        m_thread.start();
+    }
+
+    void put(Batch &batch) { m_thread.put(batch); }
+    void finish() { m_thread.finish(); }
+
+private:
+    static constexpr std::size_t queuedBatches = 4;
+    WriterThread<Batch> m_thread;
+};
+
+StoredRows::StoredRows() = default;
+StoredRows::~StoredRows() = default;
+
+void StoredRows::add(QStringView phrase, TextSpan span, qint32 firstWord)
+{
+    Q_ASSERT(!phrase.isEmpty()); // the pass stores no empty phrase
+    if (!m_grouper)
+        m_grouper = std::make_unique<Grouper>(m_groups);
+    const auto *const units = reinterpret_cast<const char16_t *>(phrase.utf16());
+    m_filling.units.insert(m_filling.units.end(), units, units + phrase.size());
+    m_filling.ends.push_back(std::uint32_t(m_filling.units.size()));
     m_spans.push_back(span);
     m_firstWords.push_back(firstWord);
+    if (m_filling.ends.size() >= batchRows || m_filling.units.size() >= batchUnits)
+        m_grouper->put(m_filling);
+}
+
+const StoredRows::Groups &StoredRows::groups() const
+{
+    std::call_once(m_settled, [this] {
+        if (!m_grouper)
+            return;
+        if (!m_filling.ends.empty())
+            m_grouper->put(m_filling);
+        m_grouper->finish();
+        m_grouper.reset();
+    });
+    return m_groups;
+}
+
+QString StoredRows::phraseOf(qsizetype row) const
+{
+    const Groups &all = groups();
+    return all.phrase(all.groupOfRow()[std::size_t(row)]).toString();
+}
+
+qint32 StoredRows::groupOf(QStringView phrase) const
+{
+    return groups().groupOf(phrase);
 }
 
 PhraseOccurrences PhraseOccurrences::build(std::shared_ptr<const StoredRows> rows, const std::atomic_bool &cancel)
@@ -108,15 +175,16 @@ PhraseOccurrences PhraseOccurrences::build(std::shared_ptr<const StoredRows> row
     PhraseOccurrences result;
     if (!rows)
         return result;
-    const StoredRows &stored = *rows;
+    const StoredRows::Groups &groups = rows->groups();
+    const std::vector<qint32> &groupOfRow = groups.groupOfRow();
     result.m_rows = std::move(rows);
 
     // Rows grouped by phrase, each group in store order (which is text order).
-    std::vector<qint32> groupSizes(stored.m_phrases.size(), 0);
-    for (std::size_t row = 0; row < stored.m_groupOfRow.size(); ++row) {
+    std::vector<qint32> groupSizes(groups.distinct(), 0);
+    for (std::size_t row = 0; row < groupOfRow.size(); ++row) {
         if (row % cancelCheckRows == 0 && cancel.load(std::memory_order_relaxed))
             return PhraseOccurrences();
-        ++groupSizes[std::size_t(stored.m_groupOfRow[row])];
+        ++groupSizes[std::size_t(groupOfRow[row])];
     }
     result.m_offsets.assign(groupSizes.size() + 1, 0);
     for (std::size_t g = 0; g < groupSizes.size(); ++g) {
@@ -124,10 +192,10 @@ PhraseOccurrences PhraseOccurrences::build(std::shared_ptr<const StoredRows> row
         if (groupSizes[g] == 1)
             ++result.m_hapax;
     }
-    result.m_members.resize(stored.m_groupOfRow.size());
+    result.m_members.resize(groupOfRow.size());
     std::vector<qint32> next(result.m_offsets.begin(), result.m_offsets.end() - 1);
-    for (std::size_t row = 0; row < stored.m_groupOfRow.size(); ++row)
-        result.m_members[std::size_t(next[std::size_t(stored.m_groupOfRow[row])]++)] = qint32(row);
+    for (std::size_t row = 0; row < groupOfRow.size(); ++row)
+        result.m_members[std::size_t(next[std::size_t(groupOfRow[row])]++)] = qint32(row);
     return result;
 }
 

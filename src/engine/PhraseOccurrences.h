@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -24,10 +25,18 @@ struct TextSpan
 // phrase, as the number of its distinct phrase (exact equality, as the
 // ranked query groups), its text span and its first word. Distinct phrases
 // are kept once.
+//
+// The window notes every row it stores, and finding a row's distinct phrase
+// is a hash probe that nearly always misses the caches; so add() only copies
+// the phrase and a thread of the object's own groups the rows meanwhile. Every
+// reading call first waits until every row added so far is grouped; no row
+// may be added after the first reading call. Reading calls may come from
+// several threads at once.
 class StoredRows
 {
 public:
-    StoredRows() = default;
+    StoredRows();
+    ~StoredRows();
     StoredRows(const StoredRows &) = delete;
     StoredRows &operator=(const StoredRows &) = delete;
 
@@ -37,44 +46,80 @@ public:
     // Every row's first word, in store order.
     const std::vector<qint32> &firstWords() const { return m_firstWords; }
     // Row row's phrase (row from 0, in store order).
-    QString phraseOf(qsizetype row) const
-    {
-        return textOf(m_phrases[std::size_t(m_groupOfRow[std::size_t(row)])]).toString();
-    }
+    QString phraseOf(qsizetype row) const;
 
     // The number of phrase's distinct phrase, -1 when no row has it.
     qint32 groupOf(QStringView phrase) const;
 
+    // Rows go to the grouping thread in batches of this many rows or code
+    // units, whichever comes first.
+    static constexpr std::size_t batchRows = 16384;
+    static constexpr std::size_t batchUnits = std::size_t(1) << 18;
+
 private:
     friend class PhraseOccurrences;
 
-    // One slot of the open-addressing index of the distinct phrases. The
-    // window notes every row it stores, so a row costs one hash and, nearly
-    // always, one probe and one compare, which finds the phrase's length
-    // right in front of its text.
-    struct Slot
+    // The distinct phrases and each row's number among them.
+    class Groups
     {
-        const char16_t *data = nullptr; // null: free
-        std::uint32_t hash = 0;
-        qint32 group = -1;
-    };
-    // A kept text's length sits in the two units before it.
-    static constexpr std::size_t lengthUnits = sizeof(std::uint32_t) / sizeof(char16_t);
-    static QStringView textOf(const char16_t *data);
-    const char16_t *keep(QStringView phrase);
-    std::size_t find(QStringView phrase, std::uint32_t hash) const;
-    void grow();
+    public:
+        void add(QStringView phrase);
+        qint32 groupOf(QStringView phrase) const;
+        QStringView phrase(qint32 group) const { return textOf(m_phrases[std::size_t(group)]); }
+        std::size_t distinct() const { return m_phrases.size(); }
+        const std::vector<qint32> &groupOfRow() const { return m_groupOfRow; }
 
-    // The distinct phrases' texts, in order of first row, copied into large
-    // chunks that never move.
-    std::vector<const char16_t *> m_phrases;
-    std::vector<std::unique_ptr<char16_t[]>> m_chunks;
-    char16_t *m_chunkFree = nullptr;
-    std::size_t m_chunkLeft = 0;
-    std::vector<Slot> m_slots = std::vector<Slot>(1024);
-    std::vector<qint32> m_groupOfRow;
+    private:
+        // One slot of the open-addressing index of the distinct phrases: a
+        // probe compares the hash, then finds the phrase's length right in
+        // front of its text.
+        struct Slot
+        {
+            const char16_t *data = nullptr; // null: free
+            std::uint32_t hash = 0;
+            qint32 group = -1;
+        };
+        // A kept text's length sits in the two units before it.
+        static constexpr std::size_t lengthUnits = sizeof(std::uint32_t) / sizeof(char16_t);
+        static QStringView textOf(const char16_t *data);
+        const char16_t *keep(QStringView phrase);
+        std::size_t find(QStringView phrase, std::uint32_t hash) const;
+        void grow();
+
+        // The distinct phrases' texts, in order of first row, copied into
+        // large chunks that never move.
+        std::vector<const char16_t *> m_phrases;
+        std::vector<std::unique_ptr<char16_t[]>> m_chunks;
+        char16_t *m_chunkFree = nullptr;
+        std::size_t m_chunkLeft = 0;
+        std::vector<Slot> m_slots = std::vector<Slot>(1024);
+        std::vector<qint32> m_groupOfRow;
+    };
+
+    // Rows' phrases on their way to the grouping thread.
+    struct Batch
+    {
+        std::vector<char16_t> units;
+        std::vector<std::uint32_t> ends; // per row: end of its phrase in units
+        void clear()
+        {
+            units.clear();
+            ends.clear();
+        }
+    };
+    class Grouper;
+
+    // Waits until every row added so far is grouped; from then on m_groups
+    // is only read.
+    const Groups &groups() const;
+
     std::vector<TextSpan> m_spans;
     std::vector<qint32> m_firstWords;
+    mutable Groups m_groups; // the grouping thread's until groups() has returned
+    mutable Batch m_filling;
+    mutable std::once_flag m_settled;
+    // Last, so that its thread ends before anything it uses goes.
+    mutable std::unique_ptr<Grouper> m_grouper;
 };
 
 // Where every phrase that a pass stored came from, grouped by phrase: the

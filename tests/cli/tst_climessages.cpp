@@ -43,7 +43,7 @@ QStringList linesOf(const QByteArray &bytes)
 // Words of the Latin script that may stand in a translated message: names
 // of formats and of what they hold, and Unicode's name of a character.
 const QStringList namesKept = { QStringLiteral("PDF"), QStringLiteral("DRM"), QStringLiteral("zip"),
-    QStringLiteral("UTF"), QStringLiteral("FFFD") };
+    QStringLiteral("UTF-8"), QStringLiteral("FFFD") };
 
 // Letters that Persian writes and Arabic does not (peh, tcheh, jeh, gaf,
 // keheh, Farsi yeh): a Persian message has some, an Arabic one none.
@@ -200,6 +200,9 @@ void TestCliMessages::messagesFollowTheLanguage()
         QVERIFY2(rest.contains(arabicScript), qPrintable(line));
         // Each language has its own catalogue.
         QCOMPARE(rest.contains(persianLetters), language == u"fa");
+        // Persian writes the program's numbers in its own digits.
+        if (language == u"fa")
+            QVERIFY2(!rest.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(line));
     }
 }
 

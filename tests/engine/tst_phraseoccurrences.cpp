@@ -4,6 +4,10 @@
 #include "store/MemoryWordStore.h"
 
 #include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <vector>
 
 using namespace lexo;
 
@@ -75,6 +79,8 @@ private Q_SLOTS:
     void phrasesAreBuiltLikeThePass();
     void removalDecidesTheGroup();
     void cancelledBuildIsIncomplete();
+    void notedRowsAcrossBatches_data();
+    void notedRowsAcrossBatches();
     void textOptionsKeepSpansInTheGivenText();
 };
 
@@ -214,6 +220,70 @@ void TestPhraseOccurrences::cancelledBuildIsIncomplete()
     QCOMPARE(PhraseOccurrences::build(rows, cancel).tokens(), 0);
     const std::atomic_bool goOn { false };
     QCOMPARE(PhraseOccurrences::build(rows, goOn).tokens(), 2);
+}
+
+void TestPhraseOccurrences::notedRowsAcrossBatches_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("phraseUnits");
+
+    // Around the hand-over to the grouping thread by rows, and by code
+    // units with phrases long enough that that bound comes first.
+    const int batch = int(StoredRows::batchRows);
+    const int longUnits = 500;
+    const int unitBound = int(StoredRows::batchUnits) / longUnits;
+    QTest::newRow("no rows") << 0 << 1;
+    QTest::newRow("one row") << 1 << 1;
+    QTest::newRow("a batch less one") << batch - 1 << 1;
+    QTest::newRow("one batch") << batch << 1;
+    QTest::newRow("a batch and one") << batch + 1 << 1;
+    QTest::newRow("two batches and one") << 2 * batch + 1 << 1;
+    QTest::newRow("long phrases, at the unit bound") << unitBound << longUnits;
+    QTest::newRow("long phrases, past the unit bound") << 2 * unitBound + 1 << longUnits;
+}
+
+void TestPhraseOccurrences::notedRowsAcrossBatches()
+{
+    QFETCH(int, rows);
+    QFETCH(int, phraseUnits);
+    // Row i has phrase i % 5, each of its own length, so group k is kind k.
+    auto phraseOf = [&](int i) {
+        const int kind = i % 5;
+        return QString(std::max(phraseUnits, kind + 1) - kind, QChar(u'p' + kind)) + QString(kind, u'-');
+    };
+    auto stored = std::make_shared<StoredRows>();
+    for (int i = 0; i < rows; ++i)
+        stored->add(phraseOf(i), TextSpan { 2 * i, 2 * i + 1 }, i);
+    QCOMPARE(stored->size(), qsizetype(rows));
+
+    // The first reads come from several threads at once; each sees every row.
+    auto check = [&] {
+        QStringList faults;
+        for (int i = 0; i < rows; i += std::max(1, rows / 97))
+            if (stored->phraseOf(i) != phraseOf(i))
+                faults << QStringLiteral("row %1").arg(i);
+        for (int kind = 0; kind < std::min(rows, 5); ++kind)
+            if (stored->groupOf(phraseOf(kind)) != kind)
+                faults << QStringLiteral("group %1").arg(kind);
+        if (stored->groupOf(u"absent") != -1 || stored->groupOf(QString()) != -1)
+            faults << QStringLiteral("absent phrase found");
+        return faults;
+    };
+    std::vector<std::future<QStringList>> readers;
+    for (int t = 0; t < 4; ++t)
+        readers.push_back(std::async(std::launch::async, check));
+    for (auto &reader : readers)
+        QCOMPARE(reader.get(), QStringList());
+
+    const PhraseOccurrences occurrences = PhraseOccurrences::build(stored, std::atomic_bool(false));
+    QCOMPARE(occurrences.tokens(), qsizetype(rows));
+    QCOMPARE(occurrences.distinctPhrases(), qsizetype(std::min(rows, 5)));
+    for (int kind = 0; kind < std::min(rows, 5); ++kind) {
+        const std::vector<TextSpan> spans = occurrences.occurrencesOf(phraseOf(kind));
+        QCOMPARE(qsizetype(spans.size()), qsizetype(rows / 5 + (kind < rows % 5 ? 1 : 0)));
+        QCOMPARE(spans.front().start, 2 * kind);
+        QCOMPARE(spans.back().start, 2 * (kind + 5 * (qsizetype(spans.size()) - 1)));
+    }
 }
 
 void TestPhraseOccurrences::textOptionsKeepSpansInTheGivenText()
