@@ -417,18 +417,12 @@ void ParallelRun::collect(Stretch &stretch, const std::vector<const Stretch *> &
 void ParallelRun::make(int worker, Stretch &stretch, const std::vector<const Stretch *> &stretches, qint64 from,
     qint64 to, bool atEnd, int minimum)
 {
-    std::unique_ptr<StretchPhrases> kept;
-    std::unique_ptr<CountingSink> counting;
-    PhraseSink *sink = nullptr;
-    if (m_inOrder) {
-        kept = std::make_unique<StretchPhrases>(minimum);
-        sink = kept.get();
-    }
-    if (m_counts) {
-        counting = std::make_unique<CountingSink>(m_parts.size(), minimum, kept.get());
-        sink = counting.get();
-    }
-    PhraseMaker maker(m_rules.phrases, *sink);
+    // Every run counts, keeps the phrases in order, or both (see countInParallel).
+    std::unique_ptr<StretchPhrases> kept = m_inOrder ? std::make_unique<StretchPhrases>(minimum) : nullptr;
+    std::unique_ptr<CountingSink> counting
+        = m_counts ? std::make_unique<CountingSink>(m_parts.size(), minimum, kept.get()) : nullptr;
+    PhraseSink &sink = counting ? static_cast<PhraseSink &>(*counting) : *kept;
+    PhraseMaker maker(m_rules.phrases, sink);
     maker.resumeAt(from);
     auto source = stretches.begin();
     for (qint64 word = from; word < to; ++word) {
