@@ -683,7 +683,7 @@ whether it counts).
     </message>
     <message>
         <source>letter maps before counting, on the text and both lists: persian makes Arabic yeh and kaf Persian and digits Persian; arabic makes alef variants bare alef and digits Arabic-Indic; both map presentation forms to letters and remove tatweel (default none: the text as it is)</source>
-        <translation>یکسان‌سازی حرف‌ها پیش از شمارش، روی متن و هر دو فهرست: persian یای و کاف عربی را فارسی و رقم‌ها را فارسی می‌کند؛ arabic گونه‌های الف را الف ساده و رقم‌ها را هندی عربی می‌کند؛ هر دو شکل‌های نمایشی را به حرف برمی‌گردانند و کشیده را حذف می‌کنند (پیش‌فرض none: متن همان‌گونه که هست)</translation>
+        <translation>یکسان‌سازی حرف‌ها پیش از شمارش، روی متن و هر دو فهرست: persian یای و کاف عربی را فارسی و رقم‌ها را فارسی می‌کند؛ arabic گونه‌های الف را الف ساده و رقم‌ها را عربی-هندی می‌کند؛ هر دو شکل‌های نمایشی را به حرف برمی‌گردانند و کشیده را حذف می‌کنند (پیش‌فرض none: متن همان‌گونه که هست)</translation>
     </message>
     <message>
         <source>with --normalize arabic: alef maksura as yeh (default yeh)</source>

@@ -28,9 +28,13 @@ public:
     {
     }
 
-    void add(QString phrase, QString count)
+    void add(QStringView phrase, const QString &count)
     {
-        m_batch.append(ReportRow { rankCaption(++m_rank), std::move(phrase), std::move(count) });
+        if (m_writer.takesSingleRows()) {
+            m_writer.writeRow(++m_rank, phrase, count);
+            return;
+        }
+        m_batch.append(ReportRow { rankCaption(++m_rank), phrase.toString(), count });
         if (m_batch.size() == 4096)
             flush();
     }
@@ -116,7 +120,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
                 countText = decimalText(count);
                 countOfText = count;
             }
-            rows.add(phrase.toString(), countText);
+            rows.add(phrase, countText);
         };
         if (settings.spellings)
             total.forEachRankedRowWithSpellings(threshold,
@@ -147,8 +151,7 @@ CorpusRunResult runCorpus(const CorpusRunSettings &settings, WordStore *store, R
     result.stopped = outcome.stopped;
     if (outcome.stopped)
         err.line(threadTerminatedText());
-    store->rankAndCommit(
-        threshold, [&](QString phrase, QString count) { rows.add(std::move(phrase), std::move(count)); });
+    store->rankAndCommit(threshold, [&](const QString &phrase, const QString &count) { rows.add(phrase, count); });
     rows.flush();
     result.rowsShown = rows.rows();
     result.rowsStored = outcome.phrasesStored;

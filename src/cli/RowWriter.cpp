@@ -9,6 +9,41 @@
 
 namespace lexo::cli {
 
+namespace {
+
+// One row of the line format, without its caption (appended to out before).
+void appendLineAfterCaption(QString &out, QStringView phrase, QStringView count)
+{
+    appendExportLine(out, QStringView(), phrase, count);
+    out += QLatin1StringView("\r\n");
+}
+
+void appendTsvRow(QString &out, QStringView phrase, QStringView count)
+{
+    appendTsvField(out, phrase);
+    out += u'\t';
+    out += count;
+    out += u'\n';
+}
+
+void appendJsonRow(QByteArray &out, QStringView phrase, QStringView count, bool first)
+{
+    out += first ? "\n  {\"phrase\": " : ",\n  {\"phrase\": ";
+    appendJsonString(out, phrase);
+    out += ", \"count\": ";
+    out += count.toLatin1();
+}
+
+// The line and TSV formats' text, a row boundary at its end: its ASCII line
+// end pairs with nothing, so text encoded in parts gives the bytes of the
+// whole.
+QByteArray encodedText(OutputFormat format, QStringView text)
+{
+    return format == OutputFormat::Lines ? ansiCodePage().fromUnicode(text) : text.toUtf8();
+}
+
+} // namespace
+
 RowWriter::RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark, TextCells cells)
     : m_format(format)
     , m_out(out)
@@ -20,6 +55,7 @@ RowWriter::RowWriter(OutputFormat format, std::FILE *out, bool byteOrderMark, Te
 
 RowWriter::~RowWriter()
 {
+    encodeText();
     writePending();
 }
 
@@ -31,33 +67,32 @@ QByteArray RowWriter::encode(
         // The export file's bytes: every line followed by CR LF, in the code page.
         QString text;
         for (const ReportRow &row : rows) {
-            text += exportLine(row);
-            text += QLatin1StringView("\r\n");
+            text += row.caption;
+            appendLineAfterCaption(text, row.phrase, row.count);
         }
-        return ansiCodePage().fromUnicode(text);
+        return encodedText(format, text);
     }
     case OutputFormat::Tsv: {
         QString text;
         for (const ReportRow &row : rows) {
-            appendTsvField(text, row.phrase);
-            text += u'\t';
-            text += row.count;
             if (spellings) {
+                appendTsvField(text, row.phrase);
+                text += u'\t';
+                text += row.count;
                 text += u'\t';
                 appendTsvField(text, spellings->cellOf(row.phrase));
+                text += u'\n';
+            } else {
+                appendTsvRow(text, row.phrase, row.count);
             }
-            text += u'\n';
         }
-        return text.toUtf8();
+        return encodedText(format, text);
     }
     case OutputFormat::Json: {
         QByteArray out;
         bool first = firstBatch;
         for (const ReportRow &row : rows) {
-            out += first ? "\n  {\"phrase\": " : ",\n  {\"phrase\": ";
-            appendJsonString(out, row.phrase);
-            out += ", \"count\": ";
-            out += row.count.toLatin1();
+            appendJsonRow(out, row.phrase, row.count, first);
             if (spellings) {
                 out += ", \"spellings\": [";
                 bool firstSpelling = true;
@@ -117,12 +152,43 @@ void RowWriter::write(const ReportRows &rows)
         m_csvRows += rows;
         return;
     }
+    encodeText(); // rows written one by one before these
     put(encode(m_format, rows, m_first, m_spellings));
     m_first = false;
 }
 
+void RowWriter::writeRow(qsizetype rank, QStringView phrase, QStringView count)
+{
+    switch (m_format) {
+    case OutputFormat::Lines:
+        appendRankCaption(m_text, rank);
+        appendLineAfterCaption(m_text, phrase, count);
+        break;
+    case OutputFormat::Tsv:
+        appendTsvRow(m_text, phrase, count);
+        break;
+    case OutputFormat::Json:
+        appendJsonRow(m_pending, phrase, count, m_first);
+        m_pending += '}';
+        if (m_pending.size() >= pendingLimit)
+            writePending();
+        break;
+    case OutputFormat::Csv: {
+        // Not taken one by one (takesSingleRows), but kept right if it is.
+        ReportRows rows;
+        rows.append(ReportRow { rankCaption(rank), phrase.toString(), count.toString() });
+        write(rows);
+        break;
+    }
+    }
+    m_first = false;
+    if (m_text.size() >= pendingLimit / 2)
+        encodeText();
+}
+
 void RowWriter::finish()
 {
+    encodeText();
     if (m_format == OutputFormat::Json)
         put(m_first ? "]\n" : "\n]\n");
     if (m_format == OutputFormat::Csv) {
@@ -132,6 +198,14 @@ void RowWriter::finish()
     writePending();
     if (std::fflush(m_out) != 0 || std::ferror(m_out))
         throw Failure(CliText::tr("Cannot write the result to standard output"));
+}
+
+void RowWriter::encodeText()
+{
+    if (m_text.isEmpty())
+        return;
+    put(encodedText(m_format, m_text));
+    m_text.resize(0); // keeps the room for the next rows
 }
 
 void RowWriter::put(const QByteArray &bytes)

@@ -6,14 +6,16 @@
 #include "store/ReportRow.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QStringView>
 #include <cstdio>
 
 namespace lexo::cli {
 
 // Writes report rows to a stream in one of the output formats, batch by
-// batch as the pass hands them over. Bytes are gathered into large writes:
-// a pass over a book hands over many batches, and a stream written in small
-// pieces costs more than the counting.
+// batch as the pass hands them over, or row by row. Bytes are gathered into
+// large writes: a pass over a book hands over many batches, and a stream
+// written in small pieces costs more than the counting.
 class RowWriter
 {
 public:
@@ -30,6 +32,12 @@ public:
 
     void begin();
     void write(const ReportRows &rows);
+    // Whether rows may come one at a time through writeRow: every format but
+    // CSV (written whole at the end), without spellings.
+    bool takesSingleRows() const { return m_format != OutputFormat::Csv && !m_spellings; }
+    // The row at rank (from 1), written as write() writes it, straight into
+    // the output: a ranking of millions of rows needs no string per row.
+    void writeRow(qsizetype rank, QStringView phrase, QStringView count);
     // The number of rows the pass stored: CSV's share of tokens is a count
     // out of it, so CSV is written at finish(), once this is known.
     void setTokens(qint64 tokens) { m_tokens = tokens; }
@@ -47,12 +55,14 @@ public:
 
 private:
     void put(const QByteArray &bytes);
+    void encodeText();
     void writePending();
 
     static constexpr qsizetype pendingLimit = 1 << 16;
 
     OutputFormat m_format;
     std::FILE *m_out;
+    QString m_text; // lines and TSV rows formatted, not yet encoded
     QByteArray m_pending;
     bool m_first = true;
     bool m_byteOrderMark = false;

@@ -16,7 +16,7 @@ bool needsQuoting(QStringView item)
     return false;
 }
 
-void appendItem(QString &out, const QString &item)
+void appendItem(QString &out, QStringView item)
 {
     if (!needsQuoting(item)) {
         out.append(item);
@@ -49,7 +49,19 @@ QString commaText(const QStringList &items)
 
 QString exportLine(const ReportRow &row)
 {
-    return row.caption + QStringLiteral(" _ ") + commaText({ row.phrase, row.count });
+    QString line;
+    appendExportLine(line, row.caption, row.phrase, row.count);
+    return line;
+}
+
+void appendExportLine(QString &out, QStringView caption, QStringView phrase, QStringView count)
+{
+    // Two items: never the lone empty item's "".
+    out += caption;
+    out += u" _ ";
+    appendItem(out, phrase);
+    out += u',';
+    appendItem(out, count);
 }
 
 } // namespace lexo

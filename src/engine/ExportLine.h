@@ -14,5 +14,7 @@ QString commaText(const QStringList &items);
 
 // Export line of a report row: caption, " _ ", comma text of phrase and count.
 QString exportLine(const ReportRow &row);
+// The same line appended to out, for writing many rows without a string each.
+void appendExportLine(QString &out, QStringView caption, QStringView phrase, QStringView count);
 
 } // namespace lexo

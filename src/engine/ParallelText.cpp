@@ -62,13 +62,17 @@ public:
     {
         m_text.append(phrase);
         m_ends.push_back(m_text.size());
-        m_spans.push_back(span);
+        m_firstWords.push_back(span.firstWord);
+        if (span.start >= 0)
+            m_spans.push_back(span);
     }
     void replay(PhraseSink &sink) const
     {
         qsizetype from = 0;
         for (std::size_t i = 0; i < m_ends.size(); ++i) {
-            sink.store(QStringView(m_text).sliced(from, m_ends[i] - from), m_spans[i]);
+            PhraseSpan span = m_spans.empty() ? PhraseSpan() : m_spans[i];
+            span.firstWord = m_firstWords[i];
+            sink.store(QStringView(m_text).sliced(from, m_ends[i] - from), span);
             from = m_ends[i];
         }
     }
@@ -77,28 +81,76 @@ private:
     int m_minimum;
     QString m_text;
     std::vector<qsizetype> m_ends;
-    std::vector<PhraseSpan> m_spans;
+    std::vector<qint64> m_firstWords;
+    std::vector<PhraseSpan> m_spans; // with places only
 };
 
-// Phrases straight into one thread's table.
+// The counts, cut by phrase into parts: every phrase is counted in one part
+// only, so however many threads count, a phrase's entry and text are held
+// once. A thread hands each part a stretch's phrases of that part at once,
+// under that part's lock.
+struct CountPart
+{
+    std::mutex lock;
+    MemoryWordStore counts;
+    std::atomic<std::size_t> bytes = 0; // counts.memoryBound() when last filled
+};
+
+// A stretch's phrases, sorted into the parts they belong to, then counted.
 class CountingSink final : public PhraseSink
 {
 public:
-    CountingSink(MemoryWordStore &counts, int minimum)
-        : m_counts(counts)
+    CountingSink(std::size_t parts, int minimum)
+        : m_texts(parts)
+        , m_ends(parts)
         , m_minimum(minimum)
     {
     }
     int minimumLength() override { return m_minimum; }
     void store(QStringView phrase, PhraseSpan) override
     {
-        m_counts.insert(0, phrase);
+        // The part from high bits of a hash with a seed of its own, so
+        // that it says nothing about where a part's table puts the phrase.
+        const std::size_t part = std::size_t(quint64(qHash(phrase, partSeed)) >> 32) % m_texts.size();
+        m_texts[part].append(phrase);
+        m_ends[part].push_back(m_texts[part].size());
         ++counted;
+    }
+    // Counts every phrase into its part, taking first the parts no other
+    // thread holds, starting from the thread's own.
+    void countInto(std::vector<std::unique_ptr<CountPart>> &parts, std::size_t first, bool measure)
+    {
+        std::vector<std::size_t> waiting;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (!m_ends[(first + i) % parts.size()].empty())
+                waiting.push_back((first + i) % parts.size());
+        while (!waiting.empty()) {
+            std::size_t at = 0;
+            while (at < waiting.size() && !parts[waiting[at]]->lock.try_lock())
+                ++at;
+            if (at == waiting.size()) {
+                at = 0; // all taken: wait for the first
+                parts[waiting[0]]->lock.lock();
+            }
+            const std::size_t index = waiting[at];
+            CountPart &part = *parts[index];
+            qsizetype from = 0;
+            for (const qsizetype end : m_ends[index]) {
+                part.counts.insert(0, QStringView(m_texts[index]).sliced(from, end - from));
+                from = end;
+            }
+            if (measure)
+                part.bytes = part.counts.memoryBound();
+            part.lock.unlock();
+            waiting.erase(waiting.begin() + qsizetype(at));
+        }
     }
     qint64 counted = 0;
 
 private:
-    MemoryWordStore &m_counts;
+    static constexpr std::size_t partSeed = 0x9E3779B9;
+    std::vector<QString> m_texts;
+    std::vector<std::vector<qsizetype>> m_ends;
     int m_minimum;
 };
 
@@ -202,7 +254,7 @@ public:
     {
         if (m_counts) {
             for (int i = 0; i < settings.threads; ++i)
-                m_shards.push_back(std::make_unique<MemoryWordStore>());
+                m_parts.push_back(std::make_unique<CountPart>());
             m_counted.assign(std::size_t(settings.threads), 0);
         }
     }
@@ -229,8 +281,10 @@ private:
     const std::atomic_bool &m_terminated;
     PhraseSink &m_sink;
     MemoryWordStore *m_counts;
-    std::vector<std::unique_ptr<MemoryWordStore>> m_shards; // one per thread
+    std::vector<std::unique_ptr<CountPart>> m_parts; // as many as threads
     std::vector<qint64> m_counted; // phrases per thread, with counts
+    int m_making = 0; // phrase tasks running
+    bool m_spilling = false; // the tables are over the budget: no phrase task starts
 
     // The text not yet cut into stretches: pending from pendingFrom on.
     QString m_pending;
@@ -361,7 +415,7 @@ void ParallelRun::make(int worker, Stretch &stretch, const std::vector<const Str
     std::unique_ptr<CountingSink> counting;
     PhraseSink *sink = nullptr;
     if (m_counts) {
-        counting = std::make_unique<CountingSink>(*m_shards[std::size_t(worker)], minimum);
+        counting = std::make_unique<CountingSink>(m_parts.size(), minimum);
         sink = counting.get();
     } else {
         kept = std::make_unique<StretchPhrases>(minimum);
@@ -379,9 +433,12 @@ void ParallelRun::make(int worker, Stretch &stretch, const std::vector<const Str
     }
     if (atEnd)
         maker.finish();
+    if (counting)
+        counting->countInto(m_parts, std::size_t(worker), m_settings.countsBudget > 0);
     std::lock_guard lock(m_mutex);
     if (counting)
         m_counted[std::size_t(worker)] += counting->counted;
+    --m_making;
     stretch.phrases = std::move(kept);
     stretch.made = true;
 }
@@ -458,9 +515,15 @@ void ParallelRun::advance(Workers &workers, std::vector<std::unique_ptr<Stretch>
 
     // Phrases, handed out strictly in text order: whatever is stopped, the
     // stretches given out are a prefix of the text.
+    if (m_counts && m_settings.countsBudget > 0) {
+        std::size_t bytes = 0;
+        for (const auto &part : m_parts)
+            bytes += part->bytes;
+        m_spilling = m_spilling || bytes > m_settings.countsBudget;
+    }
     const qint64 size = m_rules.phrases.groupSize();
     const bool slides = m_rules.phrases.slides();
-    for (std::size_t i = 0; i < m_window.size() && !m_stopping; ++i) {
+    for (std::size_t i = 0; i < m_window.size() && !m_stopping && !m_spilling; ++i) {
         Stretch &stretch = *m_window[i];
         if (stretch.making || stretch.made)
             continue;
@@ -499,6 +562,7 @@ void ParallelRun::advance(Workers &workers, std::vector<std::unique_ptr<Stretch>
         for (std::size_t j = i; j < m_window.size() && m_window[j]->numbered && m_window[j]->firstWord < to; ++j)
             stretches.push_back(m_window[j].get());
         stretch.making = true;
+        ++m_making;
         const int minimum = m_sink.minimumLength();
         give(workers, [this, &stretch, stretches = std::move(stretches), from, to, atEnd, minimum](int worker) {
             make(worker, stretch, stretches, from, to, atEnd, minimum);
@@ -541,7 +605,25 @@ ParallelOutcome ParallelRun::run()
             for (const auto &stretch : done)
                 if (stretch->phrases)
                     stretch->phrases->replay(m_sink);
+        for (const auto &stretch : done)
+            outcome.words += stretch->words.size();
         done.clear();
+
+        bool spill = false;
+        {
+            std::lock_guard lock(m_mutex);
+            spill = m_spilling && m_making == 0;
+        }
+        if (spill) {
+            // No phrase task runs: the tables are this thread's to hand on.
+            for (const auto &part : m_parts) {
+                m_settings.spill(part->counts);
+                part->bytes = 0;
+            }
+            std::lock_guard lock(m_mutex);
+            m_spilling = false;
+            continue;
+        }
 
         std::unique_lock lock(m_mutex);
         if (m_stopping) {
@@ -581,8 +663,10 @@ ParallelOutcome ParallelRun::run()
     outcome.stopped = m_stopping;
     outcome.enoughWords = !m_stopping && !m_noPhrases;
     if (m_counts) {
-        for (const auto &shard : m_shards)
-            m_counts->mergeFrom(*shard);
+        // The parts hold different phrases: the first is handed over whole
+        // (counts is empty until now), the others join it.
+        for (const auto &part : m_parts)
+            m_counts->mergeFrom(part->counts);
         for (const qint64 counted : m_counted)
             outcome.phrasesCounted += counted;
     }

@@ -26,26 +26,33 @@ QString SpellingCounts::spellingOf(QStringView source)
 
 void SpellingCounts::add(QStringView phrase, QStringView spelling, qint64 count)
 {
-    m_counts[phrase.toString()][spelling.toString()] += count;
+    const QString key = phrase.toString();
+    auto found = m_counts.find(key);
+    if (found == m_counts.end())
+        found = m_counts.insert(key, {});
+    std::vector<Spelling> &spellings = found.value();
+    for (Spelling &known : spellings)
+        if (known.text == spelling) {
+            known.count += count;
+            return;
+        }
+    // A spelling that is the phrase itself shares the key's text.
+    spellings.push_back(Spelling { spelling == phrase ? found.key() : spelling.toString(), count });
 }
 
 void SpellingCounts::mergeFrom(const SpellingCounts &other)
 {
-    for (auto phrase = other.m_counts.cbegin(); phrase != other.m_counts.cend(); ++phrase) {
-        QHash<QString, qint64> &mine = m_counts[phrase.key()];
-        for (auto spelling = phrase->cbegin(); spelling != phrase->cend(); ++spelling)
-            mine[spelling.key()] += spelling.value();
-    }
+    for (auto phrase = other.m_counts.cbegin(); phrase != other.m_counts.cend(); ++phrase)
+        for (const Spelling &spelling : phrase.value())
+            add(phrase.key(), spelling.text, spelling.count);
 }
 
 std::vector<SpellingCounts::Spelling> SpellingCounts::of(QStringView phrase) const
 {
-    std::vector<Spelling> out;
     const auto found = m_counts.constFind(phrase.toString());
     if (found == m_counts.cend())
-        return out;
-    for (auto spelling = found->cbegin(); spelling != found->cend(); ++spelling)
-        out.push_back(Spelling { spelling.key(), spelling.value() });
+        return {};
+    std::vector<Spelling> out = found.value();
     std::sort(out.begin(), out.end(), [](const Spelling &a, const Spelling &b) {
         if (a.count != b.count)
             return a.count > b.count;

@@ -36,7 +36,10 @@ public:
     QString cellOf(QStringView phrase) const;
 
 private:
-    QHash<QString, QHash<QString, qint64>> m_counts;
+    // A phrase has few spellings, mostly one: a short list each, not a hash
+    // of its own (an empty QHash's first allocation is over a kilobyte,
+    // which a million rows held for csv would pay a million times).
+    QHash<QString, std::vector<Spelling>> m_counts;
 };
 
 } // namespace lexo

@@ -5,9 +5,9 @@
 #include "lists/LineBreakScan.h"
 #include "lists/TextFile.h"
 #include "text/Failure.h"
+#include "text/Utf8.h"
 
 #include <QCoreApplication>
-#include <QStringDecoder>
 #include <QtEndian>
 #include <cstring>
 #include <limits>
@@ -281,12 +281,15 @@ qsizetype TextFileStream::nulIn(QByteArrayView bytes) const
 QString TextFileStream::decode(QByteArrayView bytes)
 {
     if (m_form == Form::StrictUtf8) {
-        if (!isStrictUtf8(bytes)) {
+        // Checked and decoded in one pass: a byte the decoder has to replace
+        // is one that strict UTF-8 does not allow.
+        qsizetype replaced = 0;
+        QString text = decodeUtf8(bytes, &replaced);
+        if (replaced > 0) {
             m_notes.invalidUtf8AfterMark = true;
             return QString();
         }
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return decoder(bytes);
+        return text;
     }
     if (m_reading.byMark) {
         // UTF-16 by mark: every two bytes one unit, unpaired surrogates kept;

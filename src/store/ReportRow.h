@@ -26,10 +26,30 @@ struct ReportRow
 
 using ReportRows = QVector<ReportRow>;
 
+// Appends the caption of the row at rank (from 1), "- 1 -", to out: the
+// companion writes hundreds of thousands of rows without a string each.
+inline void appendRankCaption(QString &out, qsizetype rank)
+{
+    out += u"- ";
+    if (rank >= 0) {
+        char16_t digits[20];
+        int n = 0;
+        for (auto value = quint64(rank); n == 0 || value > 0; value /= 10)
+            digits[n++] = char16_t(u'0' + value % 10);
+        while (n > 0)
+            out += QChar(digits[--n]);
+    } else {
+        out += decimalText(rank);
+    }
+    out += u" -";
+}
+
 // The caption of the row at rank (from 1): "- 1 -".
 inline QString rankCaption(qsizetype rank)
 {
-    return QStringLiteral("- ") + decimalText(rank) + QStringLiteral(" -");
+    QString caption;
+    appendRankCaption(caption, rank);
+    return caption;
 }
 
 } // namespace lexo

@@ -374,6 +374,32 @@ inline bool PhraseRemover::mayStartAt(const char16_t *units, std::size_t size) c
     }
 }
 
+// The positions of units[block .. block + blockUnits) at which an entry may
+// start, as bits, by the one- and two-unit tables alone: one pass without a
+// branch per unit, so that the positions a word of ordinary text offers cost
+// two table reads each and no mispredicted jump. symbols is scratch space.
+inline std::uint64_t PhraseRemover::blockCandidates(
+    const char16_t *units, std::size_t size, std::size_t block, std::uint16_t *symbols) const
+{
+    const std::size_t count = std::min(blockUnits, size - block);
+    for (std::size_t j = 0; j < count; ++j)
+        symbols[j] = m_symbol[units[block + j]];
+    symbols[count] = block + count < size ? m_symbol[units[block + count]] : 0;
+    const std::uint8_t *const shortest = m_shortest.data();
+    std::uint64_t candidates = 0;
+    for (std::size_t j = 0; j < count; ++j) {
+        const std::size_t left = std::min<std::size_t>(size - block - j, noEntryLength - 1);
+        const std::size_t one = shortest[symbols[j]];
+        bool may = one <= left;
+        if (m_exactLevels == 2) {
+            const std::size_t two = shortest[m_pairWidth + std::size_t(symbols[j]) * m_pairWidth + symbols[j + 1]];
+            may = may & ((one == 1) | (two <= left));
+        }
+        candidates |= std::uint64_t(may) << j;
+    }
+    return candidates;
+}
+
 std::uint32_t PhraseRemover::firstOccurring(QStringView text, std::uint32_t from) const
 {
     std::uint32_t best = noEntry;
@@ -388,36 +414,39 @@ std::uint32_t PhraseRemover::firstOccurring(QStringView text, std::uint32_t from
             best = *at;
         return best == from;
     };
-    for (std::size_t i = 0; i < size; ++i) {
-        // An entry that occurs here has its first units marked; where none
-        // is, no entry starts, which is the answer at almost every position.
-        if (!mayStartAt(units + i, size - i))
-            continue;
-        // Every pattern that starts here lies on one path down the trie.
-        std::uint32_t node = root;
-        for (std::size_t j = i; j < size; ++j) {
-            const std::uint16_t symbol = m_symbol[units[j]];
-            node = symbol ? child(node, symbol) : root;
-            if (node == root)
-                break;
-            const std::uint32_t pattern = m_nodePattern[node];
-            if (pattern == noEntry)
+    std::uint16_t symbols[blockUnits + 1];
+    for (std::size_t block = 0; block < size; block += blockUnits) {
+        const std::uint64_t candidates = blockCandidates(units, size, block, symbols);
+        for (std::uint64_t pending = candidates; pending; pending &= pending - 1) {
+            const std::size_t i = block + std::size_t(std::countr_zero(pending));
+            if (!mayStartAt(units + i, size - i))
                 continue;
-            const std::size_t depth = j - i + 1;
-            const std::size_t length = patternLength(pattern);
-            if (length > depth) {
-                // A leaf: the rest of its one pattern, unit by unit.
-                if (length > size - i)
+            // Every pattern that starts here lies on one path down the trie.
+            std::uint32_t node = root;
+            for (std::size_t j = i; j < size; ++j) {
+                const std::uint16_t symbol = m_symbol[units[j]];
+                node = symbol ? child(node, symbol) : root;
+                if (node == root)
                     break;
-                std::size_t k = depth;
-                while (k < length && m_symbol[units[i + k]] == patternSymbol(pattern, k))
-                    ++k;
-                if (k == length && found(pattern))
-                    return best;
-                break;
+                const std::uint32_t pattern = m_nodePattern[node];
+                if (pattern == noEntry)
+                    continue;
+                const std::size_t depth = j - i + 1;
+                const std::size_t length = patternLength(pattern);
+                if (length > depth) {
+                    // A leaf: the rest of its one pattern, unit by unit.
+                    if (length > size - i)
+                        break;
+                    std::size_t k = depth;
+                    while (k < length && m_symbol[units[i + k]] == patternSymbol(pattern, k))
+                        ++k;
+                    if (k == length && found(pattern))
+                        return best;
+                    break;
+                }
+                if (found(pattern))
+                    return best; // nothing can come earlier in the list
             }
-            if (found(pattern))
-                return best; // nothing can come earlier in the list
         }
     }
     return best;
@@ -434,7 +463,15 @@ bool PhraseRemover::apply(QStringView phrase, QString &out) const
         const std::uint32_t index = firstOccurring(text, from);
         if (index == noEntry)
             break;
-        QString next = removeIgnoringCase(text, upperCaseUnits(text), entry(index));
+        const QStringView pattern = entry(index);
+        if (pattern.size() == text.size()) {
+            // The phrase is the entry (a punctuation mark on its own, most
+            // often): nothing is left, and no entry occurs in nothing.
+            current = QString();
+            changed = true;
+            break;
+        }
+        QString next = removeIgnoringCase(text, upperCaseUnits(text), pattern);
         current = std::move(next);
         text = current;
         changed = true;

@@ -67,6 +67,9 @@ private:
     struct Head;
     class HeadPacking;
     void markPrefix(std::uint32_t pattern, const HeadPacking &packing, const Head &head);
+    static constexpr std::size_t blockUnits = 64;
+    std::uint64_t blockCandidates(
+        const char16_t *units, std::size_t size, std::size_t block, std::uint16_t *symbols) const;
     // False only when no entry starts at units[0]; true when one may.
     bool mayStartAt(const char16_t *units, std::size_t size) const;
 

@@ -87,7 +87,8 @@ template <typename Sink> void StreamingWordSplit::feed(QStringView piece, Sink &
                 ++p;
             if (p == end)
                 break;
-            m_word.resize(0);
+            if (!m_word.isEmpty()) // a call into Qt for every word otherwise
+                m_word.resize(0);
             m_doubled = false;
             if (*p == u'"') {
                 ++p;

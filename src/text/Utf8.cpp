@@ -1,6 +1,7 @@
 #include "text/Utf8.h"
 
-#include <QStringDecoder>
+#include <cstdint>
+#include <cstring>
 
 namespace lexo {
 
@@ -93,30 +94,42 @@ bool isStrictUtf8(QByteArrayView bytes)
 
 QString decodeUtf8(QByteArrayView bytes, qsizetype *replacedBytes)
 {
-    if (replacedBytes)
-        *replacedBytes = 0;
-    // Well-formed text, nearly every file, goes through Qt's decoder, which
-    // is several times faster and agrees with the check above; a mark is
-    // kept as a character. Stateless: a sequence cut off by the end is an
-    // error, not bytes held back for a next call that never comes.
-    QStringDecoder fast(
-        QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    QString text = fast.decode(bytes);
-    if (!fast.hasError())
-        return text;
-
-    text = QString(bytes.size(), Qt::Uninitialized); // never more units than bytes
+    // One pass for well-formed and broken text alike. Runs of ASCII, most of
+    // the bytes of nearly any text, are widened eight bytes at a time, and a
+    // two-byte character (Arabic script, Latin accents) is tested and decoded
+    // in line; anything else goes through the one sequence check above.
+    QString text(bytes.size(), Qt::Uninitialized); // never more units than bytes
     char16_t *o = reinterpret_cast<char16_t *>(text.data());
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *const end = p + bytes.size();
     qsizetype replaced = 0;
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
     while (p != end) {
+        while (end - p >= 8) {
+            std::uint64_t v;
+            std::memcpy(&v, p, sizeof v);
+            if (v & highBits)
+                break;
+            for (int i = 0; i < 8; ++i)
+                o[i] = p[i];
+            o += 8;
+            p += 8;
+        }
+        if (p == end)
+            break;
         const unsigned char b = *p;
+        if (b < 0x80) {
+            *o++ = b;
+            ++p;
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            *o++ = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+            continue;
+        }
         const int length = utf8SequenceLength(p, end);
         switch (length) {
-        case 1:
-            *o++ = b;
-            break;
         case 2:
             *o++ = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
             break;

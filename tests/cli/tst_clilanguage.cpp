@@ -152,6 +152,8 @@ private Q_SLOTS:
     void everyUsageErrorIsTranslated();
     void otherMessagesAreTranslated_data();
     void otherMessagesAreTranslated();
+    void writeFailureIsTranslated_data();
+    void writeFailureIsTranslated();
     void cataloguesAreComplete_data();
     void cataloguesAreComplete();
     // Last: it installs a translation into this process.
@@ -508,6 +510,37 @@ void TestCliLanguage::otherMessagesAreTranslated()
         // out of the look for English.
         const QStringList words = linesWithEnglish(line.mid(16));
         QVERIFY2(words.isEmpty(), qPrintable(words.join(u'\n')));
+    }
+}
+
+void TestCliLanguage::writeFailureIsTranslated_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("rows") << QStringList { QStringLiteral("--store"), QStringLiteral("memory"),
+        QStringLiteral("many.txt") };
+    QTest::newRow("statistics") << QStringList { QStringLiteral("--dispersion"), QStringLiteral("many.txt") };
+}
+
+void TestCliLanguage::writeFailureIsTranslated()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs /dev/full, a standard output that is always full");
+#endif
+    QFETCH(QStringList, arguments);
+    for (const char *code : { "en", "fa", "ar" }) {
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(LEXO_CLI_PATH),
+            QStringList { QStringLiteral("--lang"), QString::fromLatin1(code) } + arguments);
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString line = QString::fromUtf8(process.readAllStandardError()).section(u'\n', 0, 0);
+        if (qstrcmp(code, "en") == 0) {
+            QCOMPARE(line, QStringLiteral("lexomander-cli: Cannot write the result to standard output"));
+            continue;
+        }
+        QVERIFY2(line.startsWith(u"lexomander-cli: ") && linesWithEnglish(line.mid(16)).isEmpty(), qPrintable(line));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "WordsTable.h"
 #include "store/MemoryWordStore.h"
 #include "store/SqliteWordStore.h"
+#include "text/CodePointOrder.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -40,6 +41,25 @@ Rows rankedBySql(const QStringList &phrases, qint32 threshold, bool *bySql)
     return rows;
 }
 
+// Each phrase once with its count, ranked by the rule written out plainly:
+// count descending, then phrase descending in code point order.
+Rows rankedByTheRule(const QHash<QString, quint32> &counts, quint32 threshold)
+{
+    std::vector<std::pair<QString, quint32>> rows;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() >= threshold)
+            rows.emplace_back(it.key(), it.value());
+    std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+        if (a.second != b.second)
+            return a.second > b.second;
+        return compareCodePoints(a.first, b.first) > 0;
+    });
+    Rows out;
+    for (const auto &[phrase, count] : rows)
+        out.append({ phrase, QString::number(count) });
+    return out;
+}
+
 } // namespace
 
 class TestMemoryStore : public QObject
@@ -57,6 +77,8 @@ private slots:
     void codePointOrderNotCodeUnitOrder();
     void clearForgetsThePreviousPass();
     void manyDistinctPhrasesKeepTheirCounts();
+    void phrasesOfEveryLengthAndCountRankExactly_data();
+    void phrasesOfEveryLengthAndCountRankExactly();
 
 private:
     std::unique_ptr<testing::CurrentTemporaryFolder> m_dir;
@@ -167,6 +189,78 @@ void TestMemoryStore::manyDistinctPhrasesKeepTheirCounts()
         QCOMPARE(count.toInt(), phrase.toInt() % 3 + 1);
     QCOMPARE(rows.first(), (QPair<QString, QString>("9998", "3")));
     QCOMPARE(rows.last(), (QPair<QString, QString>("0", "1")));
+}
+
+void TestMemoryStore::phrasesOfEveryLengthAndCountRankExactly_data()
+{
+    QTest::addColumn<QList<int>>("lengths");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<bool>("merged");
+    // Around the loads of the hash and the compare (4 and 8 bytes), the
+    // longest phrase that waits before it is counted (64 units),
+    // the longest length a slot holds (65,534) and the chunk the texts are
+    // kept in (1,048,576 units); counts around the first one ranked by a
+    // full sort (4,096).
+    const QList<int> lengths { 1, 2, 3, 4, 5, 8, 9, 63, 64, 65, 200, 65'533, 65'534, 65'535, 65'536, 1'048'575,
+        1'048'576, 1'048'577 };
+    QTest::newRow("every length, few counts") << lengths << QList<int> { 1, 2, 3 } << false;
+    QTest::newRow("every length, counts around the full sort")
+        << lengths << QList<int> { 1, 4'094, 4'095, 4'096, 4'097, 100'000 } << false;
+    QTest::newRow("short phrases, merged from another store")
+        << QList<int> { 1, 3, 63, 64, 65 } << QList<int> { 1, 2, 4'095, 4'096, 4'097 } << true;
+    QTest::newRow("long phrases, merged from another store")
+        << QList<int> { 65'534, 65'535, 1'048'577 } << QList<int> { 1, 4'096 } << true;
+}
+
+void TestMemoryStore::phrasesOfEveryLengthAndCountRankExactly()
+{
+    QFETCH(QList<int>, lengths);
+    QFETCH(QList<int>, counts);
+    QFETCH(bool, merged);
+    // Phrases of one length that differ in one unit only, at the start and
+    // at the end, among them units where code unit and code point order
+    // part ways; each is added in several parts that sum to its count.
+    const char16_t edges[] = { u'a', 0xE000, 0xFFFF, 0xD83D, 0xDE00 };
+    QHash<QString, quint32> expected;
+    MemoryWordStore memory;
+    MemoryWordStore other;
+    QRandomGenerator random(7);
+    int n = 0;
+    // The empty phrase first, before any text is kept.
+    expected[QString()] += 2;
+    memory.add(QString(), 2);
+    for (const int length : lengths) {
+        for (const char16_t first : edges) {
+            for (const char16_t last : { u'x', char16_t(0xDBFF) }) {
+                QString phrase(length, QChar(u'k'));
+                phrase[0] = QChar(first);
+                phrase[length - 1] = QChar(last);
+                const auto count = quint32(counts[n++ % counts.size()]);
+                expected[phrase] += count;
+                quint32 left = count;
+                while (left > 0) {
+                    const quint32 part = std::min<quint32>(left, 1 + random.bounded(count));
+                    (merged && random.bounded(2) ? other : memory).add(phrase, part);
+                    left -= part;
+                }
+            }
+        }
+    }
+    if (merged) {
+        memory.mergeFrom(other);
+        QCOMPARE(other.distinctPhrases(), std::size_t(0));
+    }
+    QCOMPARE(memory.distinctPhrases(), std::size_t(expected.size()));
+    for (const quint32 threshold : { 1u, 2u, 4'096u }) {
+        Rows rows;
+        memory.forEachRankedRow(qint32(threshold), [&](QStringView phrase, quint32 count) {
+            rows.append({ phrase.toString(), QString::number(count) });
+        });
+        QCOMPARE(rows, rankedByTheRule(expected, threshold));
+    }
+    QHash<QString, quint32> seen;
+    memory.forEachPhrase([&](QStringView phrase, quint32 count) { seen[phrase.toString()] += count; });
+    QCOMPARE(seen, expected);
 }
 
 QTEST_GUILESS_MAIN(TestMemoryStore)

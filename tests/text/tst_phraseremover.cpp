@@ -136,6 +136,12 @@ void TestPhraseRemover::sameAsThePlainRule_data()
     QTest::newRow("final and medial sigma upper-case alike")
         << u"\u03BB\u03CC\u03B3\u03BF\u03C2 \u039B\u038C\u0393\u039F\u03A3"_qs << QStringList { u"\u03C3"_qs }
         << u"\u03BB\u03CC\u03B3\u03BF \u039B\u038C\u0393\u039F"_qs;
+    // Positions are first sifted 64 at a time.
+    QTest::newRow("entries across and at the ends of the 64-unit stretches")
+        << (QString(63, u'x') + u"ab"_qs + QString(62, u'x') + u"cd."_qs + QString(70, u'x'))
+        << QStringList { "ab", "CD", "." } << (QString(125, u'x') + QString(70, u'x'));
+    QTest::newRow("a long entry that starts in the last unit of a stretch")
+        << (QString(63, u'-') + u"abcdefghijkl-"_qs) << QStringList { "abcdefghijkl" } << QString(64, u'-');
     QTest::newRow("an entry longer than 255 units")
         << (u"x"_qs + QString(300, u'a') + u"y"_qs + QString(299, u'A')) << QStringList { QString(300, u'A') }
         << (u"xy"_qs + QString(299, u'A'));
@@ -211,14 +217,17 @@ void TestPhraseRemover::randomListsSameAsThePlainRule()
 void TestPhraseRemover::manyDistinctUnitsSameAsThePlainRule_data()
 {
     QTest::addColumn<int>("distinct");
-    QTest::newRow("a few dozen units") << 40;
-    QTest::newRow("hundreds of units") << 400;
-    QTest::newRow("thousands of units") << 5000;
+    QTest::addColumn<int>("longestPhrase");
+    QTest::newRow("a few dozen units") << 40 << 20;
+    QTest::newRow("a few dozen units, phrases past 64 units") << 40 << 200;
+    QTest::newRow("hundreds of units") << 400 << 20;
+    QTest::newRow("thousands of units") << 5000 << 20;
 }
 
 void TestPhraseRemover::manyDistinctUnitsSameAsThePlainRule()
 {
     QFETCH(int, distinct);
+    QFETCH(int, longestPhrase);
     QString wide;
     for (int i = 0; i < distinct; ++i)
         wide.append(QChar(char16_t(0x4E00 + i)));
@@ -233,8 +242,8 @@ void TestPhraseRemover::manyDistinctUnitsSameAsThePlainRule()
             entries.append(randomText(random, alphabet, 1, 24));
         const PhraseRemover remover(entries);
         for (int i = 0; i < 6; ++i) {
-            QString phrase = randomText(random, alphabet, 0, 20);
-            if (random.bounded(3))
+            QString phrase = randomText(random, alphabet, 0, longestPhrase);
+            for (int insert = int(random.bounded(2 + longestPhrase / 20)) - 1; insert >= 0; --insert)
                 phrase.insert(int(random.bounded(phrase.size() + 1)), entries.at(1 + int(random.bounded(count))));
             const QString expected = plainRule(phrase, entries);
             if (removedBy(remover, phrase) != expected)
