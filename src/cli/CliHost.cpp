@@ -44,6 +44,11 @@ bool CliHost::nextContentPiece(QString &piece)
     return false;
 }
 
+qint64 CliHost::contentSizeHint() const
+{
+    return m_stream ? m_stream->size() : -1; // the file's bytes; -1 for standard input
+}
+
 int CliHost::minimumLength()
 {
     return m_options.minLength;

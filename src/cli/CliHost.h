@@ -27,6 +27,7 @@ public:
     QString readContent() override;
     bool streamsContent() const override { return m_stream != nullptr; }
     bool nextContentPiece(QString &piece) override;
+    qint64 contentSizeHint() const override;
     int minimumLength() override;
     QString thresholdText() override;
     void addReportRows(const ReportRows &rows) override;

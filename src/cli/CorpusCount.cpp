@@ -3,6 +3,8 @@
 #include "cli/CliText.h"
 #include "cli/StandardInputSpool.h"
 #include "documents/DocumentReader.h"
+#include "engine/ParallelText.h"
+#include "engine/PassSettings.h"
 #include "engine/TextPipeline.h"
 #include "lists/TextFile.h"
 #include "lists/TextFileStream.h"
@@ -193,6 +195,96 @@ BoundedCounts::SpillId spillOrThrow(BoundedCounts &total, MemoryWordStore &part)
     }
 }
 
+// The file's pieces for the threads, counted as read.
+class StreamPieces final : public TextPieces
+{
+public:
+    StreamPieces(TextFileStream &stream, CorpusCounters &counters)
+        : m_stream(stream)
+        , m_counters(counters)
+    {
+    }
+    bool next(QString &piece) override
+    {
+        const bool more = m_stream.next(piece);
+        m_counters.bytesRead.fetch_add(m_stream.bytesRead() - m_seen, std::memory_order_relaxed);
+        m_seen = m_stream.bytesRead();
+        return more;
+    }
+
+private:
+    TextFileStream &m_stream;
+    CorpusCounters &m_counters;
+    qint64 m_seen = 0;
+};
+
+// Only the minimum length is asked of it: the phrases go into counts.
+class LengthOnly final : public PhraseSink
+{
+public:
+    explicit LengthOnly(int minimum)
+        : m_minimum(minimum)
+    {
+    }
+    int minimumLength() override { return m_minimum; }
+    void store(QStringView, PhraseSpan) override { }
+
+private:
+    int m_minimum;
+};
+
+// Whether one file is worth splitting between threads: a text file (not a
+// document, not standard input) of several stretches.
+bool splitsBetweenThreads(const FilePath &path, int threads)
+{
+    if (threads < 2 || path.isStandardInput() || documentFormatByName(path.text()))
+        return false;
+    const QFileInfo info(path.text());
+    return info.isFile() && info.size() >= ParallelSettings().chunkUnits * parallelStretches;
+}
+
+// readPhrases() for a corpus of one long text file, on several threads: the
+// same counts in fileCounts, its tables spilled past partLimit as one
+// thread's would be.
+FileEnd countOnThreads(const FilePath &path, const CorpusRules &rules, int threads, const std::atomic_bool &stop,
+    CorpusCounters &counters, const CorpusReport &report, qint64 &words, qint64 &phrases, MemoryWordStore &fileCounts,
+    std::size_t partLimit, const std::function<void(MemoryWordStore &)> &spill)
+{
+    std::optional<TextFileStream> stream;
+    try {
+        TextReadOptions options;
+        options.pieceBytes = countingPieceBytes;
+        stream.emplace(path, options);
+    } catch (const Failure &failure) {
+        report(failure.message());
+        return FileEnd::Unreadable;
+    }
+    ParallelSettings settings;
+    settings.threads = std::min(threads, maxPassThreads);
+    settings.countsBudget = partLimit;
+    settings.spill = spill;
+    StreamPieces pieces(*stream, counters);
+    LengthOnly sink(rules.minimumLength);
+    ParallelOutcome outcome;
+    try {
+        outcome = countInParallel(rules.pipeline, false, pieces, settings, stop, sink, &fileCounts);
+    } catch (const Failure &failure) {
+        report(failure.message());
+        return FileEnd::Unreadable;
+    }
+    words = outcome.words;
+    phrases = outcome.phrasesCounted;
+    counters.phrases.fetch_add(phrases, std::memory_order_relaxed);
+    if (outcome.stopped)
+        return stream->mayStillBeEmptied() ? FileEnd::Stopped : FileEnd::StoppedCounts;
+    if (stream->isEmptiedByBadUtf8()) {
+        report(readAsEmptyMessage(path));
+        return FileEnd::Empty;
+    }
+    reportWarnings(path, stream->notes(), report);
+    return FileEnd::Counted;
+}
+
 } // namespace
 
 CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules, int threads,
@@ -247,14 +339,18 @@ CorpusOutcome countCorpus(const QList<FilePath> &files, const CorpusRules &rules
             const SpellingTake spell = [&fileCounts](QStringView phrase, const QString &spelling) {
                 fileCounts.add(BoundedCounts::spellingKey(phrase, spelling), 1);
             };
-            const FileEnd end = readPhrases(
-                files[index], countingPieceBytes, rules, stop, counters, reportOne, openedOne, words,
-                [&](QStringView phrase) {
-                    fileCounts.add(phrase, 1);
-                    if ((++phrases & 4095) == 0 && fileCounts.memoryBound() > partLimit)
-                        spills.push_back(spillOrThrow(total, fileCounts));
-                },
-                countSpellings ? &spell : nullptr);
+            // One long file alone is split between the threads.
+            const FileEnd end = files.size() == 1 && !countSpellings && splitsBetweenThreads(files[index], threads)
+                ? countOnThreads(files[index], rules, threads, stop, counters, reportOne, words, phrases, fileCounts,
+                    partLimit, [&](MemoryWordStore &part) { spills.push_back(spillOrThrow(total, part)); })
+                : readPhrases(
+                    files[index], countingPieceBytes, rules, stop, counters, reportOne, openedOne, words,
+                    [&](QStringView phrase) {
+                        fileCounts.add(phrase, 1);
+                        if ((++phrases & 4095) == 0 && fileCounts.memoryBound() > partLimit)
+                            spills.push_back(spillOrThrow(total, fileCounts));
+                    },
+                    countSpellings ? &spell : nullptr);
             // Every phrase goes into the one shared table as its file ends,
             // so none is held twice.
             const auto keep = [&] {

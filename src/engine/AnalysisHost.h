@@ -29,6 +29,10 @@ public:
         Q_UNUSED(piece);
         return false;
     }
+    // About how many code units the streamed content holds (a file's size
+    // in bytes will do), or -1 when that is not known: a long text is split
+    // between threads, which gains nothing on a short one.
+    virtual qint64 contentSizeHint() const { return -1; }
     // Minimum phrase length; may change during a pass and is read for every
     // phrase, so it must be cheap (the window mirrors its slider atomically).
     virtual int minimumLength() = 0;

@@ -1,12 +1,15 @@
 #include "engine/AnalysisPass.h"
 
+#include "engine/ParallelText.h"
 #include "engine/PhraseOccurrences.h"
 #include "engine/TextPipeline.h"
+#include "store/MemoryWordStore.h"
 #include "text/Failure.h"
 #include "text/StringRules.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <thread>
 
 namespace lexo {
 
@@ -34,10 +37,14 @@ public:
 
     bool stopRequested() override { return m_terminated.load(std::memory_order_relaxed); }
     int minimumLength() override { return m_host.minimumLength(); }
+    // The phrases are counted by the threads into the memory store, which
+    // is nothing but its counts: it is given no row.
+    void rowsCountedElsewhere() { m_keepsRows = false; }
     void store(QStringView phrase, PhraseSpan span) override
     {
         // The running number is the id of the next row.
-        m_store.insert(m_result.rowsStored, phrase);
+        if (m_keepsRows)
+            m_store.insert(m_result.rowsStored, phrase);
         ++m_result.rowsStored;
         if (m_noted)
             m_noted->add(phrase, TextSpan { qint32(span.start), qint32(span.end) }, qint32(span.firstWord));
@@ -49,7 +56,48 @@ private:
     WordStore &m_store;
     PassResult &m_result;
     StoredRows *m_noted;
+    bool m_keepsRows = true;
 };
+
+// The content for the threads: the host's pieces, or the snapshot whole
+// (the threads cut it without copying).
+class ContentPieces final : public TextPieces
+{
+public:
+    ContentPieces(AnalysisHost &host, const QString &content, bool streamed)
+        : m_host(host)
+        , m_content(content)
+        , m_streamed(streamed)
+    {
+    }
+    bool next(QString &piece) override
+    {
+        if (m_streamed)
+            return m_host.nextContentPiece(piece);
+        if (m_given)
+            return false;
+        m_given = true;
+        piece = m_content;
+        return true;
+    }
+
+private:
+    AnalysisHost &m_host;
+    const QString &m_content;
+    bool m_streamed;
+    bool m_given = false;
+};
+
+ParallelSettings parallelSettings(const PassSettings &settings)
+{
+    ParallelSettings parallel;
+    parallel.threads = settings.threads;
+    if (parallel.threads <= 0)
+        parallel.threads = std::clamp(int(std::thread::hardware_concurrency()), 1, maxPassThreads);
+    if (settings.stretchUnits > 0)
+        parallel.chunkUnits = settings.stretchUnits;
+    return parallel;
+}
 
 // Ranks, keeps the pass's rows, then hands the ranked rows to the host in
 // batches.
@@ -110,29 +158,62 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
     store.clear();
     std::shared_ptr<StoredRows> noted = settings.recordSources ? std::make_shared<StoredRows>() : nullptr;
     StoreSink sink(host, terminated, store, result, noted.get());
-    TextPipeline pipeline(rules, sink, settings.recordSources);
-    // The stop flag is polled before every phrase (by the pipeline) and
-    // before every piece after the first, so a stop during a long stretch
-    // without phrases is seen too; a stop after the last piece's phrases is
-    // not one (as for a stop after the last phrase).
+
+    // A long text is split between threads: a snapshot's length is known,
+    // a streamed text's from the host's estimate. By default only where
+    // that is faster: into the memory store's counts. A store that keeps
+    // rows takes them in text order on this thread, and the SQLite store
+    // already encodes, counts and inserts them on threads of its own, so
+    // splitting only added work there (measured: slower on every text);
+    // the same holds for the explorer's notes. PassSettings::threads asks
+    // for the split with every store.
+    const ParallelSettings parallel = parallelSettings(settings);
+    const qsizetype splitFrom = parallel.chunkUnits * parallelStretches;
+    const bool gains = settings.threads > 1
+        || (settings.threads == 0 && !settings.recordSources && dynamic_cast<MemoryWordStore *>(&store));
+    const bool split = gains && parallel.threads > 1
+        && (streamed ? host.contentSizeHint() >= splitFrom : content.size() >= splitFrom);
     bool stopped = false;
-    auto feed = [&](QStringView piece, bool first) {
-        if (!first && terminated.load(std::memory_order_relaxed))
-            stopped = true;
-        else
-            pipeline.feed(piece);
-        stopped = stopped || pipeline.stopped();
-    };
-    if (streamed) {
-        QString piece;
-        for (bool first = true; !stopped && host.nextContentPiece(piece); first = false)
-            feed(piece, first);
+    bool enoughWords = false;
+    if (split) {
+        // The memory store's counts are made on every thread at once; the
+        // rows of any other store, and the explorer's notes, go in text
+        // order on this thread.
+        auto *counts = dynamic_cast<MemoryWordStore *>(&store);
+        const bool inOrder = settings.recordSources || !counts;
+        if (counts)
+            sink.rowsCountedElsewhere();
+        ContentPieces pieces(host, content, streamed);
+        const ParallelOutcome outcome
+            = countInParallel(rules, settings.recordSources, pieces, parallel, terminated, sink, counts, inOrder);
+        if (!inOrder)
+            result.rowsStored += qint32(outcome.phrasesCounted);
+        stopped = outcome.stopped;
+        enoughWords = outcome.enoughWords;
     } else {
-        for (qsizetype at = 0; at < content.size() && !stopped; at += pieceUnits)
-            feed(QStringView(content).sliced(at, std::min(pieceUnits, content.size() - at)), at == 0);
+        TextPipeline pipeline(rules, sink, settings.recordSources);
+        // The stop flag is polled before every phrase (by the pipeline) and
+        // before every piece after the first, so a stop during a long
+        // stretch without phrases is seen too; a stop after the last
+        // piece's phrases is not one (as for a stop after the last phrase).
+        auto feed = [&](QStringView piece, bool first) {
+            if (!first && terminated.load(std::memory_order_relaxed))
+                stopped = true;
+            else
+                pipeline.feed(piece);
+            stopped = stopped || pipeline.stopped();
+        };
+        if (streamed) {
+            QString piece;
+            for (bool first = true; !stopped && host.nextContentPiece(piece); first = false)
+                feed(piece, first);
+        } else {
+            for (qsizetype at = 0; at < content.size() && !stopped; at += pieceUnits)
+                feed(QStringView(content).sliced(at, std::min(pieceUnits, content.size() - at)), at == 0);
+        }
+        enoughWords = !stopped && pipeline.finish();
+        stopped = stopped || pipeline.stopped();
     }
-    const bool enoughWords = !stopped && pipeline.finish();
-    stopped = stopped || pipeline.stopped();
     result.storedRows = std::move(noted);
     if (stopped) {
         host.addLog(threadTerminatedText());

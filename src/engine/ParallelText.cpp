@@ -62,13 +62,17 @@ public:
     {
         m_text.append(phrase);
         m_ends.push_back(m_text.size());
-        m_spans.push_back(span);
+        m_firstWords.push_back(span.firstWord);
+        if (span.start >= 0)
+            m_spans.push_back(span);
     }
     void replay(PhraseSink &sink) const
     {
         qsizetype from = 0;
         for (std::size_t i = 0; i < m_ends.size(); ++i) {
-            sink.store(QStringView(m_text).sliced(from, m_ends[i] - from), m_spans[i]);
+            PhraseSpan span = m_spans.empty() ? PhraseSpan() : m_spans[i];
+            span.firstWord = m_firstWords[i];
+            sink.store(QStringView(m_text).sliced(from, m_ends[i] - from), span);
             from = m_ends[i];
         }
     }
@@ -77,29 +81,81 @@ private:
     int m_minimum;
     QString m_text;
     std::vector<qsizetype> m_ends;
-    std::vector<PhraseSpan> m_spans;
+    std::vector<qint64> m_firstWords;
+    std::vector<PhraseSpan> m_spans; // with places only
 };
 
-// Phrases straight into one thread's table.
+// The counts, cut by phrase into parts: every phrase is counted in one part
+// only, so however many threads count, a phrase's entry and text are held
+// once. A thread hands each part a stretch's phrases of that part at once,
+// under that part's lock.
+struct CountPart
+{
+    std::mutex lock;
+    MemoryWordStore counts;
+    std::atomic<std::size_t> bytes = 0; // counts.memoryBound() when last filled
+};
+
+// A stretch's phrases, sorted into the parts they belong to, then counted.
 class CountingSink final : public PhraseSink
 {
 public:
-    CountingSink(MemoryWordStore &counts, int minimum)
-        : m_counts(counts)
+    CountingSink(std::size_t parts, int minimum, PhraseSink *alsoTo)
+        : m_texts(parts)
+        , m_ends(parts)
         , m_minimum(minimum)
+        , m_alsoTo(alsoTo)
     {
     }
     int minimumLength() override { return m_minimum; }
-    void store(QStringView phrase, PhraseSpan) override
+    void store(QStringView phrase, PhraseSpan span) override
     {
-        m_counts.insert(0, phrase);
+        // The part from high bits of a hash with a seed of its own, so
+        // that it says nothing about where a part's table puts the phrase.
+        const std::size_t part = std::size_t(quint64(qHash(phrase, partSeed)) >> 32) % m_texts.size();
+        m_texts[part].append(phrase);
+        m_ends[part].push_back(m_texts[part].size());
         ++counted;
+        if (m_alsoTo)
+            m_alsoTo->store(phrase, span);
+    }
+    // Counts every phrase into its part, taking first the parts no other
+    // thread holds, starting from the thread's own.
+    void countInto(std::vector<std::unique_ptr<CountPart>> &parts, std::size_t first, bool measure)
+    {
+        std::vector<std::size_t> waiting;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (!m_ends[(first + i) % parts.size()].empty())
+                waiting.push_back((first + i) % parts.size());
+        while (!waiting.empty()) {
+            std::size_t at = 0;
+            while (at < waiting.size() && !parts[waiting[at]]->lock.try_lock())
+                ++at;
+            if (at == waiting.size()) {
+                at = 0; // all taken: wait for the first
+                parts[waiting[0]]->lock.lock();
+            }
+            const std::size_t index = waiting[at];
+            CountPart &part = *parts[index];
+            qsizetype from = 0;
+            for (const qsizetype end : m_ends[index]) {
+                part.counts.insert(0, QStringView(m_texts[index]).sliced(from, end - from));
+                from = end;
+            }
+            if (measure)
+                part.bytes = part.counts.memoryBound();
+            part.lock.unlock();
+            waiting.erase(waiting.begin() + qsizetype(at));
+        }
     }
     qint64 counted = 0;
 
 private:
-    MemoryWordStore &m_counts;
+    static constexpr std::size_t partSeed = 0x9E3779B9;
+    std::vector<QString> m_texts;
+    std::vector<std::vector<qsizetype>> m_ends;
     int m_minimum;
+    PhraseSink *m_alsoTo; // the phrases kept in order as well, or none
 };
 
 struct Stretch
@@ -191,7 +247,7 @@ class ParallelRun
 {
 public:
     ParallelRun(const PipelineRules &rules, bool trackSpans, TextPieces &pieces, const ParallelSettings &settings,
-        const std::atomic_bool &terminated, PhraseSink &sink, MemoryWordStore *counts)
+        const std::atomic_bool &terminated, PhraseSink &sink, MemoryWordStore *counts, bool inOrder)
         : m_rules(rules)
         , m_trackSpans(trackSpans)
         , m_pieces(pieces)
@@ -199,10 +255,11 @@ public:
         , m_terminated(terminated)
         , m_sink(sink)
         , m_counts(counts)
+        , m_inOrder(inOrder)
     {
         if (m_counts) {
             for (int i = 0; i < settings.threads; ++i)
-                m_shards.push_back(std::make_unique<MemoryWordStore>());
+                m_parts.push_back(std::make_unique<CountPart>());
             m_counted.assign(std::size_t(settings.threads), 0);
         }
     }
@@ -229,8 +286,11 @@ private:
     const std::atomic_bool &m_terminated;
     PhraseSink &m_sink;
     MemoryWordStore *m_counts;
-    std::vector<std::unique_ptr<MemoryWordStore>> m_shards; // one per thread
+    const bool m_inOrder; // the phrases go to m_sink in text order
+    std::vector<std::unique_ptr<CountPart>> m_parts; // as many as threads
     std::vector<qint64> m_counted; // phrases per thread, with counts
+    int m_making = 0; // phrase tasks running
+    bool m_spilling = false; // the tables are over the budget: no phrase task starts
 
     // The text not yet cut into stretches: pending from pendingFrom on.
     QString m_pending;
@@ -357,17 +417,12 @@ void ParallelRun::collect(Stretch &stretch, const std::vector<const Stretch *> &
 void ParallelRun::make(int worker, Stretch &stretch, const std::vector<const Stretch *> &stretches, qint64 from,
     qint64 to, bool atEnd, int minimum)
 {
-    std::unique_ptr<StretchPhrases> kept;
-    std::unique_ptr<CountingSink> counting;
-    PhraseSink *sink = nullptr;
-    if (m_counts) {
-        counting = std::make_unique<CountingSink>(*m_shards[std::size_t(worker)], minimum);
-        sink = counting.get();
-    } else {
-        kept = std::make_unique<StretchPhrases>(minimum);
-        sink = kept.get();
-    }
-    PhraseMaker maker(m_rules.phrases, *sink);
+    // Every run counts, keeps the phrases in order, or both (see countInParallel).
+    std::unique_ptr<StretchPhrases> kept = m_inOrder ? std::make_unique<StretchPhrases>(minimum) : nullptr;
+    std::unique_ptr<CountingSink> counting
+        = m_counts ? std::make_unique<CountingSink>(m_parts.size(), minimum, kept.get()) : nullptr;
+    PhraseSink &sink = counting ? static_cast<PhraseSink &>(*counting) : *kept;
+    PhraseMaker maker(m_rules.phrases, sink);
     maker.resumeAt(from);
     auto source = stretches.begin();
     for (qint64 word = from; word < to; ++word) {
@@ -379,9 +434,12 @@ void ParallelRun::make(int worker, Stretch &stretch, const std::vector<const Str
     }
     if (atEnd)
         maker.finish();
+    if (counting)
+        counting->countInto(m_parts, std::size_t(worker), m_settings.countsBudget > 0);
     std::lock_guard lock(m_mutex);
     if (counting)
         m_counted[std::size_t(worker)] += counting->counted;
+    --m_making;
     stretch.phrases = std::move(kept);
     stretch.made = true;
 }
@@ -458,9 +516,15 @@ void ParallelRun::advance(Workers &workers, std::vector<std::unique_ptr<Stretch>
 
     // Phrases, handed out strictly in text order: whatever is stopped, the
     // stretches given out are a prefix of the text.
+    if (m_counts && m_settings.countsBudget > 0) {
+        std::size_t bytes = 0;
+        for (const auto &part : m_parts)
+            bytes += part->bytes;
+        m_spilling = m_spilling || bytes > m_settings.countsBudget;
+    }
     const qint64 size = m_rules.phrases.groupSize();
     const bool slides = m_rules.phrases.slides();
-    for (std::size_t i = 0; i < m_window.size() && !m_stopping; ++i) {
+    for (std::size_t i = 0; i < m_window.size() && !m_stopping && !m_spilling; ++i) {
         Stretch &stretch = *m_window[i];
         if (stretch.making || stretch.made)
             continue;
@@ -499,6 +563,7 @@ void ParallelRun::advance(Workers &workers, std::vector<std::unique_ptr<Stretch>
         for (std::size_t j = i; j < m_window.size() && m_window[j]->numbered && m_window[j]->firstWord < to; ++j)
             stretches.push_back(m_window[j].get());
         stretch.making = true;
+        ++m_making;
         const int minimum = m_sink.minimumLength();
         give(workers, [this, &stretch, stretches = std::move(stretches), from, to, atEnd, minimum](int worker) {
             make(worker, stretch, stretches, from, to, atEnd, minimum);
@@ -537,11 +602,29 @@ ParallelOutcome ParallelRun::run()
                 m_stopping = true;
             advance(workers, done);
         }
-        if (!m_counts)
+        if (m_inOrder)
             for (const auto &stretch : done)
                 if (stretch->phrases)
                     stretch->phrases->replay(m_sink);
+        for (const auto &stretch : done)
+            outcome.words += stretch->words.size();
         done.clear();
+
+        bool spill = false;
+        {
+            std::lock_guard lock(m_mutex);
+            spill = m_spilling && m_making == 0;
+        }
+        if (spill) {
+            // No phrase task runs: the tables are this thread's to hand on.
+            for (const auto &part : m_parts) {
+                m_settings.spill(part->counts);
+                part->bytes = 0;
+            }
+            std::lock_guard lock(m_mutex);
+            m_spilling = false;
+            continue;
+        }
 
         std::unique_lock lock(m_mutex);
         if (m_stopping) {
@@ -581,8 +664,10 @@ ParallelOutcome ParallelRun::run()
     outcome.stopped = m_stopping;
     outcome.enoughWords = !m_stopping && !m_noPhrases;
     if (m_counts) {
-        for (const auto &shard : m_shards)
-            m_counts->mergeFrom(*shard);
+        // The parts hold different phrases: the first is handed over whole
+        // (counts is empty until now), the others join it.
+        for (const auto &part : m_parts)
+            m_counts->mergeFrom(part->counts);
         for (const qint64 counted : m_counted)
             outcome.phrasesCounted += counted;
     }
@@ -592,9 +677,10 @@ ParallelOutcome ParallelRun::run()
 } // namespace
 
 ParallelOutcome countInParallel(const PipelineRules &rules, bool trackSpans, TextPieces &pieces,
-    const ParallelSettings &settings, const std::atomic_bool &terminated, PhraseSink &sink, MemoryWordStore *counts)
+    const ParallelSettings &settings, const std::atomic_bool &terminated, PhraseSink &sink, MemoryWordStore *counts,
+    bool countsAndOrder)
 {
-    ParallelRun run(rules, trackSpans, pieces, settings, terminated, sink, counts);
+    ParallelRun run(rules, trackSpans, pieces, settings, terminated, sink, counts, countsAndOrder || !counts);
     return run.run();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <atomic>
+#include <functional>
 
 namespace lexo {
 
@@ -25,7 +26,12 @@ struct ParallelSettings
     qsizetype chunkUnits = qsizetype(1) << 18; // code units per stretch, about
     // Stretches read ahead of the first one not yet done, at most (more only
     // when every thread waits for text, as a quoted word across many does).
-    qsizetype stretchesInFlight() const { return qsizetype(threads) * 3 + 2; }
+    qsizetype stretchesInFlight() const { return qsizetype(threads) + 2; }
+    // With counts: the most memory the threads' tables may take together
+    // (0: no bound). Past it, no more phrases are counted until every table
+    // has been handed to spill, which empties it.
+    std::size_t countsBudget = 0;
+    std::function<void(MemoryWordStore &)> spill;
 };
 
 // What countInParallel() did.
@@ -34,6 +40,7 @@ struct ParallelOutcome
     bool stopped = false; // terminated was seen: the phrases are a prefix of the text's
     bool enoughWords = false; // the text had words enough for phrases (when not stopped)
     qint64 phrasesCounted = 0; // phrases that went into counts (the memory store's way)
+    qint64 words = 0; // words of the stretches handed on
 };
 
 // One text through the pipeline on several threads, with the phrases exactly
@@ -44,10 +51,11 @@ struct ParallelOutcome
 // resumed at the stretch's first word and reading on into later stretches
 // where a phrase needs their words.
 //
-// With counts, every phrase is counted into counts (each thread into a
-// table of its own, merged into counts at the end) and sink only gives the
-// minimum length. Without, the phrases go to sink in text order on the
-// calling thread, a stretch at a time. sink.minimumLength() is read on the
+// With counts, every phrase is counted into counts (on the threads, into
+// parts merged into counts at the end) and sink only gives the minimum
+// length, unless countsAndOrder asks for both. Without counts, or with
+// countsAndOrder, the phrases go to sink in text order on the calling
+// thread, a stretch at a time. sink.minimumLength() is read on the
 // calling thread once per stretch; sink.stopRequested() is not asked.
 //
 // terminated is polled between pieces: no stretch is started after it is
@@ -56,6 +64,6 @@ struct ParallelOutcome
 // text's phrases.
 ParallelOutcome countInParallel(const PipelineRules &rules, bool trackSpans, TextPieces &pieces,
     const ParallelSettings &settings, const std::atomic_bool &terminated, PhraseSink &sink,
-    MemoryWordStore *counts = nullptr);
+    MemoryWordStore *counts = nullptr, bool countsAndOrder = false);
 
 } // namespace lexo

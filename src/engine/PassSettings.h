@@ -21,6 +21,21 @@ struct PassSettings
     // Note every stored row with its place in the text (PassResult::storedRows),
     // for the result explorer's concordance; off, the pass keeps nothing extra.
     bool recordSources = false;
+    // Threads that count one long text: 0 takes the machine's cores (at most
+    // maxPassThreads) where that is faster (counting into the memory store),
+    // 1 counts on the pass's own thread, more splits the text with every
+    // store. The result is the same either way.
+    int threads = 0;
+    // Code units per stretch when the text is split between threads (0: the
+    // default); a text shorter than parallelStretches stretches is counted
+    // on one thread, where splitting would not gain.
+    qsizetype stretchUnits = 0;
 };
+
+// The most threads one pass counts on, however many cores there are: beyond
+// this, the threads mostly wait for the one that hands out the text.
+inline constexpr int maxPassThreads = 8;
+// Stretches a text needs before it is split between threads.
+inline constexpr qsizetype parallelStretches = 4;
 
 } // namespace lexo

@@ -1,6 +1,5 @@
 #include "store/SqliteRowWriter.h"
 
-#include "store/MemoryWordStore.h"
 #include "store/SqliteDatabase.h"
 
 #include <charconv>
@@ -26,9 +25,8 @@ std::string insertStatement(std::size_t rows)
 
 } // namespace
 
-SqliteRowWriter::SqliteRowWriter(SqliteDatabase &db, MemoryWordStore *counts)
+SqliteRowWriter::SqliteRowWriter(SqliteDatabase &db)
     : m_db(db)
-    , m_counts(counts)
     , m_inserter(
           queuedBatches, [this](const Encoded &batch) { insertBatch(batch); },
           [this] {
@@ -37,7 +35,6 @@ SqliteRowWriter::SqliteRowWriter(SqliteDatabase &db, MemoryWordStore *counts)
               m_one.finalize();
           })
     , m_encoder(queuedBatches, [this](const Phrases &batch) { encodeBatch(batch); })
-    , m_counter(queuedBatches, [this](const Phrases &batch) { countBatch(batch); })
 {
 }
 
@@ -51,28 +48,13 @@ void SqliteRowWriter::add(qint32 id, QStringView phrase)
         m_many = m_db.prepare(insertStatement(rowsPerStatement).c_str());
         m_inserter.start();
         m_encoder.start();
-        if (m_counts)
-            m_counter.start();
     }
     const auto *const units = reinterpret_cast<const char16_t *>(phrase.utf16());
     m_filling.units.insert(m_filling.units.end(), units, units + phrase.size());
     m_filling.ends.push_back(std::uint32_t(m_filling.units.size()));
     m_filling.ids.push_back(id);
     if (m_filling.units.size() >= batchUnits || m_filling.rows() >= batchRows)
-        handOver();
-}
-
-void SqliteRowWriter::handOver()
-{
-    if (m_counts && m_filling.rows()) {
-        // The counting thread gets its own copy (in buffers it has counted
-        // before), so that neither it nor the encoding waits for the other.
-        m_countFilling.units.assign(m_filling.units.begin(), m_filling.units.end());
-        m_countFilling.ends.assign(m_filling.ends.begin(), m_filling.ends.end());
-        m_countFilling.ids.assign(m_filling.ids.begin(), m_filling.ids.end());
-        m_counter.put(m_countFilling);
-    }
-    m_encoder.put(m_filling);
+        m_encoder.put(m_filling);
 }
 
 void SqliteRowWriter::flush(std::function<void()> then)
@@ -83,11 +65,7 @@ void SqliteRowWriter::flush(std::function<void()> then)
         return;
     }
     m_filling.then = std::move(then);
-    handOver();
-    // A failure leaves the rest to the destructor, which drops what is
-    // queued: the pass fails.
-    if (m_counts)
-        m_counter.finish();
+    m_encoder.put(m_filling);
 }
 
 void SqliteRowWriter::finish()
@@ -101,12 +79,6 @@ void SqliteRowWriter::finish()
     }
     m_encoder.finish(); // every batch queued for the inserting thread
     m_inserter.finish();
-}
-
-void SqliteRowWriter::countBatch(const Phrases &batch)
-{
-    for (std::size_t row = 0; row < batch.rows(); ++row)
-        m_counts->insert(batch.ids[row], batch.phrase(row));
 }
 
 void SqliteRowWriter::encodeBatch(const Phrases &batch)

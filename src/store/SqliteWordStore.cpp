@@ -66,7 +66,6 @@ struct SqliteWordStore::Impl
 {
     SqliteDatabase db;
     std::unique_ptr<MemoryWordStore> counts; // set when the ranked rows come from memory
-    // After counts: it may be counting into them until it is gone.
     std::unique_ptr<SqliteRowWriter> writer;
 
     static Impl &of(const std::unique_ptr<Impl> &impl)
@@ -170,16 +169,20 @@ void SqliteWordStore::clear()
             d.counts->open();
         }
     });
-    d.writer = std::make_unique<SqliteRowWriter>(d.db, d.counts.get());
+    d.writer = std::make_unique<SqliteRowWriter>(d.db);
 }
 
 void SqliteWordStore::insert(qint32 id, QStringView phrase)
 {
     Impl &d = Impl::of(m_impl);
     if (!d.writer)
-        d.writer = std::make_unique<SqliteRowWriter>(d.db, d.counts.get());
-    // The writer counts the row too when the ranked rows come from memory.
+        d.writer = std::make_unique<SqliteRowWriter>(d.db);
     d.writer->add(id, phrase);
+    // Counted here, on the pass's thread: counted on a thread of its own, the
+    // counts' freed memory stayed with that thread's heap and the ranking's
+    // allocations came on top (17 MiB more at phrase size 3 on fa-1M).
+    if (d.counts)
+        d.counts->insert(id, phrase);
 }
 
 std::vector<RankedRow> SqliteWordStore::rankedRows(qint32 threshold)

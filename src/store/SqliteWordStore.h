@@ -21,11 +21,10 @@ class SqliteDatabase;
 // commit() (it failed, or the process died) leaves the table as it was before
 // the pass.
 //
-// Rows are inserted on a second thread while the pass goes on. When table
+// Rows are encoded and inserted on two threads while the pass goes on. When table
 // words is the plain one (see rankedFromMemory), the store also counts the
-// phrases as they come, on a third thread, and gives the ranked rows from
-// those counts, which is what the ranked query would give; otherwise it runs
-// the ranked query.
+// phrases as they come and gives the ranked rows from those counts, which is
+// what the ranked query would give; otherwise it runs the ranked query.
 class SqliteWordStore final : public WordStore
 {
 public:

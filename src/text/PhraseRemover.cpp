@@ -143,6 +143,32 @@ inline std::uint16_t PhraseRemover::headSymbol(
     return at < packing.symbols() ? packing.at(head.word, at) : patternSymbol(pattern, at);
 }
 
+namespace {
+
+// Sorts items, whose head.word[0] orders them first, by a counting pass over
+// its top sixteen bits and then a sort of each bucket by before.
+template <typename Item, typename Before> void sortByBuckets(std::vector<Item> &items, const Before &before)
+{
+    constexpr std::size_t buckets = std::size_t(1) << 16;
+    std::vector<std::uint32_t> bucketStart(buckets + 1, 0);
+    for (const Item &item : items)
+        ++bucketStart[(item.head.word[0] >> 48) + 1];
+    for (std::size_t b = 1; b <= buckets; ++b)
+        bucketStart[b] += bucketStart[b - 1];
+    {
+        std::vector<Item> spread(items.size());
+        std::vector<std::uint32_t> next(bucketStart.begin(), bucketStart.end() - 1);
+        for (const Item &item : items)
+            spread[next[item.head.word[0] >> 48]++] = item;
+        items = std::move(spread);
+    }
+    for (std::size_t b = 0; b < buckets; ++b)
+        if (bucketStart[b + 1] - bucketStart[b] > 1)
+            std::sort(items.begin() + bucketStart[b], items.begin() + bucketStart[b + 1], before);
+}
+
+} // namespace
+
 // Sorts the entries by their units (which is symbol order), equal entries
 // by list position, and makes each run of equal entries one pattern that
 // keeps its entries' list positions. The patterns' shared prefixes then go
@@ -169,14 +195,21 @@ void PhraseRemover::sortPatterns()
                 return x[i] < y[i] ? -1 : 1;
         return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
     };
-    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
+    const auto before = [&](const Item &a, const Item &b) {
         if (a.head.word[0] != b.head.word[0])
             return a.head.word[0] < b.head.word[0];
         if (a.head.word[1] != b.head.word[1])
             return a.head.word[1] < b.head.word[1];
         const int tails = compareTails(entry(a.entry), entry(b.entry));
         return tails != 0 ? tails < 0 : a.entry < b.entry;
-    });
+    };
+    // A long list is spread by the top sixteen bits of the head first (the
+    // first three or so units), and then each bucket sorted: most buckets
+    // hold a few entries.
+    if (items.size() < 4096)
+        std::sort(items.begin(), items.end(), before);
+    else
+        sortByBuckets(items, before);
 
     std::vector<std::uint32_t> sharedPrefix; // with the pattern before, in units
     std::vector<Head> heads;

@@ -66,6 +66,8 @@ private slots:
     void onlyRegularFilesAreRead();
     void lossyDecodingIsWarned();
     void fileReadInPiecesGivesWhatTheWholeTextGives();
+    void oneLongFileOnThreadsCountsAsOneThread_data();
+    void oneLongFileOnThreadsCountsAsOneThread();
     void plainAsciiLocaleReadsUtf8();
 
 private:
@@ -627,6 +629,47 @@ void TestCli::fileReadInPiecesGivesWhatTheWholeTextGives()
     QCOMPARE(QString::fromUtf8(streamed.err).replace(m_dir->filePath("big.txt"), u"standard input"_qs),
         QString::fromUtf8(whole.err));
     QCOMPARE(testing::idWordLines(m_dir->filePath("streamed.mdb")), testing::idWordLines(m_dir->filePath("whole.mdb")));
+}
+
+void TestCli::oneLongFileOnThreadsCountsAsOneThread_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("single words") << QStringList { "--store", "memory" };
+    QTest::newRow("groups of 3, lists") << QStringList { "--store", "memory", "--split", "3", "--remove", "remove.list",
+        "--ignore", "ignore.list" };
+    QTest::newRow("sliding 4, text options") << QStringList { "--store", "memory", "--split", "4", "--ngrams",
+        "sliding", "--normalize", "persian", "--zwnj", "space", "--strip-punctuation" };
+    // Past the limit, the threads' tables are spilled to disk as they grow.
+    QTest::newRow("sliding 2, spilled") << QStringList { "--store", "memory", "--split", "2", "--ngrams", "sliding",
+        "--memory-limit", "1" };
+}
+
+void TestCli::oneLongFileOnThreadsCountsAsOneThread()
+{
+    // A long file alone is split between threads; standard input is
+    // counted on one. Quoted words run over many of the threads' stretches,
+    // one of them to the end of the text.
+    QFETCH(QStringList, options);
+    QByteArray bytes;
+    const QList<QByteArray> words { "a", "\"b c", "d\"", "\xDA\xA9\xD8\xAA\xD8\xA7\xD8\xA8",
+        "\xD9\x83\xE2\x80\x8C\xD9\x8A", "e,", "\"\"", "f\"\"g", "h" };
+    for (int i = 0; bytes.size() < 6 * 1024 * 1024; ++i) {
+        bytes += words[(i * 7 + i / 5) % words.size()] + ((i % 13 == 0) ? "\r\n" : " ");
+        if (i % 200000 == 7)
+            bytes += QByteArray(300000, 'x') + ' '; // a word longer than a stretch
+    }
+    bytes += "\"the last quoted word runs to the end";
+    QVERIFY(m_dir->write("long.txt", bytes));
+    QVERIFY(m_dir->write("remove.list", "a\nh\n"));
+    QVERIFY(m_dir->write("ignore.list", "e, d\"\n"));
+    const QStringList shown { "--format", "tsv", "--min-count", "2" };
+    const Run threads = run(options + shown + QStringList { "long.txt" });
+    const Run one = run(options + shown + QStringList { "-" }, bytes);
+    QCOMPARE(threads.exitCode, 0);
+    QCOMPARE(one.exitCode, 0);
+    QVERIFY(threads.out.count('\n') > 5);
+    QCOMPARE(threads.out, one.out);
+    QCOMPARE(threads.err, one.err);
 }
 
 void TestCli::plainAsciiLocaleReadsUtf8()

@@ -2,12 +2,14 @@
 #include "TestFiles.h"
 #include "WordsTable.h"
 #include "engine/AnalysisPass.h"
+#include "engine/PhraseOccurrences.h"
 #include "store/MemoryWordStore.h"
 #include "store/SqliteWordStore.h"
 #include "text/Failure.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -39,8 +41,10 @@ public:
     QStringList pieces;
     qsizetype next = 0;
     std::function<void(qsizetype)> onPiece;
+    qint64 sizeHint = -1;
 
     bool streamsContent() const override { return true; }
+    qint64 contentSizeHint() const override { return sizeHint; }
     bool nextContentPiece(QString &piece) override
     {
         if (next == pieces.size())
@@ -90,6 +94,9 @@ private slots:
     void memoryStoreGivesTheSameRows();
     void streamedContentGivesTheWholeTextsRows();
     void stopBetweenPiecesKeepsWhatWasStored();
+    void threadsGiveTheOneThreadResult_data();
+    void threadsGiveTheOneThreadResult();
+    void stopOnThreadsKeepsAPrefix();
 
 private:
     std::unique_ptr<testing::CurrentTemporaryFolder> m_dir;
@@ -459,6 +466,184 @@ void TestAnalysisPass::stopBetweenPiecesKeepsWhatWasStored()
     QCOMPARE(quoted.log, QStringList { threadTerminatedText() });
     QCOMPARE(stopped.rowsStored, 0);
     QCOMPARE(quoted.next, 3); // the third piece was read, not fed
+}
+
+namespace {
+
+// Words, quoted words that run over many stretches (some never closed),
+// doubled marks, Arabic letters the Persian profile changes, ZWNJ.
+QString longText(quint32 seed, int words)
+{
+    const QStringList vocabulary = { u"a"_qs, u"b"_qs, u"cc"_qs, u"ddd"_qs, u"\"e"_qs, u"f\""_qs, u"\"\""_qs,
+        u"g\"\"h"_qs, u"\u0643\u064A"_qs, u"\u06A9\u200C\u06CC"_qs, u"X"_qs, u"y,"_qs };
+    const QStringList separators = { u" "_qs, u" "_qs, u"\r\n"_qs, u"\t "_qs };
+    QRandomGenerator random(seed);
+    QString text;
+    for (int i = 0; i < words; ++i)
+        text += vocabulary[random.bounded(int(vocabulary.size()))] + separators[random.bounded(int(separators.size()))];
+    return text;
+}
+
+// Everything a pass leaves: the report, the log, its counters, the table
+// (SQLite), and the noted rows with their places.
+struct PassRecord
+{
+    QStringList report;
+    QStringList log;
+    qint32 stored = 0;
+    qint32 shown = 0;
+    bool stopped = false;
+    QStringList table;
+    QStringList notes;
+
+    bool operator==(const PassRecord &) const = default;
+};
+
+QStringList notesOf(const std::shared_ptr<const StoredRows> &rows)
+{
+    QStringList notes;
+    if (!rows)
+        return notes;
+    const std::atomic_bool cancel = false;
+    const PhraseOccurrences occurrences = PhraseOccurrences::build(rows, cancel);
+    for (qsizetype row = 0; row < rows->size(); ++row) {
+        QString note = rows->phraseOf(row) + u'#' + QString::number(rows->firstWords()[std::size_t(row)]);
+        for (const TextSpan &span : occurrences.occurrencesOf(rows->phraseOf(row)))
+            note += QStringLiteral(" %1-%2").arg(span.start).arg(span.end);
+        notes.append(note);
+    }
+    return notes;
+}
+
+} // namespace
+
+void TestAnalysisPass::threadsGiveTheOneThreadResult_data()
+{
+    QTest::addColumn<bool>("sqlite");
+    QTest::addColumn<bool>("streamed");
+    QTest::addColumn<int>("split");
+    QTest::addColumn<bool>("sliding");
+    QTest::addColumn<bool>("lists");
+    QTest::addColumn<bool>("options");
+    QTest::addColumn<bool>("sources");
+    QTest::newRow("memory, single words") << false << false << 1 << false << false << false << false;
+    QTest::newRow("memory, streamed, groups of 3, lists") << false << true << 3 << false << true << false << false;
+    QTest::newRow("memory, sliding 20, options") << false << false << 20 << true << false << true << false;
+    QTest::newRow("memory, noted, groups of 2, lists") << false << false << 2 << false << true << false << true;
+    QTest::newRow("sqlite, single words") << true << false << 1 << false << false << false << false;
+    QTest::newRow("sqlite, streamed, sliding 3, lists") << true << true << 3 << true << true << false << false;
+    QTest::newRow("sqlite, noted, groups of 4, options") << true << false << 4 << false << true << true << true;
+    QTest::newRow("sqlite, noted, sliding 2, options") << true << false << 2 << true << false << true << true;
+}
+
+void TestAnalysisPass::threadsGiveTheOneThreadResult()
+{
+    QFETCH(bool, sqlite);
+    QFETCH(bool, streamed);
+    QFETCH(int, split);
+    QFETCH(bool, sliding);
+    QFETCH(bool, lists);
+    QFETCH(bool, options);
+    QFETCH(bool, sources);
+    const QString text = longText(quint32(split) * 5 + quint32(lists), 3000);
+
+    auto run = [&](int threads) {
+        PassSettings settings;
+        settings.splitNumber = split;
+        settings.useRemoveList = lists;
+        settings.useIgnoreList = lists;
+        settings.removeList = { u"X"_qs, u"\u06A9"_qs };
+        settings.ignoreList = { u"b"_qs, u"cc ddd"_qs };
+        settings.textOptions.phraseMode = sliding ? TextOptions::PhraseMode::Sliding : TextOptions::PhraseMode::Groups;
+        if (options) {
+            settings.textOptions.profile = TextOptions::Profile::Persian;
+            settings.textOptions.zwnj = TextOptions::Zwnj::Space;
+            settings.textOptions.stripPunctuation = true;
+            settings.textOptions.foldCase = true;
+        }
+        settings.recordSources = sources;
+        settings.threads = threads;
+        settings.stretchUnits = 97;
+        StreamingHost streamedHost;
+        FakeHost wholeHost;
+        FakeHost &host = streamed ? streamedHost : wholeHost;
+        if (streamed) {
+            for (qsizetype at = 0; at < text.size(); at += 1000)
+                streamedHost.pieces.append(text.mid(at, 1000));
+            streamedHost.sizeHint = text.size();
+        } else {
+            wholeHost.text = text;
+        }
+        host.threshold = u"2"_qs;
+        SqliteWordStore onDisk;
+        MemoryWordStore inMemory;
+        const PassResult result
+            = runAnalysisPass(settings, host, m_stop, sqlite ? static_cast<WordStore &>(onDisk) : inMemory);
+        PassRecord record;
+        for (const ReportRow &row : host.rows)
+            record.report.append(row.caption + u' ' + row.phrase + u' ' + row.count);
+        record.log = host.log;
+        record.stored = result.rowsStored;
+        record.shown = result.rowsShown;
+        record.stopped = result.stopped;
+        if (sqlite) {
+            const auto table = readWordsTable(dbName);
+            for (const auto &row : table.rows)
+                record.table.append(row.first + u' ' + row.second);
+        }
+        record.notes = notesOf(result.storedRows);
+        return record;
+    };
+    const PassRecord one = run(1);
+    QVERIFY(one.stored > 100);
+    QCOMPARE(one.notes.isEmpty(), !sources);
+    const PassRecord three = run(3);
+    QCOMPARE(three.report, one.report);
+    QCOMPARE(three.table, one.table);
+    QCOMPARE(three.notes, one.notes);
+    QVERIFY(three == one);
+}
+
+void TestAnalysisPass::stopOnThreadsKeepsAPrefix()
+{
+    // The stop comes while a piece is read: the stored rows are the first
+    // rows of the whole text's, the ranking theirs, and the log says so.
+    const QString text = longText(7, 4000);
+    FakeHost whole;
+    whole.text = text;
+    whole.splitNumber = 2;
+    SqliteWordStore store;
+    runPass(whole, store, {}, {}, m_stop);
+    const QStringList all = readWordsTable(dbName).words();
+
+    StreamingHost host;
+    host.splitNumber = 2;
+    for (qsizetype at = 0; at < text.size(); at += 200)
+        host.pieces.append(text.mid(at, 200));
+    host.sizeHint = text.size();
+    host.onPiece = [&](qsizetype piece) {
+        if (piece == 30)
+            m_stop = true;
+    };
+    PassSettings settings;
+    settings.splitNumber = 2;
+    settings.threads = 4;
+    settings.stretchUnits = 150;
+    const PassResult result = runAnalysisPass(settings, host, m_stop, store);
+    QVERIFY(result.stopped);
+    QCOMPARE(host.log, QStringList { threadTerminatedText() });
+    const QStringList kept = readWordsTable(dbName).words();
+    QCOMPARE(qsizetype(result.rowsStored), kept.size());
+    QVERIFY(kept.size() < all.size());
+    QCOMPARE(kept, all.first(kept.size()));
+    MemoryWordStore counts;
+    for (const QString &phrase : kept)
+        counts.insert(0, phrase);
+    Rows expected;
+    counts.forEachRankedRow(1, [&](QStringView phrase, quint32 count) {
+        expected.append({ phrase.toString(), QString::number(count) });
+    });
+    QCOMPARE(host.result(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisPass)
