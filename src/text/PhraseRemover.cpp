@@ -16,6 +16,11 @@ constexpr std::size_t unitCount = 0x10000;
 
 PhraseRemover::PhraseRemover(const QStringList &entries)
 {
+    // No entry to remove (no list, or only empty lines): nothing to build,
+    // and the table of every unit's upper case below is not needed.
+    if (std::all_of(entries.cbegin(), entries.cend(), [](const QString &e) { return e.isEmpty(); }))
+        return;
+
     // The upper-case form of every code unit, taken from the rule itself, so
     // the search compares exactly what the removal compares.
     QString allUnits(qsizetype(unitCount), Qt::Uninitialized);
