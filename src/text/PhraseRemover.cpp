@@ -254,8 +254,7 @@ void PhraseRemover::sortPatterns()
         m_patternLength[p] = m_entryStart[e + 1] - m_entryStart[e];
     }
 
-    for (std::uint32_t p = 0; p < patterns; ++p)
-        markPrefix(p, packing, heads[p]);
+    markPrefixes(sharedPrefix, packing, heads);
     buildTrie(sharedPrefix, packing, heads);
 }
 
@@ -357,26 +356,45 @@ inline std::size_t PhraseRemover::hashedBit(std::size_t k, std::uint64_t key) co
     return ((k - m_exactLevels) << m_hashedBits) + bit;
 }
 
-// Lowers the shortest length of each of the pattern's prefixes to the
-// pattern's own.
-void PhraseRemover::markPrefix(std::uint32_t pattern, const HeadPacking &packing, const Head &head)
+// Fills the prefix tables in one walk over the sorted patterns. The patterns
+// that begin with one prefix are a run of neighbours: each prefix's key is
+// worked out once, from the one a unit shorter, and its slot written once,
+// when its run ends, with the shortest length in the run.
+void PhraseRemover::markPrefixes(
+    const std::vector<std::uint32_t> &sharedPrefix, const HeadPacking &packing, const std::vector<Head> &heads)
 {
-    const std::uint32_t length = patternLength(pattern);
-    const auto shortest = std::uint8_t(std::min<std::uint32_t>(length, noEntryLength - 1));
-    const std::size_t last = std::min<std::size_t>(length, prefixLength);
-    std::uint64_t key = 0;
-    for (std::size_t k = 0; k < last; ++k) {
-        key = extendKey(key, headSymbol(packing, head, pattern, k));
+    std::uint64_t keys[prefixLength] = {}; // of the current run at each prefix length
+    std::uint8_t shortest[prefixLength] = {};
+    const auto mark = [&](std::size_t k) {
         std::size_t slot = 0;
         if (k < m_exactLevels) {
-            slot = exactSlot(k, key);
+            slot = exactSlot(k, keys[k]);
         } else {
-            const std::size_t bit = hashedBit(k, key);
+            const std::size_t bit = hashedBit(k, keys[k]);
             m_present[bit >> 6] |= std::uint64_t(1) << (bit & 63);
             slot = m_hashedStart + bit / 4;
         }
-        m_shortest[slot] = std::min(m_shortest[slot], shortest);
+        m_shortest[slot] = std::min(m_shortest[slot], shortest[k]);
+    };
+    std::size_t levels = 0; // prefix lengths with a run open
+    for (std::uint32_t p = 0; p < sharedPrefix.size(); ++p) {
+        const std::uint32_t length = patternLength(p);
+        const auto capped = std::uint8_t(std::min<std::uint32_t>(length, noEntryLength - 1));
+        const std::size_t shared = std::min<std::size_t>(sharedPrefix[p], prefixLength);
+        for (std::size_t k = shared; k < levels; ++k)
+            mark(k); // the runs of the pattern before end here
+        for (std::size_t k = 0; k < shared; ++k)
+            shortest[k] = std::min(shortest[k], capped);
+        levels = std::min<std::size_t>(length, prefixLength);
+        std::uint64_t key = shared > 0 ? keys[shared - 1] : 0;
+        for (std::size_t k = shared; k < levels; ++k) {
+            key = extendKey(key, headSymbol(packing, heads[p], p, k));
+            keys[k] = key;
+            shortest[k] = capped;
+        }
     }
+    for (std::size_t k = 0; k < levels; ++k)
+        mark(k);
 }
 
 inline bool PhraseRemover::mayStartAt(const char16_t *units, std::size_t size) const
