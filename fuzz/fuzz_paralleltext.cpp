@@ -82,6 +82,7 @@ struct Case
     int minLength = 1; // 1 to 3
     qsizetype pieceUnits = 1; // how the text reaches the parallel run: 1 to 64 units a piece
     int stopAtPiece = -1; // stop when this piece is asked for (-1: never)
+    std::size_t countsBudget = 0; // for the tables of a counting run (0: none)
     TextOptions options;
     QStringList removeList;
     QStringList ignoreList;
@@ -98,6 +99,9 @@ Case caseFrom(const std::uint8_t *data, std::size_t size)
     if (data[0] & 4)
         c.options.phraseMode = TextOptions::PhraseMode::Sliding;
     c.settings.chunkUnits = 1 + data[1] % 64;
+    // A budget for the counting threads' tables so small that they are
+    // handed on (spilled) after nearly every stretch.
+    c.countsBudget = std::size_t(data[0] >> 3) * 64;
     c.splitNumber = data[2] % 21;
     const std::uint8_t flags = data[3];
     c.options.foldCase = flags & 8;
@@ -222,10 +226,11 @@ QList<Row> rankedPrefix(const QList<Stored> &phrases, qsizetype count)
 void printCase(const Case &c, const ParallelSettings &settings)
 {
     std::fprintf(stderr,
-        "threads %d, stretches of %lld, pieces of %lld, phrase size %d (%s), minimum length %d, stop at piece %d\n",
+        "threads %d, stretches of %lld, pieces of %lld, phrase size %d (%s), minimum length %d, stop at piece %d, "
+        "budget %zu\n",
         settings.threads, static_cast<long long>(settings.chunkUnits), static_cast<long long>(c.pieceUnits),
         int(c.splitNumber), c.options.phraseMode == TextOptions::PhraseMode::Sliding ? "sliding" : "groups",
-        c.minLength, c.stopAtPiece);
+        c.minLength, c.stopAtPiece, settings.countsBudget);
     std::fprintf(stderr,
         "profile %d, diacritics removed %d, zwnj %d, alef maksura %d, teh marbuta %d, fold case %d, strip %d, stem "
         "%s\n",
@@ -257,51 +262,88 @@ void printRows(const char *label, const QList<Row> &rows)
     }
 }
 
-// The parallel run with one way of cutting the text, against one thread's
-// phrases: in order with their places, then (with counting) as merged counts.
-void checkRun(const PipelineRules &rules, const Case &c, const ParallelSettings &settings, const QList<Stored> &all,
-    bool enough, bool counting)
+// A text's words as one pipeline over the whole of it makes them.
+class WordTally final : public WordCollector
 {
-    std::atomic_bool terminated = false;
-    Recorder inOrder(c.minLength);
-    Pieces pieces(c.text, c.pieceUnits, c.stopAtPiece, terminated);
-    const ParallelOutcome ordered = countInParallel(rules, true, pieces, settings, terminated, inOrder);
-    const bool orderedRight = ordered.stopped
-        ? inOrder.phrases.size() <= all.size() && inOrder.phrases == all.first(inOrder.phrases.size())
-        : inOrder.phrases == all && ordered.enoughWords == enough;
-    if (!orderedRight) {
-        printCase(c, settings);
-        std::fprintf(stderr, "stopped %d, enough words %d (one thread %d)\n", int(ordered.stopped),
-            int(ordered.enoughWords), int(enough));
-        printStored("one thread", all);
-        printStored("threads", inOrder.phrases);
-    }
-    LEXO_FUZZ_CHECK(orderedRight);
-    LEXO_FUZZ_CHECK(!ordered.stopped || c.stopAtPiece >= 0);
-    if (!counting)
-        return;
+public:
+    void word(QStringView, PhraseSpan, bool) override { ++words; }
+    qint64 words = 0;
+};
 
-    terminated = false;
-    Recorder unused(c.minLength);
+// What one thread gave for the whole text.
+struct Expected
+{
+    QList<Stored> phrases;
+    bool enough = false;
+    qint64 words = 0;
+};
+
+enum class Mode { InOrder, Counts, CountsAndOrder };
+
+// The parallel run with one way of cutting the text, against one thread:
+// the phrases in order with their places, the merged counts (with the
+// budget, what was spilled on the way and what was left at the end), or
+// both from one run.
+void checkRun(
+    const PipelineRules &rules, const Case &c, const ParallelSettings &settings, Mode mode, const Expected &one)
+{
+    const bool counting = mode != Mode::InOrder;
+    const bool ordering = mode != Mode::Counts;
+    const QList<Stored> &all = one.phrases;
+    std::atomic_bool terminated = false;
+    Recorder sink(c.minLength);
     MemoryWordStore counts;
-    Pieces again(c.text, c.pieceUnits, c.stopAtPiece, terminated);
-    const ParallelOutcome counted = countInParallel(rules, false, again, settings, terminated, unused, &counts);
-    LEXO_FUZZ_CHECK(unused.phrases.isEmpty());
-    LEXO_FUZZ_CHECK(!counted.stopped || c.stopAtPiece >= 0);
-    const bool countedAll = !counted.stopped;
-    const QList<Row> rows = ranked(counts);
-    const QList<Row> expected = rankedPrefix(all, countedAll ? all.size() : counted.phrasesCounted);
-    const bool countsRight = rows == expected && counted.phrasesCounted >= 0 && counted.phrasesCounted <= all.size()
-        && (!countedAll || (counted.phrasesCounted == all.size() && counted.enoughWords == enough));
-    if (!countsRight) {
-        printCase(c, settings);
-        std::fprintf(stderr, "stopped %d, enough words %d (one thread %d), counted %lld of %lld\n",
-            int(counted.stopped), int(counted.enoughWords), int(enough), static_cast<long long>(counted.phrasesCounted),
-            static_cast<long long>(all.size()));
-        printRows("one thread", expected);
-        printRows("threads", rows);
+    MemoryWordStore spilled;
+    qint64 spills = 0;
+    ParallelSettings run = settings;
+    if (counting && c.countsBudget > 0) {
+        run.countsBudget = c.countsBudget;
+        run.spill = [&](MemoryWordStore &part) {
+            ++spills;
+            spilled.mergeFrom(part);
+            LEXO_FUZZ_CHECK(part.distinctPhrases() == 0);
+        };
     }
-    LEXO_FUZZ_CHECK(countsRight);
+    Pieces pieces(c.text, c.pieceUnits, c.stopAtPiece, terminated);
+    const ParallelOutcome outcome = countInParallel(
+        rules, ordering, pieces, run, terminated, sink, counting ? &counts : nullptr, mode == Mode::CountsAndOrder);
+    LEXO_FUZZ_CHECK(!outcome.stopped || c.stopAtPiece >= 0);
+    const bool whole = !outcome.stopped;
+
+    bool right = !whole || (outcome.enoughWords == one.enough && outcome.words == one.words);
+    if (ordering)
+        right = right
+            && (whole ? sink.phrases == all
+                      : sink.phrases.size() <= all.size() && sink.phrases == all.first(sink.phrases.size()));
+    else
+        right = right && sink.phrases.isEmpty();
+    QList<Row> rows;
+    QList<Row> expected;
+    if (counting) {
+        counts.mergeFrom(spilled);
+        rows = ranked(counts);
+        expected = rankedPrefix(all, whole ? all.size() : outcome.phrasesCounted);
+        right = right && rows == expected && outcome.phrasesCounted >= 0 && outcome.phrasesCounted <= all.size()
+            && (!whole || outcome.phrasesCounted == all.size())
+            && (!ordering || outcome.phrasesCounted == sink.phrases.size());
+    }
+    if (!right) {
+        printCase(c, run);
+        std::fprintf(stderr,
+            "mode %d, stopped %d, enough words %d (one thread %d), words %lld (one thread %lld), counted %lld of "
+            "%lld, %lld spills\n",
+            int(mode), int(outcome.stopped), int(outcome.enoughWords), int(one.enough),
+            static_cast<long long>(outcome.words), static_cast<long long>(one.words),
+            static_cast<long long>(outcome.phrasesCounted), static_cast<long long>(all.size()),
+            static_cast<long long>(spills));
+        printStored("one thread", all);
+        printStored("threads", sink.phrases);
+        if (counting) {
+            printRows("one thread's counts", expected);
+            printRows("threads' counts", rows);
+        }
+    }
+    LEXO_FUZZ_CHECK(right);
 }
 
 } // namespace
@@ -314,19 +356,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const PipelineRules rules(c.options, c.splitNumber, c.removeList, c.ignoreList, c.stopWords);
 
     // One pipeline over the whole text.
-    Recorder one(c.minLength);
-    TextPipeline pipeline(rules, one, true);
+    Expected one;
+    Recorder phrases(c.minLength);
+    TextPipeline pipeline(rules, phrases, true);
     pipeline.feed(c.text);
-    const bool enough = pipeline.finish();
+    one.enough = pipeline.finish();
+    one.phrases = phrases.phrases;
+    WordTally tally;
+    TextPipeline words(rules, tally);
+    words.feed(c.text);
+    words.finish();
+    one.words = tally.words;
 
-    checkRun(rules, c, c.settings, one.phrases, enough, true);
+    checkRun(rules, c, c.settings, Mode::InOrder, one);
+    checkRun(rules, c, c.settings, Mode::Counts, one);
     // Other stretch sizes and thread counts on the same text.
     ParallelSettings other = c.settings;
     other.threads = 1 + (c.settings.threads + 1) % 4;
     other.chunkUnits = 1 + (c.settings.chunkUnits * 7 + 3) % 64;
-    checkRun(rules, c, other, one.phrases, enough, true);
+    checkRun(rules, c, other, Mode::CountsAndOrder, one);
     // One stretch for the whole text.
     other.chunkUnits = qsizetype(1) << 18;
-    checkRun(rules, c, other, one.phrases, enough, false);
+    checkRun(rules, c, other, Mode::InOrder, one);
     return 0;
 }
