@@ -233,14 +233,14 @@ private:
     int m_minimum;
 };
 
-// Whether one file is worth splitting between threads: a text file (not a
-// document, not standard input) of several stretches.
+// Whether one file is worth splitting between threads: a long text file (not
+// a document, not standard input; its bytes stand for its code units).
 bool splitsBetweenThreads(const FilePath &path, int threads)
 {
     if (threads < 2 || path.isStandardInput() || documentFormatByName(path.text()))
         return false;
     const QFileInfo info(path.text());
-    return info.isFile() && info.size() >= ParallelSettings().chunkUnits * parallelStretches;
+    return info.isFile() && info.size() >= PassSettings().splitFromUnits();
 }
 
 // readPhrases() for a corpus of one long text file, on several threads: the

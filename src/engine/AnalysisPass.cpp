@@ -164,11 +164,11 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
     // that is faster: into the memory store's counts. A store that keeps
     // rows takes them in text order on this thread, and the SQLite store
     // already encodes, counts and inserts them on threads of its own, so
-    // splitting only added work there (measured: slower on every text);
-    // the same holds for the explorer's notes. PassSettings::threads asks
+    // splitting only added work there (measured: no faster on any text,
+    // and about 30 MiB more); the same holds for the explorer's notes. PassSettings::threads asks
     // for the split with every store.
     const ParallelSettings parallel = parallelSettings(settings);
-    const qsizetype splitFrom = parallel.chunkUnits * parallelStretches;
+    const qsizetype splitFrom = settings.splitFromUnits();
     const bool gains = settings.threads > 1
         || (settings.threads == 0 && !settings.recordSources && dynamic_cast<MemoryWordStore *>(&store));
     const bool split = gains && parallel.threads > 1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PassSettings.h"
 #include "engine/TextPipeline.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ public:
 struct ParallelSettings
 {
     int threads = 2; // counting threads (the calling thread only reads and hands out)
-    qsizetype chunkUnits = qsizetype(1) << 18; // code units per stretch, about
+    qsizetype chunkUnits = defaultStretchUnits; // code units per stretch, about
     // Stretches read ahead of the first one not yet done, at most (more only
     // when every thread waits for text, as a quoted word across many does).
     qsizetype stretchesInFlight() const { return qsizetype(threads) + 2; }

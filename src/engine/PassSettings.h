@@ -27,9 +27,11 @@ struct PassSettings
     // store. The result is the same either way.
     int threads = 0;
     // Code units per stretch when the text is split between threads (0: the
-    // default); a text shorter than parallelStretches stretches is counted
-    // on one thread, where splitting would not gain.
+    // default); a text shorter than splitFromUnits(), where splitting gains
+    // little, is counted on one thread.
     qsizetype stretchUnits = 0;
+
+    qsizetype splitFromUnits() const;
 };
 
 // The most threads one pass counts on, however many cores there are: beyond
@@ -37,5 +39,17 @@ struct PassSettings
 inline constexpr int maxPassThreads = 8;
 // Stretches a text needs before it is split between threads.
 inline constexpr qsizetype parallelStretches = 4;
+// With the default stretches, the least text that is split: below it the
+// split saved little (a few hundredths of a second on a million words) and
+// its buffers and the threads' allocator arenas (35 to 65 MiB) would take a
+// short text past the memory target of 2.5 times its UTF-16 size + 64 MiB.
+inline constexpr qsizetype defaultSplitFromUnits = qsizetype(1) << 24;
+// The default stretch, about.
+inline constexpr qsizetype defaultStretchUnits = qsizetype(1) << 18;
+
+inline qsizetype PassSettings::splitFromUnits() const
+{
+    return stretchUnits > 0 ? stretchUnits * parallelStretches : defaultSplitFromUnits;
+}
 
 } // namespace lexo

@@ -653,9 +653,9 @@ void TestCli::oneLongFileOnThreadsCountsAsOneThread()
     QByteArray bytes;
     const QList<QByteArray> words { "a", "\"b c", "d\"", "\xDA\xA9\xD8\xAA\xD8\xA7\xD8\xA8",
         "\xD9\x83\xE2\x80\x8C\xD9\x8A", "e,", "\"\"", "f\"\"g", "h" };
-    for (int i = 0; bytes.size() < 6 * 1024 * 1024; ++i) {
+    for (int i = 0; bytes.size() < 17 * 1024 * 1024; ++i) {
         bytes += words[(i * 7 + i / 5) % words.size()] + ((i % 13 == 0) ? "\r\n" : " ");
-        if (i % 200000 == 7)
+        if (i % 600000 == 7)
             bytes += QByteArray(300000, 'x') + ' '; // a word longer than a stretch
     }
     bytes += "\"the last quoted word runs to the end";
