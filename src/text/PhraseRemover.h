@@ -16,11 +16,11 @@ namespace lexo {
 // Most entries occur in no phrase. The entries are kept in one trie, and
 // for each of their first few prefixes the length of the shortest entry that
 // begins with it, in small tables. A position of the phrase where no entry
-// can start (almost every position) is ruled out within a unit or two: either
-// no entry begins with its units, or every entry that does is longer than
-// what is left of the phrase, which is what a long list of long words gives
-// against the short words of a text. Only where one may start is the trie
-// walked down from there. That finds the first entry in list order that
+// can start (almost every position) is ruled out by its first unit or two,
+// 64 positions at a time: either no entry begins with those units, or every
+// entry that does is longer than what is left of the phrase, which is what a
+// long list of long words gives against the short words of a text. Only where
+// one may start is the trie walked down from there. That finds the first entry in list order that
 // occurs; only that entry is cut, and the phrase left after the cut is
 // searched again for the entries that follow it, since a cut can join units
 // into an occurrence of a later entry. The cost per phrase therefore follows
@@ -66,11 +66,16 @@ private:
     std::size_t hashedBit(std::size_t k, std::uint64_t key) const;
     struct Head;
     class HeadPacking;
-    void markPrefix(std::uint32_t pattern, const HeadPacking &packing, const Head &head);
+    void markPrefixes(
+        const std::vector<std::uint32_t> &sharedPrefix, const HeadPacking &packing, const std::vector<Head> &heads);
+    // The positions of units[block .. block + blockUnits) at which an entry
+    // may start, as bits, by the one- and two-unit tables alone; symbols is
+    // room for blockUnits + 1 symbols.
     static constexpr std::size_t blockUnits = 64;
     std::uint64_t blockCandidates(
         const char16_t *units, std::size_t size, std::size_t block, std::uint16_t *symbols) const;
-    // False only when no entry starts at units[0]; true when one may.
+    // Every table from the first unit on: false only when no entry starts at
+    // units[0]; true when one may.
     bool mayStartAt(const char16_t *units, std::size_t size) const;
 
     void sortPatterns();

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace lexo {
@@ -54,6 +56,26 @@ private:
         Ended, // a U+0000 was met
     };
 
+    // The first unit at or below U+0020 in [p, end), or end. Four units are
+    // tested at once: one below U+0021 sets its top bit in the borrow test
+    // (a unit of U+8000 and up is never one), and only then are they looked
+    // at one by one.
+    static const char16_t *nextSeparator(const char16_t *p, const char16_t *const end)
+    {
+        constexpr std::uint64_t ones = 0x0001000100010001ull;
+        constexpr std::uint64_t tops = 0x8000800080008000ull;
+        while (end - p >= 4) {
+            std::uint64_t v;
+            std::memcpy(&v, p, sizeof v);
+            if (((v - ones * 0x0021) & ~v & tops) != 0)
+                break;
+            p += 4;
+        }
+        while (p != end && *p > u' ')
+            ++p;
+        return p;
+    }
+
     template <typename Sink> void handOver(Sink &sink, QStringView word, qint64 end)
     {
         const WordSpan span { m_start, end, !m_doubled };
@@ -101,8 +123,7 @@ template <typename Sink> void StreamingWordSplit::feed(QStringView piece, Sink &
             break;
         case State::Plain: {
             const char16_t *const start = p;
-            while (p != end && *p > u' ')
-                ++p;
+            p = nextSeparator(p, end);
             if (p == end) {
                 m_word.append(QStringView(start, p));
                 break;

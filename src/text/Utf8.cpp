@@ -95,9 +95,10 @@ bool isStrictUtf8(QByteArrayView bytes)
 QString decodeUtf8(QByteArrayView bytes, qsizetype *replacedBytes)
 {
     // One pass for well-formed and broken text alike. Runs of ASCII, most of
-    // the bytes of nearly any text, are widened eight bytes at a time, and a
-    // two-byte character (Arabic script, Latin accents) is tested and decoded
-    // in line; anything else goes through the one sequence check above.
+    // the bytes of nearly any text, are widened sixteen bytes at a time, and
+    // two-byte characters (Arabic script, Latin accents) are tested and
+    // decoded in line; anything else goes through the one sequence check
+    // above.
     QString text(bytes.size(), Qt::Uninitialized); // never more units than bytes
     char16_t *o = reinterpret_cast<char16_t *>(text.data());
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
@@ -105,15 +106,31 @@ QString decodeUtf8(QByteArrayView bytes, qsizetype *replacedBytes)
     qsizetype replaced = 0;
     constexpr std::uint64_t highBits = 0x8080808080808080ull;
     while (p != end) {
-        while (end - p >= 8) {
-            std::uint64_t v;
-            std::memcpy(&v, p, sizeof v);
-            if (v & highBits)
+        while (end - p >= 16) {
+            std::uint64_t v[2];
+            std::memcpy(v, p, sizeof v);
+            if ((v[0] | v[1]) & highBits)
                 break;
-            for (int i = 0; i < 8; ++i)
+            for (int i = 0; i < 16; ++i)
                 o[i] = p[i];
-            o += 8;
-            p += 8;
+            o += 16;
+            p += 16;
+        }
+        // Arabic-script text: two-byte characters with single spaces and
+        // marks between them, in a loop of their own until ASCII comes back.
+        while (end - p >= 2) {
+            const unsigned char b = p[0];
+            if (b < 0x80) {
+                *o++ = b;
+                ++p;
+            } else if (b >= 0xC2 && b <= 0xDF && (p[1] & 0xC0) == 0x80) {
+                *o++ = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
+                p += 2;
+            } else {
+                break;
+            }
+            if (end - p >= 16 && p[0] < 0x80 && p[1] < 0x80)
+                break; // perhaps a run of ASCII again
         }
         if (p == end)
             break;
@@ -121,11 +138,6 @@ QString decodeUtf8(QByteArrayView bytes, qsizetype *replacedBytes)
         if (b < 0x80) {
             *o++ = b;
             ++p;
-            continue;
-        }
-        if (b >= 0xC2 && b <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-            *o++ = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
-            p += 2;
             continue;
         }
         const int length = utf8SequenceLength(p, end);

@@ -77,6 +77,8 @@ private slots:
     void everyCutGivesTheWholeTextsWords_data();
     void everyCutGivesTheWholeTextsWords();
     void randomTextsInRandomPieces();
+    void separatorsAtEveryPlaceOfAWord_data();
+    void separatorsAtEveryPlaceOfAWord();
     void nothingAfterUPlus0000Counts();
     void finishStartsANewText();
 };
@@ -130,6 +132,41 @@ void TestStreamingWordSplit::everyCutGivesTheWholeTextsWords()
     for (qsizetype i = 1; i < text.size(); ++i)
         everyUnit.append(i);
     QCOMPARE(splitInPieces(text, everyUnit), expected);
+}
+
+void TestStreamingWordSplit::separatorsAtEveryPlaceOfAWord_data()
+{
+    QTest::addColumn<QString>("text");
+    // Every separator, and units that look like one in a byte or in a
+    // borrow (U+0021, U+0120, U+2020, U+8000 and up), after words of every
+    // length around the four units looked at at once.
+    const char16_t separators[] = { 0x0001, u'\t', u'\n', u'\r', 0x001F, u' ' };
+    const char16_t nearly[] = { 0x0021, 0x007F, 0x0120, 0x2020, 0x8000, 0x8020, 0xFFFF, 0x06A9 };
+    for (const char16_t separator : separators) {
+        for (const char16_t other : nearly) {
+            QString text;
+            for (int length = 1; length <= 11; ++length) {
+                text += QString(length, QChar(other));
+                text += QChar(separator);
+                text += QString(length, QChar(u'w'));
+                text += QChar(other);
+                text += QChar(separator);
+                text += QChar(separator);
+            }
+            QTest::addRow("U+%04X after U+%04X", unsigned(separator), unsigned(other)) << text;
+        }
+    }
+}
+
+void TestStreamingWordSplit::separatorsAtEveryPlaceOfAWord()
+{
+    QFETCH(QString, text);
+    const QStringList expected = splitWords(text);
+    QVERIFY(expected.size() > 10);
+    // Whole, and cut at every place of its first forty units.
+    QCOMPARE(splitInPieces(text, {}), expected);
+    for (qsizetype cut = 1; cut < 40; ++cut)
+        QCOMPARE(splitInPieces(text, { cut }), expected);
 }
 
 void TestStreamingWordSplit::randomTextsInRandomPieces()

@@ -105,9 +105,9 @@ void TestUtf8::decodesAsTheRuleSays_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
-    // ASCII runs of every length around the eight bytes widened at once,
+    // ASCII runs of every length around the sixteen bytes widened at once,
     // before and after every fragment, and a fragment cut by the end.
-    for (int run = 0; run <= 17; ++run) {
+    for (int run = 0; run <= 33; ++run) {
         for (const char *fragment : fragments) {
             const QByteArray f(fragment);
             QTest::addRow("%d ASCII, then %s", run, f.toHex().constData()) << ascii(run) + f + ascii(run);
@@ -156,7 +156,7 @@ void TestUtf8::randomMixesDecodeAsTheRuleSays()
         const int parts = int(random.bounded(40));
         for (int i = 0; i < parts; ++i) {
             if (random.bounded(2))
-                bytes += ascii(int(random.bounded(20)));
+                bytes += ascii(int(random.bounded(40)));
             const int limit = wellFormed ? wellFormedFragments : int(std::size(fragments));
             bytes += fragments[random.bounded(limit)];
         }
