@@ -37,10 +37,14 @@ public:
 
     bool stopRequested() override { return m_terminated.load(std::memory_order_relaxed); }
     int minimumLength() override { return m_host.minimumLength(); }
+    // The phrases are counted by the threads into the memory store, which
+    // is nothing but its counts: it is given no row.
+    void rowsCountedElsewhere() { m_keepsRows = false; }
     void store(QStringView phrase, PhraseSpan span) override
     {
         // The running number is the id of the next row.
-        m_store.insert(m_result.rowsStored, phrase);
+        if (m_keepsRows)
+            m_store.insert(m_result.rowsStored, phrase);
         ++m_result.rowsStored;
         if (m_noted)
             m_noted->add(phrase, TextSpan { qint32(span.start), qint32(span.end) }, qint32(span.firstWord));
@@ -52,6 +56,7 @@ private:
     WordStore &m_store;
     PassResult &m_result;
     StoredRows *m_noted;
+    bool m_keepsRows = true;
 };
 
 // The content for the threads: the host's pieces, or the snapshot whole
@@ -155,22 +160,34 @@ void runPass(const PassSettings &settings, AnalysisHost &host, const std::atomic
     StoreSink sink(host, terminated, store, result, noted.get());
 
     // A long text is split between threads: a snapshot's length is known,
-    // a streamed text's from the host's estimate.
+    // a streamed text's from the host's estimate. By default only where
+    // that is faster: into the memory store's counts. A store that keeps
+    // rows takes them in text order on this thread, and the SQLite store
+    // already encodes, counts and inserts them on threads of its own, so
+    // splitting only added work there (measured: slower on every text);
+    // the same holds for the explorer's notes. PassSettings::threads asks
+    // for the split with every store.
     const ParallelSettings parallel = parallelSettings(settings);
     const qsizetype splitFrom = parallel.chunkUnits * parallelStretches;
-    const bool split
-        = parallel.threads > 1 && (streamed ? host.contentSizeHint() >= splitFrom : content.size() >= splitFrom);
+    const bool gains = settings.threads > 1
+        || (settings.threads == 0 && !settings.recordSources && dynamic_cast<MemoryWordStore *>(&store));
+    const bool split = gains && parallel.threads > 1
+        && (streamed ? host.contentSizeHint() >= splitFrom : content.size() >= splitFrom);
     bool stopped = false;
     bool enoughWords = false;
     if (split) {
-        // The memory store's counts are made on every thread at once, each
-        // into a table of its own; any other store, and the explorer's
-        // notes, take the rows in text order.
-        auto *counts = settings.recordSources ? nullptr : dynamic_cast<MemoryWordStore *>(&store);
+        // The memory store's counts are made on every thread at once; the
+        // rows of any other store, and the explorer's notes, go in text
+        // order on this thread.
+        auto *counts = dynamic_cast<MemoryWordStore *>(&store);
+        const bool inOrder = settings.recordSources || !counts;
+        if (counts)
+            sink.rowsCountedElsewhere();
         ContentPieces pieces(host, content, streamed);
         const ParallelOutcome outcome
-            = countInParallel(rules, settings.recordSources, pieces, parallel, terminated, sink, counts);
-        result.rowsStored += qint32(outcome.phrasesCounted);
+            = countInParallel(rules, settings.recordSources, pieces, parallel, terminated, sink, counts, inOrder);
+        if (!inOrder)
+            result.rowsStored += qint32(outcome.phrasesCounted);
         stopped = outcome.stopped;
         enoughWords = outcome.enoughWords;
     } else {

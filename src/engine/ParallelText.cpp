@@ -100,14 +100,25 @@ struct CountPart
 class CountingSink final : public PhraseSink
 {
 public:
-    CountingSink(std::size_t parts, int minimum)
+    explicit CountingSink(std::size_t parts)
         : m_texts(parts)
         , m_ends(parts)
-        , m_minimum(minimum)
     {
     }
+    // Ready for a stretch. One sink serves one thread for the whole run, so
+    // its buffers are made once, not per stretch.
+    void begin(int minimum, PhraseSink *alsoTo)
+    {
+        m_minimum = minimum;
+        m_alsoTo = alsoTo;
+        counted = 0;
+        for (QString &text : m_texts)
+            text.resize(0);
+        for (std::vector<qsizetype> &ends : m_ends)
+            ends.clear();
+    }
     int minimumLength() override { return m_minimum; }
-    void store(QStringView phrase, PhraseSpan) override
+    void store(QStringView phrase, PhraseSpan span) override
     {
         // The part from high bits of a hash with a seed of its own, so
         // that it says nothing about where a part's table puts the phrase.
@@ -115,6 +126,8 @@ public:
         m_texts[part].append(phrase);
         m_ends[part].push_back(m_texts[part].size());
         ++counted;
+        if (m_alsoTo)
+            m_alsoTo->store(phrase, span);
     }
     // Counts every phrase into its part, taking first the parts no other
     // thread holds, starting from the thread's own.
@@ -151,7 +164,8 @@ private:
     static constexpr std::size_t partSeed = 0x9E3779B9;
     std::vector<QString> m_texts;
     std::vector<std::vector<qsizetype>> m_ends;
-    int m_minimum;
+    int m_minimum = 1;
+    PhraseSink *m_alsoTo = nullptr; // the phrases kept in order as well, or none
 };
 
 struct Stretch
@@ -243,7 +257,7 @@ class ParallelRun
 {
 public:
     ParallelRun(const PipelineRules &rules, bool trackSpans, TextPieces &pieces, const ParallelSettings &settings,
-        const std::atomic_bool &terminated, PhraseSink &sink, MemoryWordStore *counts)
+        const std::atomic_bool &terminated, PhraseSink &sink, MemoryWordStore *counts, bool inOrder)
         : m_rules(rules)
         , m_trackSpans(trackSpans)
         , m_pieces(pieces)
@@ -251,10 +265,13 @@ public:
         , m_terminated(terminated)
         , m_sink(sink)
         , m_counts(counts)
+        , m_inOrder(inOrder)
     {
         if (m_counts) {
             for (int i = 0; i < settings.threads; ++i)
                 m_parts.push_back(std::make_unique<CountPart>());
+            for (int i = 0; i < settings.threads; ++i)
+                m_sinks.push_back(std::make_unique<CountingSink>(std::size_t(settings.threads)));
             m_counted.assign(std::size_t(settings.threads), 0);
         }
     }
@@ -281,7 +298,9 @@ private:
     const std::atomic_bool &m_terminated;
     PhraseSink &m_sink;
     MemoryWordStore *m_counts;
+    const bool m_inOrder; // the phrases go to m_sink in text order
     std::vector<std::unique_ptr<CountPart>> m_parts; // as many as threads
+    std::vector<std::unique_ptr<CountingSink>> m_sinks; // one per thread
     std::vector<qint64> m_counted; // phrases per thread, with counts
     int m_making = 0; // phrase tasks running
     bool m_spilling = false; // the tables are over the budget: no phrase task starts
@@ -411,17 +430,13 @@ void ParallelRun::collect(Stretch &stretch, const std::vector<const Stretch *> &
 void ParallelRun::make(int worker, Stretch &stretch, const std::vector<const Stretch *> &stretches, qint64 from,
     qint64 to, bool atEnd, int minimum)
 {
-    std::unique_ptr<StretchPhrases> kept;
-    std::unique_ptr<CountingSink> counting;
-    PhraseSink *sink = nullptr;
-    if (m_counts) {
-        counting = std::make_unique<CountingSink>(m_parts.size(), minimum);
-        sink = counting.get();
-    } else {
-        kept = std::make_unique<StretchPhrases>(minimum);
-        sink = kept.get();
-    }
-    PhraseMaker maker(m_rules.phrases, *sink);
+    // Every run counts, keeps the phrases in order, or both (see countInParallel).
+    std::unique_ptr<StretchPhrases> kept = m_inOrder ? std::make_unique<StretchPhrases>(minimum) : nullptr;
+    CountingSink *counting = m_counts ? m_sinks[std::size_t(worker)].get() : nullptr;
+    if (counting)
+        counting->begin(minimum, kept.get());
+    PhraseSink &sink = counting ? static_cast<PhraseSink &>(*counting) : *kept;
+    PhraseMaker maker(m_rules.phrases, sink);
     maker.resumeAt(from);
     auto source = stretches.begin();
     for (qint64 word = from; word < to; ++word) {
@@ -601,7 +616,7 @@ ParallelOutcome ParallelRun::run()
                 m_stopping = true;
             advance(workers, done);
         }
-        if (!m_counts)
+        if (m_inOrder)
             for (const auto &stretch : done)
                 if (stretch->phrases)
                     stretch->phrases->replay(m_sink);
@@ -676,9 +691,10 @@ ParallelOutcome ParallelRun::run()
 } // namespace
 
 ParallelOutcome countInParallel(const PipelineRules &rules, bool trackSpans, TextPieces &pieces,
-    const ParallelSettings &settings, const std::atomic_bool &terminated, PhraseSink &sink, MemoryWordStore *counts)
+    const ParallelSettings &settings, const std::atomic_bool &terminated, PhraseSink &sink, MemoryWordStore *counts,
+    bool countsAndOrder)
 {
-    ParallelRun run(rules, trackSpans, pieces, settings, terminated, sink, counts);
+    ParallelRun run(rules, trackSpans, pieces, settings, terminated, sink, counts, countsAndOrder || !counts);
     return run.run();
 }
 

@@ -51,10 +51,11 @@ struct ParallelOutcome
 // resumed at the stretch's first word and reading on into later stretches
 // where a phrase needs their words.
 //
-// With counts, every phrase is counted into counts (each thread into a
-// table of its own, merged into counts at the end) and sink only gives the
-// minimum length. Without, the phrases go to sink in text order on the
-// calling thread, a stretch at a time. sink.minimumLength() is read on the
+// With counts, every phrase is counted into counts (on the threads, into
+// parts merged into counts at the end) and sink only gives the minimum
+// length, unless countsAndOrder asks for both. Without counts, or with
+// countsAndOrder, the phrases go to sink in text order on the calling
+// thread, a stretch at a time. sink.minimumLength() is read on the
 // calling thread once per stretch; sink.stopRequested() is not asked.
 //
 // terminated is polled between pieces: no stretch is started after it is
@@ -63,6 +64,6 @@ struct ParallelOutcome
 // text's phrases.
 ParallelOutcome countInParallel(const PipelineRules &rules, bool trackSpans, TextPieces &pieces,
     const ParallelSettings &settings, const std::atomic_bool &terminated, PhraseSink &sink,
-    MemoryWordStore *counts = nullptr);
+    MemoryWordStore *counts = nullptr, bool countsAndOrder = false);
 
 } // namespace lexo

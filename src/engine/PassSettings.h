@@ -22,8 +22,9 @@ struct PassSettings
     // for the result explorer's concordance; off, the pass keeps nothing extra.
     bool recordSources = false;
     // Threads that count one long text: 0 takes the machine's cores (at most
-    // maxPassThreads), 1 counts on the pass's own thread. The result is the
-    // same either way.
+    // maxPassThreads) where that is faster (counting into the memory store),
+    // 1 counts on the pass's own thread, more splits the text with every
+    // store. The result is the same either way.
     int threads = 0;
     // Code units per stretch when the text is split between threads (0: the
     // default); a text shorter than parallelStretches stretches is counted

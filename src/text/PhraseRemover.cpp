@@ -16,6 +16,11 @@ constexpr std::size_t unitCount = 0x10000;
 
 PhraseRemover::PhraseRemover(const QStringList &entries)
 {
+    // No entry to remove (no list, or only empty lines): nothing to build,
+    // and the table of every unit's upper case below is not needed.
+    if (std::all_of(entries.cbegin(), entries.cend(), [](const QString &e) { return e.isEmpty(); }))
+        return;
+
     // The upper-case form of every code unit, taken from the rule itself, so
     // the search compares exactly what the removal compares.
     QString allUnits(qsizetype(unitCount), Qt::Uninitialized);
@@ -29,19 +34,20 @@ PhraseRemover::PhraseRemover(const QStringList &entries)
     qsizetype total = 0;
     for (const QString &e : entries)
         total += e.size();
-    m_upper.reserve(std::size_t(total));
+    m_upper.resize(std::size_t(total));
     m_entryStart.reserve(std::size_t(entries.size()) + 1);
     m_entryStart.push_back(0);
-    std::vector<bool> used(unitCount, false);
+    std::vector<std::uint8_t> used(unitCount, 0);
+    char16_t *out = m_upper.data();
     for (const QString &e : entries) {
         if (e.isEmpty())
             continue;
-        for (const QChar c : e) {
-            const char16_t u = upperOf[c.unicode()];
-            used[u] = true;
-            m_upper.push_back(u);
+        const char16_t *in = reinterpret_cast<const char16_t *>(e.constData());
+        for (const char16_t *const end = in + e.size(); in != end; ++in, ++out) {
+            *out = upperOf[*in];
+            used[*out] = 1;
         }
-        m_entryStart.push_back(std::uint32_t(m_upper.size()));
+        m_entryStart.push_back(std::uint32_t(out - m_upper.data()));
     }
     if (isEmpty()) {
         m_upper.clear();
@@ -111,12 +117,15 @@ public:
     // Packs the first symbols of units (of the given upper-case units).
     void pack(std::uint64_t (&word)[2], QStringView units, const std::vector<std::uint16_t> &symbolOf) const
     {
-        std::size_t i = 0;
-        for (std::uint64_t &w : word) {
-            w = 0;
-            for (std::size_t j = 0; j < m_perWord; ++j, ++i)
-                w = (w << m_bits) | (i < std::size_t(units.size()) ? symbolOf[units[qsizetype(i)].unicode()] : 0u);
-            w <<= 64 - m_perWord * std::size_t(m_bits);
+        const char16_t *const in = units.utf16();
+        const auto size = std::size_t(units.size());
+        for (std::size_t w = 0; w < 2; ++w) {
+            const std::size_t from = w * m_perWord;
+            const std::size_t count = from < size ? std::min(m_perWord, size - from) : 0;
+            std::uint64_t packed = 0;
+            for (std::size_t j = 0; j < count; ++j)
+                packed = (packed << m_bits) | symbolOf[in[from + j]];
+            word[w] = count ? packed << (64 - count * std::size_t(m_bits)) : 0;
         }
     }
 
@@ -137,6 +146,32 @@ inline std::uint16_t PhraseRemover::headSymbol(
 {
     return at < packing.symbols() ? packing.at(head.word, at) : patternSymbol(pattern, at);
 }
+
+namespace {
+
+// Sorts items, whose head.word[0] orders them first, by a counting pass over
+// its top sixteen bits and then a sort of each bucket by before.
+template <typename Item, typename Before> void sortByBuckets(std::vector<Item> &items, const Before &before)
+{
+    constexpr std::size_t buckets = std::size_t(1) << 16;
+    std::vector<std::uint32_t> bucketStart(buckets + 1, 0);
+    for (const Item &item : items)
+        ++bucketStart[(item.head.word[0] >> 48) + 1];
+    for (std::size_t b = 1; b <= buckets; ++b)
+        bucketStart[b] += bucketStart[b - 1];
+    {
+        std::vector<Item> spread(items.size());
+        std::vector<std::uint32_t> next(bucketStart.begin(), bucketStart.end() - 1);
+        for (const Item &item : items)
+            spread[next[item.head.word[0] >> 48]++] = item;
+        items = std::move(spread);
+    }
+    for (std::size_t b = 0; b < buckets; ++b)
+        if (bucketStart[b + 1] - bucketStart[b] > 1)
+            std::sort(items.begin() + bucketStart[b], items.begin() + bucketStart[b + 1], before);
+}
+
+} // namespace
 
 // Sorts the entries by their units (which is symbol order), equal entries
 // by list position, and makes each run of equal entries one pattern that
@@ -164,14 +199,21 @@ void PhraseRemover::sortPatterns()
                 return x[i] < y[i] ? -1 : 1;
         return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
     };
-    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
+    const auto before = [&](const Item &a, const Item &b) {
         if (a.head.word[0] != b.head.word[0])
             return a.head.word[0] < b.head.word[0];
         if (a.head.word[1] != b.head.word[1])
             return a.head.word[1] < b.head.word[1];
         const int tails = compareTails(entry(a.entry), entry(b.entry));
         return tails != 0 ? tails < 0 : a.entry < b.entry;
-    });
+    };
+    // A long list is spread by the top sixteen bits of the head first (the
+    // first three or so units), and then each bucket sorted: most buckets
+    // hold a few entries.
+    if (items.size() < 4096)
+        std::sort(items.begin(), items.end(), before);
+    else
+        sortByBuckets(items, before);
 
     std::vector<std::uint32_t> sharedPrefix; // with the pattern before, in units
     std::vector<Head> heads;
@@ -216,8 +258,7 @@ void PhraseRemover::sortPatterns()
         m_patternLength[p] = m_entryStart[e + 1] - m_entryStart[e];
     }
 
-    for (std::uint32_t p = 0; p < patterns; ++p)
-        markPrefix(p, packing, heads[p]);
+    markPrefixes(sharedPrefix, packing, heads);
     buildTrie(sharedPrefix, packing, heads);
 }
 
@@ -319,26 +360,45 @@ inline std::size_t PhraseRemover::hashedBit(std::size_t k, std::uint64_t key) co
     return ((k - m_exactLevels) << m_hashedBits) + bit;
 }
 
-// Lowers the shortest length of each of the pattern's prefixes to the
-// pattern's own.
-void PhraseRemover::markPrefix(std::uint32_t pattern, const HeadPacking &packing, const Head &head)
+// Fills the prefix tables in one walk over the sorted patterns. The patterns
+// that begin with one prefix are a run of neighbours: each prefix's key is
+// worked out once, from the one a unit shorter, and its slot written once,
+// when its run ends, with the shortest length in the run.
+void PhraseRemover::markPrefixes(
+    const std::vector<std::uint32_t> &sharedPrefix, const HeadPacking &packing, const std::vector<Head> &heads)
 {
-    const std::uint32_t length = patternLength(pattern);
-    const auto shortest = std::uint8_t(std::min<std::uint32_t>(length, noEntryLength - 1));
-    const std::size_t last = std::min<std::size_t>(length, prefixLength);
-    std::uint64_t key = 0;
-    for (std::size_t k = 0; k < last; ++k) {
-        key = extendKey(key, headSymbol(packing, head, pattern, k));
+    std::uint64_t keys[prefixLength] = {}; // of the current run at each prefix length
+    std::uint8_t shortest[prefixLength] = {};
+    const auto mark = [&](std::size_t k) {
         std::size_t slot = 0;
         if (k < m_exactLevels) {
-            slot = exactSlot(k, key);
+            slot = exactSlot(k, keys[k]);
         } else {
-            const std::size_t bit = hashedBit(k, key);
+            const std::size_t bit = hashedBit(k, keys[k]);
             m_present[bit >> 6] |= std::uint64_t(1) << (bit & 63);
             slot = m_hashedStart + bit / 4;
         }
-        m_shortest[slot] = std::min(m_shortest[slot], shortest);
+        m_shortest[slot] = std::min(m_shortest[slot], shortest[k]);
+    };
+    std::size_t levels = 0; // prefix lengths with a run open
+    for (std::uint32_t p = 0; p < sharedPrefix.size(); ++p) {
+        const std::uint32_t length = patternLength(p);
+        const auto capped = std::uint8_t(std::min<std::uint32_t>(length, noEntryLength - 1));
+        const std::size_t shared = std::min<std::size_t>(sharedPrefix[p], prefixLength);
+        for (std::size_t k = shared; k < levels; ++k)
+            mark(k); // the runs of the pattern before end here
+        for (std::size_t k = 0; k < shared; ++k)
+            shortest[k] = std::min(shortest[k], capped);
+        levels = std::min<std::size_t>(length, prefixLength);
+        std::uint64_t key = shared > 0 ? keys[shared - 1] : 0;
+        for (std::size_t k = shared; k < levels; ++k) {
+            key = extendKey(key, headSymbol(packing, heads[p], p, k));
+            keys[k] = key;
+            shortest[k] = capped;
+        }
     }
+    for (std::size_t k = 0; k < levels; ++k)
+        mark(k);
 }
 
 inline bool PhraseRemover::mayStartAt(const char16_t *units, std::size_t size) const

@@ -66,7 +66,8 @@ private:
     std::size_t hashedBit(std::size_t k, std::uint64_t key) const;
     struct Head;
     class HeadPacking;
-    void markPrefix(std::uint32_t pattern, const HeadPacking &packing, const Head &head);
+    void markPrefixes(
+        const std::vector<std::uint32_t> &sharedPrefix, const HeadPacking &packing, const std::vector<Head> &heads);
     // The positions of units[block .. block + blockUnits) at which an entry
     // may start, as bits, by the one- and two-unit tables alone; symbols is
     // room for blockUnits + 1 symbols.

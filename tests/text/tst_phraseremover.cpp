@@ -120,6 +120,10 @@ void TestPhraseRemover::sameAsThePlainRule_data()
         << u"abcdefghij"_qs << QStringList { "abcdefghi", "abc" } << u"j"_qs;
     QTest::newRow("a short entry among long ones with the same start")
         << u"stra strand"_qs << QStringList { "strandlongword", "stra", "strandlong" } << u" nd"_qs;
+    // "ab" sorts after "aab": the shortest entry that begins with "a" is not
+    // the first of them.
+    QTest::newRow("a shorter entry after a longer one with the same start")
+        << u"xab"_qs << QStringList { "aab", "ab" } << u"x"_qs;
     QTest::newRow("overlapping entries, the one starting later listed first")
         << u"abcd"_qs << QStringList { "cd", "abc" } << u"ab"_qs;
     QTest::newRow("overlapping long entries")
