@@ -100,12 +100,22 @@ struct CountPart
 class CountingSink final : public PhraseSink
 {
 public:
-    CountingSink(std::size_t parts, int minimum, PhraseSink *alsoTo)
+    explicit CountingSink(std::size_t parts)
         : m_texts(parts)
         , m_ends(parts)
-        , m_minimum(minimum)
-        , m_alsoTo(alsoTo)
     {
+    }
+    // Ready for a stretch. One sink serves one thread for the whole run, so
+    // its buffers are made once, not per stretch.
+    void begin(int minimum, PhraseSink *alsoTo)
+    {
+        m_minimum = minimum;
+        m_alsoTo = alsoTo;
+        counted = 0;
+        for (QString &text : m_texts)
+            text.resize(0);
+        for (std::vector<qsizetype> &ends : m_ends)
+            ends.clear();
     }
     int minimumLength() override { return m_minimum; }
     void store(QStringView phrase, PhraseSpan span) override
@@ -154,8 +164,8 @@ private:
     static constexpr std::size_t partSeed = 0x9E3779B9;
     std::vector<QString> m_texts;
     std::vector<std::vector<qsizetype>> m_ends;
-    int m_minimum;
-    PhraseSink *m_alsoTo; // the phrases kept in order as well, or none
+    int m_minimum = 1;
+    PhraseSink *m_alsoTo = nullptr; // the phrases kept in order as well, or none
 };
 
 struct Stretch
@@ -260,6 +270,8 @@ public:
         if (m_counts) {
             for (int i = 0; i < settings.threads; ++i)
                 m_parts.push_back(std::make_unique<CountPart>());
+            for (int i = 0; i < settings.threads; ++i)
+                m_sinks.push_back(std::make_unique<CountingSink>(std::size_t(settings.threads)));
             m_counted.assign(std::size_t(settings.threads), 0);
         }
     }
@@ -288,6 +300,7 @@ private:
     MemoryWordStore *m_counts;
     const bool m_inOrder; // the phrases go to m_sink in text order
     std::vector<std::unique_ptr<CountPart>> m_parts; // as many as threads
+    std::vector<std::unique_ptr<CountingSink>> m_sinks; // one per thread
     std::vector<qint64> m_counted; // phrases per thread, with counts
     int m_making = 0; // phrase tasks running
     bool m_spilling = false; // the tables are over the budget: no phrase task starts
@@ -419,8 +432,9 @@ void ParallelRun::make(int worker, Stretch &stretch, const std::vector<const Str
 {
     // Every run counts, keeps the phrases in order, or both (see countInParallel).
     std::unique_ptr<StretchPhrases> kept = m_inOrder ? std::make_unique<StretchPhrases>(minimum) : nullptr;
-    std::unique_ptr<CountingSink> counting
-        = m_counts ? std::make_unique<CountingSink>(m_parts.size(), minimum, kept.get()) : nullptr;
+    CountingSink *counting = m_counts ? m_sinks[std::size_t(worker)].get() : nullptr;
+    if (counting)
+        counting->begin(minimum, kept.get());
     PhraseSink &sink = counting ? static_cast<PhraseSink &>(*counting) : *kept;
     PhraseMaker maker(m_rules.phrases, sink);
     maker.resumeAt(from);

@@ -34,19 +34,20 @@ PhraseRemover::PhraseRemover(const QStringList &entries)
     qsizetype total = 0;
     for (const QString &e : entries)
         total += e.size();
-    m_upper.reserve(std::size_t(total));
+    m_upper.resize(std::size_t(total));
     m_entryStart.reserve(std::size_t(entries.size()) + 1);
     m_entryStart.push_back(0);
-    std::vector<bool> used(unitCount, false);
+    std::vector<std::uint8_t> used(unitCount, 0);
+    char16_t *out = m_upper.data();
     for (const QString &e : entries) {
         if (e.isEmpty())
             continue;
-        for (const QChar c : e) {
-            const char16_t u = upperOf[c.unicode()];
-            used[u] = true;
-            m_upper.push_back(u);
+        const char16_t *in = reinterpret_cast<const char16_t *>(e.constData());
+        for (const char16_t *const end = in + e.size(); in != end; ++in, ++out) {
+            *out = upperOf[*in];
+            used[*out] = 1;
         }
-        m_entryStart.push_back(std::uint32_t(m_upper.size()));
+        m_entryStart.push_back(std::uint32_t(out - m_upper.data()));
     }
     if (isEmpty()) {
         m_upper.clear();
@@ -116,12 +117,15 @@ public:
     // Packs the first symbols of units (of the given upper-case units).
     void pack(std::uint64_t (&word)[2], QStringView units, const std::vector<std::uint16_t> &symbolOf) const
     {
-        std::size_t i = 0;
-        for (std::uint64_t &w : word) {
-            w = 0;
-            for (std::size_t j = 0; j < m_perWord; ++j, ++i)
-                w = (w << m_bits) | (i < std::size_t(units.size()) ? symbolOf[units[qsizetype(i)].unicode()] : 0u);
-            w <<= 64 - m_perWord * std::size_t(m_bits);
+        const char16_t *const in = units.utf16();
+        const auto size = std::size_t(units.size());
+        for (std::size_t w = 0; w < 2; ++w) {
+            const std::size_t from = w * m_perWord;
+            const std::size_t count = from < size ? std::min(m_perWord, size - from) : 0;
+            std::uint64_t packed = 0;
+            for (std::size_t j = 0; j < count; ++j)
+                packed = (packed << m_bits) | symbolOf[in[from + j]];
+            word[w] = count ? packed << (64 - count * std::size_t(m_bits)) : 0;
         }
     }
 
