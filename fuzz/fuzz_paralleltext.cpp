@@ -10,6 +10,7 @@
 #include "engine/ParallelText.h"
 #include "engine/TextPipeline.h"
 #include "store/MemoryWordStore.h"
+#include "text/Failure.h"
 #include "text/WordList.h"
 
 #include <QStringList>
@@ -34,17 +35,19 @@ constexpr char16_t alphabet[64] = { u'"', u'"', u'"', u'"', u' ', u' ', u' ', u'
     0x06F1, u'.', u',', u'!', u'\'', u'-', 0x00AB, 0x00BB, 0x060C, 0x061F, 0xD801, 0xDC00, 0xDC28, 0xD800, 0xDFFF,
     0x0410, 0x0430, 0x03A3, 0x0131, u'0', u'q', u'z' };
 
-// Pieces of text that take the split through its cases in one byte.
-constexpr const char16_t *tokens[64] = { u"word ", u"\"\"", u"\"\"\"", u"\" ", u" \"", u"\"a b\" ", u"\"a\"\"b\" ",
-    u"a\"b ", u"\"open to the end", u"\"\n\"", u"  ", u"\r\n", u"\u0643\u062A\u0627\u0628 ",
-    u"\u0645\u06CC\u200C\u0631\u0648\u0645 ", u"\u0639\u064E\u0631\u064E\u0628\u0650\u064A\u0651 ",
-    u"\u0627\u0644\u0643\u062A\u0627\u0628\u0629 ", u"\u0640\u0640\"", u"\u064E\"", u"\"\u064E", u"\U00010400 ",
-    u"\U00010428\U00010400", u"\U0001F600\"", u"Stra\u00DFe ", u"\u0130stanbul ", u"THE ", u"the ", u"and ",
-    u"running ", u"runs ", u"\u00AB\u0648\u00BB ", u"\"\u060C\" ", u"x y z ", u"", u"\" \" \" ", u"\"\"\"\" ",
-    u"a\u200Cb ", u"\u200C\"", u"\"\u200C", u"\u0623\u0650\u0646\u0651 ", u"\u06F1\u06F2\u0661 ", u"...", u"!\" ",
-    u"\t\"", u"\" \"\" \"", u"b ", u"B ", u"a ", u"\u0649 ", u"\u0629\u0629 ", u"\u064A\u064C\"", u"--\"", u"\"--",
-    u"\x01\"\x01", u"    ", u"qq\"q\"q ", u"\"z\" z ", u"\u0651\u0651 ", u"\u0670\u0640 ", u"one two three four five ",
-    u"\" a b c d e f g h i j k ", u"\u06CC\u06A9 ", u"I \u0131 i ", u"X ", u"\u03A3\u03C3 " };
+// Pieces of text that take the split through its cases in one byte, and
+// presentation forms the maps make longer (a ligature) or remove.
+constexpr const char16_t *tokens[64]
+    = { u"word ", u"\"\"", u"\"\"\"", u"\" ", u" \"", u"\"a b\" ", u"\"a\"\"b\" ", u"a\"b ", u"\"open to the end",
+          u"\"\n\"", u"  ", u"\r\n", u"\u0643\u062A\u0627\u0628 ", u"\u0645\u06CC\u200C\u0631\u0648\u0645 ",
+          u"\u0639\u064E\u0631\u064E\u0628\u0650\u064A\u0651 ", u"\u0627\u0644\u0643\u062A\u0627\u0628\u0629 ",
+          u"\u0640\u0640\"", u"\u064E\"", u"\"\u064E", u"\U00010400 ", u"\U00010428\U00010400", u"\U0001F600\"",
+          u"Stra\u00DFe ", u"\u0130stanbul ", u"THE ", u"the ", u"and ", u"running ", u"\uFEFB\uFDF2\"\uFE70 ",
+          u"\u00AB\u0648\u00BB ", u"\"\u060C\" ", u"x y z ", u"", u"\" \" \" ", u"\"\"\"\" ", u"a\u200Cb ", u"\u200C\"",
+          u"\"\u200C", u"\u0623\u0650\u0646\u0651 ", u"\u06F1\u06F2\u0661 ", u"...", u"!\" ", u"\t\"", u"\" \"\" \"",
+          u"b ", u"B ", u"a ", u"\u0649 ", u"\u0629\u0629 ", u"\u064A\u064C\"", u"--\"", u"\"--", u"\x01\"\x01",
+          u"    ", u"qq\"q\"q ", u"\"z\" z ", u"\u0651\u0651 ", u"\u0670\u0640 ", u"one two three four five ",
+          u"\" a b c d e f g h i j k ", u"\u06CC\u06A9 ", u"I \u0131 i ", u"X ", u"\u03A3\u03C3 " };
 
 // The empty token stands for a U+0000, which ends the text for the split.
 constexpr int nulToken = 32;
@@ -82,6 +85,7 @@ struct Case
     int minLength = 1; // 1 to 3
     qsizetype pieceUnits = 1; // how the text reaches the parallel run: 1 to 64 units a piece
     int stopAtPiece = -1; // stop when this piece is asked for (-1: never)
+    bool fail = false; // instead of stopping there, fail: the piece (or that spill) throws
     std::size_t countsBudget = 0; // for the tables of a counting run (0: none)
     TextOptions options;
     QStringList removeList;
@@ -118,6 +122,7 @@ Case caseFrom(const std::uint8_t *data, std::size_t size)
     c.minLength = 1 + (data[5] >> 6) % 3;
     if (maps & 128)
         c.stopAtPiece = data[1] >> 6 == 0 ? 1 : int(data[2] >> 5) * 3;
+    c.fail = c.stopAtPiece >= 0 && (flags & 128);
     c.text = textFromBytes(std::string_view(reinterpret_cast<const char *>(data) + 6, size - 6));
 
     // The lists hold words of the text itself (as split before the maps),
@@ -170,21 +175,25 @@ private:
 };
 
 // The text in pieces of one size; terminated is set as piece stopAt is
-// asked for.
+// asked for, or, with fail, reading that piece fails.
 class Pieces final : public TextPieces
 {
 public:
-    Pieces(const QString &text, qsizetype units, int stopAt, std::atomic_bool &terminated)
+    Pieces(const QString &text, qsizetype units, int stopAt, bool fail, std::atomic_bool &terminated)
         : m_text(text)
         , m_units(units)
         , m_stopAt(stopAt)
+        , m_fail(fail)
         , m_terminated(terminated)
     {
     }
     bool next(QString &piece) override
     {
-        if (m_asked++ == m_stopAt)
+        if (m_asked++ == m_stopAt) {
+            if (m_fail)
+                throw Failure(QStringLiteral("the piece cannot be read"));
             m_terminated.store(true);
+        }
         if (m_at >= m_text.size())
             return false;
         piece = m_text.mid(m_at, m_units);
@@ -192,10 +201,13 @@ public:
         return true;
     }
 
+    int asked() const { return m_asked; }
+
 private:
     const QString &m_text;
     const qsizetype m_units;
     const int m_stopAt;
+    const bool m_fail;
     std::atomic_bool &m_terminated;
     qsizetype m_at = 0;
     int m_asked = 0;
@@ -299,14 +311,29 @@ void checkRun(
     if (counting && c.countsBudget > 0) {
         run.countsBudget = c.countsBudget;
         run.spill = [&](MemoryWordStore &part) {
+            if (c.fail && spills == c.stopAtPiece)
+                throw Failure(QStringLiteral("the counts cannot be spilled"));
             ++spills;
             spilled.mergeFrom(part);
             LEXO_FUZZ_CHECK(part.distinctPhrases() == 0);
         };
     }
-    Pieces pieces(c.text, c.pieceUnits, c.stopAtPiece, terminated);
-    const ParallelOutcome outcome = countInParallel(
-        rules, ordering, pieces, run, terminated, sink, counting ? &counts : nullptr, mode == Mode::CountsAndOrder);
+    Pieces pieces(c.text, c.pieceUnits, c.stopAtPiece, c.fail, terminated);
+    ParallelOutcome outcome;
+    try {
+        outcome = countInParallel(
+            rules, ordering, pieces, run, terminated, sink, counting ? &counts : nullptr, mode == Mode::CountsAndOrder);
+    } catch (const Failure &failure) {
+        // The failure ends the run, and what reached the sink in order
+        // before it is the start of the text's phrases.
+        LEXO_FUZZ_CHECK(c.fail);
+        LEXO_FUZZ_CHECK(failure.message().startsWith(u"the "));
+        LEXO_FUZZ_CHECK(
+            !ordering || (sink.phrases.size() <= all.size() && sink.phrases == all.first(sink.phrases.size())));
+        return;
+    }
+    // A piece that fails to be read always fails the run.
+    LEXO_FUZZ_CHECK(!c.fail || pieces.asked() <= c.stopAtPiece);
     LEXO_FUZZ_CHECK(!outcome.stopped || c.stopAtPiece >= 0);
     const bool whole = !outcome.stopped;
 

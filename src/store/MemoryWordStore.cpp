@@ -355,7 +355,13 @@ struct MemoryWordStore::Impl
             at += std::exchange(start[c], at);
         std::vector<SortItem> items(kept);
         std::vector<std::size_t> next(start);
-        for (const Entry &e : table) {
+        // The texts are read in table order, which is no order in memory:
+        // each is fetched a few slots ahead.
+        constexpr std::size_t ahead = 16;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if (i + ahead < table.size() && table[i + ahead].count >= least)
+                prefetch(textOf(table[i + ahead].ref));
+            const Entry &e = table[i];
             if (e.count >= least) {
                 const char16_t *const text = textOf(e.ref);
                 items[next[std::min(e.count, large)]++] = sortItem(text, lengthOf(e, text), e.count);
@@ -424,8 +430,15 @@ void MemoryWordStore::forEachRankedRow(
 {
     if (!m_impl)
         return;
-    for (const SortItem &item : m_impl->ranked(threshold))
-        row(QStringView(item.data, qsizetype(item.length)), item.count);
+    const std::vector<SortItem> items = m_impl->ranked(threshold);
+    // In rank order the texts lie anywhere in memory: each is fetched a few
+    // rows ahead of its row.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + ahead < items.size())
+            prefetch(items[i + ahead].data);
+        row(QStringView(items[i].data, qsizetype(items[i].length)), items[i].count);
+    }
 }
 
 std::size_t MemoryWordStore::distinctPhrases() const
