@@ -4,10 +4,15 @@
 // or never, and phrases run across many cuts. It must give the very phrases
 // one pipeline gives: the same ones, in the same order, at the same places
 // with the same word numbers; and when it counts, the same merged counts.
-// A run stopped part-way must give a prefix of those phrases.
+// A run stopped part-way must give a prefix of those phrases. And the
+// analysis pass, split the same way, must show and note what it shows and
+// notes on one thread.
 
 #include "FuzzSupport.h"
+#include "RecordingHost.h"
+#include "engine/AnalysisPass.h"
 #include "engine/ParallelText.h"
+#include "engine/PhraseOccurrences.h"
 #include "engine/TextPipeline.h"
 #include "store/MemoryWordStore.h"
 #include "text/Failure.h"
@@ -86,6 +91,7 @@ struct Case
     qsizetype pieceUnits = 1; // how the text reaches the parallel run: 1 to 64 units a piece
     int stopAtPiece = -1; // stop when this piece is asked for (-1: never)
     bool fail = false; // instead of stopping there, fail: the piece (or that spill) throws
+    bool pass = false; // also the analysis pass split between threads against the pass on one
     std::size_t countsBudget = 0; // for the tables of a counting run (0: none)
     TextOptions options;
     QStringList removeList;
@@ -123,6 +129,7 @@ Case caseFrom(const std::uint8_t *data, std::size_t size)
     if (maps & 128)
         c.stopAtPiece = data[1] >> 6 == 0 ? 1 : int(data[2] >> 5) * 3;
     c.fail = c.stopAtPiece >= 0 && (flags & 128);
+    c.pass = (data[2] / 21) % 2 == 1;
     c.text = textFromBytes(std::string_view(reinterpret_cast<const char *>(data) + 6, size - 6));
 
     // The lists hold words of the text itself (as split before the maps),
@@ -373,6 +380,54 @@ void checkRun(
     LEXO_FUZZ_CHECK(right);
 }
 
+// The analysis pass as the window and the companion run it, into the
+// memory store, split between threads in stretches of the case's size (with
+// the explorer's notes or without), against the same pass on one thread:
+// the same report rows, the same rows stored and shown, the same notes.
+void checkPass(const Case &c, bool recordSources)
+{
+    auto pass = [&](int threads, testing::RecordingHost &host) {
+        host.text = c.text;
+        host.minLength = c.minLength;
+        PassSettings settings;
+        settings.splitNumber = c.splitNumber;
+        settings.useRemoveList = !c.removeList.isEmpty();
+        settings.removeList = c.removeList;
+        settings.useIgnoreList = !c.ignoreList.isEmpty();
+        settings.ignoreList = c.ignoreList;
+        settings.textOptions = c.options;
+        settings.stopWords = c.stopWords;
+        settings.recordSources = recordSources;
+        settings.threads = threads;
+        settings.stretchUnits = c.settings.chunkUnits;
+        MemoryWordStore store;
+        const std::atomic_bool notStopped = false;
+        return runAnalysisPass(settings, host, notStopped, store);
+    };
+    testing::RecordingHost oneHost;
+    const PassResult one = pass(1, oneHost);
+    testing::RecordingHost splitHost;
+    const PassResult split = pass(std::max(2, c.settings.threads), splitHost);
+    bool right = split.rowsStored == one.rowsStored && split.rowsShown == one.rowsShown && !split.stopped
+        && !one.stopped && split.failure == one.failure && splitHost.rows == oneHost.rows;
+    if (right && recordSources) {
+        right = one.storedRows && split.storedRows && split.storedRows->size() == one.storedRows->size()
+            && split.storedRows->firstWords() == one.storedRows->firstWords();
+        for (qsizetype i = 0; right && i < one.storedRows->size(); ++i)
+            right = split.storedRows->phraseOf(i) == one.storedRows->phraseOf(i);
+    }
+    if (!right) {
+        printCase(c, c.settings);
+        std::fprintf(stderr, "pass with notes %d: stored %d (one thread %d), shown %d (one thread %d)\n",
+            int(recordSources), split.rowsStored, one.rowsStored, split.rowsShown, one.rowsShown);
+        for (const ReportRow &row : oneHost.rows)
+            fuzz::printUnits(qPrintable(QStringLiteral("  one-thread row ") + row.count), row.phrase);
+        for (const ReportRow &row : splitHost.rows)
+            fuzz::printUnits(qPrintable(QStringLiteral("  split row ") + row.count), row.phrase);
+    }
+    LEXO_FUZZ_CHECK(right);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -405,5 +460,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // One stretch for the whole text.
     other.chunkUnits = qsizetype(1) << 18;
     checkRun(rules, c, other, Mode::InOrder, one);
+
+    if (c.pass) {
+        checkPass(c, false);
+        checkPass(c, true);
+    }
     return 0;
 }
