@@ -5,6 +5,7 @@
 // size and mode, the lists and the text options. A stopped run gives a prefix
 // of the text's phrases.
 
+#include "PhraseRecorder.h"
 #include "engine/ParallelText.h"
 #include "engine/TextChunks.h"
 #include "store/MemoryWordStore.h"
@@ -18,20 +19,7 @@ Q_DECLARE_METATYPE(lexo::TextOptions)
 
 namespace {
 
-// Every phrase as "phrase@start-end#first word", in order.
-class Recorder final : public PhraseSink
-{
-public:
-    QStringList phrases;
-    int minimum = 1;
-
-    int minimumLength() override { return minimum; }
-    void store(QStringView phrase, PhraseSpan span) override
-    {
-        phrases.append(
-            phrase.toString() + QStringLiteral("@%1-%2#%3").arg(span.start).arg(span.end).arg(span.firstWord));
-    }
-};
+using Recorder = testing::PhraseRecorder;
 
 // The text in pieces of a given size; terminated is set as piece stopAt is
 // asked for.

@@ -2,6 +2,7 @@
 // pieces, the same phrases at the same places; a text with too few words
 // gives none; a new text never continues the last one's phrases.
 
+#include "PhraseRecorder.h"
 #include "engine/TextPipeline.h"
 
 #include <QRandomGenerator>
@@ -13,22 +14,7 @@ Q_DECLARE_METATYPE(lexo::TextOptions)
 
 namespace {
 
-// Every phrase as "phrase@start-end#first word", in order.
-class Recorder final : public PhraseSink
-{
-public:
-    QStringList phrases;
-    int minimum = 1;
-    int stopAfter = -1; // stop once this many phrases are stored
-
-    bool stopRequested() override { return stopAfter >= 0 && phrases.size() >= stopAfter; }
-    int minimumLength() override { return minimum; }
-    void store(QStringView phrase, PhraseSpan span) override
-    {
-        phrases.append(
-            phrase.toString() + QStringLiteral("@%1-%2#%3").arg(span.start).arg(span.end).arg(span.firstWord));
-    }
-};
+using Recorder = testing::PhraseRecorder;
 
 QStringList phrasesOf(const PipelineRules &rules, const QString &text, const QList<qsizetype> &cuts, int stopAfter = -1,
     bool *enough = nullptr)
