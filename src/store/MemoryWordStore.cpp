@@ -309,7 +309,8 @@ struct MemoryWordStore::Impl
         w.hash = h;
         w.count = count;
         w.length = n;
-        std::memcpy(w.text, s, n * sizeof(char16_t));
+        if (n) // an empty phrase's view may have no data at all
+            std::memcpy(w.text, s, n * sizeof(char16_t));
         const std::size_t mask = table.size() - 1;
         prefetch(&table[h & mask]);
         if (ringCount > ringSize / 2) {
