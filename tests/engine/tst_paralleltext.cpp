@@ -5,6 +5,7 @@
 // size and mode, the lists and the text options. A stopped run gives a prefix
 // of the text's phrases.
 
+#include "EveryTextOption.h"
 #include "PhraseRecorder.h"
 #include "engine/ParallelText.h"
 #include "engine/TextChunks.h"
@@ -88,14 +89,7 @@ QStringList rankedPrefix(const QStringList &phrases, qsizetype count)
 
 TextOptions everything(TextOptions::PhraseMode mode)
 {
-    TextOptions options;
-    options.profile = TextOptions::Profile::Persian;
-    options.diacritics = TextOptions::Diacritics::Remove;
-    options.zwnj = TextOptions::Zwnj::Space;
-    options.foldCase = true;
-    options.stripPunctuation = true;
-    options.phraseMode = mode;
-    return options;
+    return testing::everyTextOption(mode);
 }
 
 TextOptions sliding()

@@ -2,6 +2,7 @@
 // pieces, the same phrases at the same places; a text with too few words
 // gives none; a new text never continues the last one's phrases.
 
+#include "EveryTextOption.h"
 #include "PhraseRecorder.h"
 #include "engine/TextPipeline.h"
 
@@ -36,14 +37,7 @@ QStringList phrasesOf(const PipelineRules &rules, const QString &text, const QLi
 
 TextOptions everything(TextOptions::PhraseMode mode)
 {
-    TextOptions options;
-    options.profile = TextOptions::Profile::Persian;
-    options.diacritics = TextOptions::Diacritics::Remove;
-    options.zwnj = TextOptions::Zwnj::Space;
-    options.foldCase = true;
-    options.stripPunctuation = true;
-    options.phraseMode = mode;
-    return options;
+    return testing::everyTextOption(mode);
 }
 
 } // namespace
