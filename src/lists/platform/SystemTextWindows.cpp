@@ -11,6 +11,7 @@
 #define NOMINMAX
 #endif
 #include "lists/CodePage.h"
+#include "lists/TemporaryName.h"
 
 #include <cstdio>
 #include <io.h>
@@ -37,35 +38,6 @@ FileKind kindOf(HANDLE h)
     default:
         return FileKind::Other;
     }
-}
-
-// The process id in one of the program's temporary file names,
-// "~<file>.<pid>.<random>.tmp" with a decimal pid and a base-36 random part
-// of at most seven digits, or 0 when the name is not of that pattern.
-DWORD writerOf(QStringView entry)
-{
-    const QLatin1StringView suffix(".tmp");
-    if (!entry.startsWith(u'~') || !entry.endsWith(suffix, Qt::CaseInsensitive))
-        return 0;
-    const QStringView body = entry.sliced(1, entry.size() - 1 - suffix.size());
-    const qsizetype randomDot = body.lastIndexOf(u'.');
-    if (randomDot <= 0)
-        return 0;
-    const QStringView random = body.sliced(randomDot + 1);
-    const QStringView rest = body.first(randomDot);
-    const qsizetype pidDot = rest.lastIndexOf(u'.');
-    if (pidDot <= 0)
-        return 0;
-    const QStringView pid = rest.sliced(pidDot + 1);
-    if (random.isEmpty() || random.size() > 7 || pid.isEmpty() || pid.size() > 9 || pid.front() == u'0')
-        return 0;
-    for (const QChar c : pid)
-        if (c < u'0' || c > u'9')
-            return 0;
-    for (const QChar c : random)
-        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')))
-            return 0;
-    return DWORD(pid.toULong());
 }
 
 bool isRunning(DWORD pid)
@@ -206,7 +178,9 @@ void removeStaleTemporaries(const QString &folder)
     const QStringList entries = dir.entryList(
         { QStringLiteral("~*.tmp") }, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::NoSort);
     for (const QString &entry : entries) {
-        const DWORD pid = writerOf(entry);
+        // '~' marks the program's temporary files here, and the system
+        // ignores case in the suffix.
+        const DWORD pid = DWORD(temporaryFileWriter(entry, u'~', Qt::CaseInsensitive));
         if (pid != 0 && pid != GetCurrentProcessId() && !isRunning(pid))
             DeleteFileW(nativePath(dir.filePath(entry)).c_str());
     }
